@@ -1,0 +1,72 @@
+#include "app/entry.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "app/form1.h"
+#include "app/globals.h"
+#include "calc/conductor/designrules.h"
+#include "calc/diffpair/crosstalk.h"
+#include "gui/application.h"
+#include "gui/numconv.h"
+#include "output/about.h"
+#include "output/edaresources.h"
+#include "output/exportbuffer.h"
+#include "output/references.h"
+#include "settings/installer.h"
+#include "settings/options.h"
+#include "settings/splash.h"
+
+const char* const ApplicationTitle = "Quillon PCB Design Trellan";
+
+// The pictures live in a static library; register them before any window needs one.
+static void InitResources() { Q_INIT_RESOURCE(resources); }
+
+void CreateForms()
+{
+    InitResources();
+    ResetProgramState();
+    Form1 = new TForm1();
+    Form2 = new TForm2();
+    Form4 = new TForm4();
+    Form5 = new TForm5();
+    Form6 = new TForm6();
+    Form8 = new TForm8();
+    Form9 = new TForm9();
+    Form10 = new TForm10();
+    Form11 = new TForm11();
+    Form12 = new TForm12();
+}
+
+void DestroyForms()
+{
+    // Reverse order of creation; the main window last.
+    delete Form12; Form12 = nullptr;
+    delete Form11; Form11 = nullptr;
+    delete Form10; Form10 = nullptr;
+    delete Form9; Form9 = nullptr;
+    delete Form8; Form8 = nullptr;
+    delete Form6; Form6 = nullptr;
+    delete Form5; Form5 = nullptr;
+    delete Form4; Form4 = nullptr;
+    delete Form2; Form2 = nullptr;
+    delete Form1; Form1 = nullptr;
+}
+
+int RunProgram()
+{
+    try {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        InitFormatSettings();
+        Application->SetTitle(QString::fromLatin1(ApplicationTitle));
+        CreateForms();
+        Form1->Show();
+        Application->Run();
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+    } catch (...) {
+        Application->ShowException(Exception(QString()));
+    }
+    DestroyForms();
+    return 0;
+}

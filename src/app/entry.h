@@ -1,0 +1,11 @@
+#pragma once
+// The entry routine: application title, the ten windows, the message loop.
+
+extern const char* const ApplicationTitle;
+
+// Creates the ten windows in the program's order (main window first).
+void CreateForms();
+// Destroys them again (the program's end; tests build and drop them many times).
+void DestroyForms();
+// Steps of the entry routine after the Qt application object exists; returns 0.
+int RunProgram();

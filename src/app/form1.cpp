@@ -1,0 +1,81 @@
+#include "app/form1.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "settings/splash.h"
+
+TForm1* Form1 = nullptr;
+
+const QString MakerWebAddress = QStringLiteral("www.quillonpcbdesign.com");
+
+TForm1::TForm1(QWidget* owner) : TForm(owner)
+{
+    setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.svg")));
+    SetCaption(QStringLiteral("Quillon PCB Design, Inc. - PCB Trellan V8.47 - ") + MakerWebAddress);
+    BuildMainMenu();
+    SetBorder(TBorderStyle::bsSingle, /*minimize=*/true, /*close=*/true);
+    SetMainForm(true);
+
+    // Fonts of the definition name Verdana; use it where installed, else the closest sans font.
+    ClientArea->setFont(DesignFont(8));
+    TabControl1->setFont(DesignFont(9));
+    Panel1->setFont(DesignFont(8));
+
+    StatusBar1->AddPanel(650, Qt::AlignLeft);
+    StatusBar1->AddPanel(-1, Qt::AlignRight);
+    SetHintBar(StatusBar1);
+
+    Timer1 = new TTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->SetInterval(750);
+
+    for (int i = 0; i < CalculatorCount; ++i) CalculatorBox(i)->SetVisible(i == 0);
+
+    BindFrameEvents();
+    SetClientSize(963, 763);
+    Loaded();
+}
+
+TGroupBox* TForm1::CalculatorBox(int index) const
+{
+    TGroupBox* const boxes[CalculatorCount] = {
+        GroupBox6,  GroupBox15, GroupBox5,  GroupBox7,  GroupBox8,  GroupBox34, GroupBox43,
+        GroupBox33, GroupBox11, GroupBox13, GroupBox47, GroupBox10, GroupBox23, GroupBox20,
+        GroupBox36, GroupBox27, GroupBox1,  GroupBox22, GroupBox48,
+    };
+    return boxes[index];
+}
+
+void TForm1::BindFrameEvents()
+{
+    OnShow = [this](TObject* s) { Button3Click(s); };
+    Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+    UpDown1->SetAssociate(Edit1);
+    UpDown2->SetAssociate(Edit2);
+    UpDown6->SetAssociate(Edit227);
+}
+
+void TForm1::Button3Click(TObject*)
+{
+    // The start-up sequence: the decimal separator decides how numbers show.
+    Form4->ReadDecimalSeparator();
+}
+
+QString TForm1::ClockText()
+{
+    const QLocale locale = QLocale::system();
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    // A long time here is hours, minutes and seconds; the time zone is not part of it.
+    timeFormat.remove(QLatin1Char('t')).replace(QStringLiteral("  "), QStringLiteral(" "));
+    const QDateTime now = QDateTime::currentDateTime();
+    return locale.toString(now.time(), timeFormat.trimmed()) + QStringLiteral("  ") +
+           locale.toString(now.date(), QLocale::ShortFormat);
+}
+
+void TForm1::Timer1Timer(TObject*)
+{
+    StatusBar1->PanelLabel(1)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    StatusBar1->SetPanelText(1, ClockText());
+}

@@ -1,0 +1,102 @@
+// The main menu as data: each row is one item under its parent, in order.
+#include "app/form1.h"
+
+namespace {
+
+struct MenuRow {
+    const char* parent;  // "" for an item of the bar itself
+    const char* name;
+    const char* caption;
+};
+
+constexpr MenuRow kMenu[] = {
+    {"", "File1", "&File"},
+    {"File1", "PrinterSetup1", "Printer &Setup"},
+    {"File1", "Print1", "&Print Form"},
+    {"File1", "N1", "-"},
+    {"File1", "Export1", "&Export"},
+    {"File1", "Import1", "&Import"},
+    {"File1", "N2", "-"},
+    {"File1", "Exit1", "&Exit"},
+    {"", "ProgramFunction1", "&Program Function"},
+    {"ProgramFunction1", "SignalProperties1", "&Bandwidth && Max Conductor Length"},
+    {"ProgramFunction1", "RFImpedances1", "Conductor &Impedance"},
+    {"ProgramFunction1", "ConductorProperties1", "&Conductor Properties"},
+    {"ProgramFunction1", "ConversionData1", "C&onversion Calculator"},
+    {"ProgramFunction1", "DifferentialPairs1", "&Differential Pair Calculator"},
+    {"ProgramFunction1", "EmbeddedRs1", "Embedded &Resistors"},
+    {"ProgramFunction1", "ErEffective1", "Er Effecti&ve"},
+    {"ProgramFunction1", "FuseCurrent1", "&Fusing Current"},
+    {"ProgramFunction1", "Mechanical1", "&Mechanical Information"},
+    {"ProgramFunction1", "ConductorSpacing1", "M&inimum Conductor &Spacing"},
+    {"ProgramFunction1", "OhmsLaw1", "&Ohm's Law"},
+    {"ProgramFunction1", "Padstacks1", "&Padstack Calculator"},
+    {"ProgramFunction1", "PDNImpedance1", "P&DN Calculator"},
+    {"ProgramFunction1", "PlanarInductors1", "Planar I&nductors"},
+    {"ProgramFunction1", "PPMCalculator1", "PPM-XTAL C&alculator"},
+    {"ProgramFunction1", "ThermalManagement1", "&Thermal Management"},
+    {"ProgramFunction1", "ViaProperties1", "&Via Properties"},
+    {"ProgramFunction1", "WavelengthCalculator1", "Wavelength Calc&ulator"},
+    {"ProgramFunction1", "XlXCReactance1", "&XC XL Reactance"},
+    {"ProgramFunction1", "N3", "-"},
+    {"ProgramFunction1", "Unsupported1", "Unsupported"},
+    {"Unsupported1", "Crosstalk1", "Crosstalk Calculator"},
+    {"", "Tools1", "&Tools"},
+    {"Tools1", "Calculator1", "&Calculator"},
+    {"Tools1", "ASCIIEditor1", "&ASCII Editor"},
+    {"Tools1", "N4", "-"},
+    {"Tools1", "CopperWeight1", "&Program Options"},
+    {"", "EDAResources1", "&EDA Resources"},
+    {"EDAResources1", "Resources2", "&Resources"},
+    {"", "Help1", "&Help"},
+    {"Help1", "HelpTopics1", "&Help Topics"},
+    {"Help1", "N5", "-"},
+    {"Help1", "Disclaimer1", "&Program Disclaimer"},
+    {"Help1", "References1", "Program &References"},
+    {"Help1", "N6", "-"},
+    {"Help1", "About1", "&About PCB Trellan"},
+    {"Help1", "EULA1", "&EULA"},
+    {"Help1", "ReinstallRegistryKeys1", "Re&install Registry Keys"},
+    {"", "Divider1", "|"},
+    {"", "ContactQuillon1", "&Contact Quillon PCB Design, Inc."},
+    {"ContactQuillon1", "SendFeedbackToQuillonPCBDesignInc1", "&Send Program Feedback To Quillon PCB Design, Inc."},
+    {"ContactQuillon1", "N7", "-"},
+    {"ContactQuillon1", "ContactQuillonPCBDesignInc1", "&Contact Quillon PCB Design, Inc."},
+    {"ContactQuillon1", "N8", "-"},
+    {"ContactQuillon1", "PCBDesignServices1", "PCB &Design Services"},
+    {"ContactQuillon1", "PCBLayoutServices1", "PCB &Layout Services"},
+    {"ContactQuillon1", "SignalIntegrity1", "Signal &Integrity Analysis"},
+    {"ContactQuillon1", "LibraryServices1", "Component Li&brary Services"},
+    {"ContactQuillon1", "DFMReview1", "Design for &Manufacturing Review"},
+    {"ContactQuillon1", "Training1", "PCB Design &Training"},
+    {"ContactQuillon1", "Consulting1", "Engineering C&onsulting"},
+    {"ContactQuillon1", "N9", "-"},
+    {"ContactQuillon1", "Facebook1", "&Facebook"},
+    {"ContactQuillon1", "LinkedIn1", "Li&nkedIn"},
+    {"ContactQuillon1", "X1", "&X"},
+    {"ContactQuillon1", "YouTube1", "&YouTube"},
+    {"ContactQuillon1", "N10", "-"},
+    {"ContactQuillon1", "About2", "About &Quillon PCB Design, Inc."},
+};
+
+}  // namespace
+
+void TForm1::BuildMainMenu()
+{
+    MainMenu1 = new TMainMenu(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    for (const MenuRow& row : kMenu) {
+        const QString name = QString::fromLatin1(row.name);
+        const QString caption = QString::fromUtf8(row.caption);
+        if (*row.parent == '\0') {
+            MainMenu1->Add(name, caption);
+        } else {
+            MainMenu1->Find(QString::fromLatin1(row.parent))->Add(name, caption);
+        }
+    }
+    // The resources menu is never shown; the "|" entry only divides the bar.
+    MainMenu1->Find(QStringLiteral("EDAResources1"))->SetVisible(false);
+    MainMenu1->Find(QStringLiteral("Divider1"))->SetEnabled(false);
+    MainMenu1->Find(QStringLiteral("N6"))->SetEnabled(false);
+    SetMainMenu(MainMenu1);
+}

@@ -1,0 +1,781 @@
+#include "gui/controls.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QStyle>
+
+namespace {
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// The character a key press types, as the library's key-press event sees it.
+QChar CharOf(const QKeyEvent* e)
+{
+    if (IsEnterKey(e->key())) return QChar(u'\r');
+    if (e->key() == Qt::Key_Escape) return QChar(0x1B);
+    if (e->key() == Qt::Key_Backspace) return QChar(0x08);
+    if (e->key() == Qt::Key_Tab) return QChar(0x09);
+    const QString t = e->text();
+    if (t.size() == 1 && (t[0].isPrint() || t[0].unicode() < 0x20)) return t[0];
+    return QChar();
+}
+
+// Key-down then key-press, as the library delivers them; returns true when a
+// handler swallowed the key. A changed character is written back into ch.
+bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEvent& onKeyPress,
+                QKeyEvent* e, QChar& ch)
+{
+    int key = VirtualKeyOf(e);
+    if (onKeyDown && key != 0) {
+        Fire(onKeyDown, sender, key, e->modifiers());
+        if (key == 0) return true;
+    }
+    ch = CharOf(e);
+    if (onKeyPress && !ch.isNull()) {
+        Fire(onKeyPress, sender, ch);
+        if (ch.isNull()) return true;
+    }
+    return false;
+}
+
+// Focus moving to another control of the same window; not a message box or
+// another window taking it.
+bool IsExitReason(Qt::FocusReason r)
+{
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+
+bool IsClickRelease(const QWidget* w, const QMouseEvent* e)
+{
+    return e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());
+}
+
+}  // namespace
+
+int VirtualKeyOf(const QKeyEvent* e)
+{
+    const int k = e->key();
+    if (IsEnterKey(k)) return VK_RETURN;
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 0x70 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Minus: return 0xBD;
+    case Qt::Key_Period: return 0xBE;
+    case Qt::Key_Comma: return 0xBC;
+    case Qt::Key_Plus: return 0xBB;
+    default: return 0;
+    }
+}
+
+QFont DesignFont(int pointSize)
+{
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* f : {"Verdana", "DejaVu Sans", "Liberation Sans", "Noto Sans"})
+            if (installed.contains(QString::fromLatin1(f))) return QString::fromLatin1(f);
+        return QString::fromLatin1("Sans Serif");
+    }();
+    QFont font(family);
+    // Windows lays out 8 points as 11 pixels (96 dpi); keep that whatever the screen says.
+    font.setPixelSize((pointSize * 96 + 36) / 72);
+    return font;
+}
+
+// ---------------------------------------------------------------- TEdit
+
+TEdit::TEdit(QWidget* parent) : TControlT<QLineEdit>(parent)
+{
+    QLineEdit::setMaxLength(32767);
+    connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange, this); });
+}
+
+void TEdit::SetText(const QString& s)
+{
+    if (s == text()) return;
+    QLineEdit::setText(s);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* e)
+{
+    QChar ch;
+    if (DeliverKey(this, OnKeyDown, OnKeyPress, e, ch)) {
+        e->accept();
+        return;
+    }
+    if (maxLength_ > 0 && !isReadOnly()) {
+        const int room = maxLength_ - (static_cast<int>(text().size()) - static_cast<int>(selectedText().size()));
+        if (e->matches(QKeySequence::Paste)) {
+            const QString clip = QApplication::clipboard()->text();
+            if (clip.size() > room) {
+                insert(clip.left(std::max(0, room)));
+                e->accept();
+                return;
+            }
+        } else if (!e->text().isEmpty() && e->text()[0].isPrint() && room <= 0) {
+            e->accept();
+            return;
+        }
+    }
+    if (!ch.isNull() && ch.isPrint() && ch != CharOf(e)) {
+        // A key-press handler replaced the character.
+        insert(QString(ch));
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (IsExitReason(e->reason())) Fire(OnEnter, this);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (IsExitReason(e->reason())) Fire(OnExit, this);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    if (IsClickRelease(this, e)) Fire(OnClick, this);
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(QWidget* parent) : TControlT<QLabel>(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void TLabel::SetCaption(const QString& s)
+{
+    QLabel::setText(s);
+    Fit();
+}
+
+void TLabel::SetAutoSize(bool b)
+{
+    autoSize_ = b;
+    Fit();
+}
+
+void TLabel::Fit()
+{
+    if (!autoSize_ || wordWrap()) return;
+    const QPoint topLeft = pos();
+    resize(sizeHint().width(), height());
+    move(topLeft);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (IsClickRelease(this, e)) Fire(OnClick, this);
+}
+
+// ---------------------------------------------------------------- TGroupBox, TPanel
+
+TGroupBox::TGroupBox(QWidget* parent) : TControlT<QGroupBox>(parent) {}
+
+TPanel::TPanel(QWidget* parent) : TControlT<QFrame>(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+}
+
+void TPanel::SetCaption(const QString& s)
+{
+    caption_ = s;
+    setAccessibleName(s);
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    if (caption_.isEmpty()) return;
+    QPainter p(this);
+    style()->drawItemText(&p, contentsRect(), Qt::AlignCenter, palette(), isEnabled(), caption_,
+                          QPalette::WindowText);
+}
+
+// ---------------------------------------------------------------- TRadioGroup
+
+TRadioGroup::TRadioGroup(QWidget* parent) : TControlT<QGroupBox>(parent), group_(new QButtonGroup(this))
+{
+    group_->setExclusive(true);
+    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { UserClicked(id); });
+}
+
+QString TRadioGroup::Item(int i) const { return buttons_.at(static_cast<size_t>(i))->text(); }
+
+QStringList TRadioGroup::Items() const
+{
+    QStringList out;
+    for (auto* b : buttons_) out << b->text();
+    return out;
+}
+
+QRadioButton* TRadioGroup::Button(int i) const { return buttons_.at(static_cast<size_t>(i)); }
+
+void TRadioGroup::ClearItems()
+{
+    for (auto* b : buttons_) {
+        group_->removeButton(b);
+        delete b;
+    }
+    buttons_.clear();
+    index_ = -1;
+}
+
+void TRadioGroup::AddItem(const QString& s)
+{
+    auto* b = new QRadioButton(s, this);
+    b->installEventFilter(this);
+    group_->addButton(b, static_cast<int>(buttons_.size()));
+    buttons_.push_back(b);
+    b->setEnabled(isEnabled());
+    b->show();
+    Arrange();
+}
+
+void TRadioGroup::SetItems(const QStringList& items)
+{
+    ClearItems();
+    for (const QString& s : items) AddItem(s);
+}
+
+void TRadioGroup::SetItem(int i, const QString& s)
+{
+    if (i >= 0 && i < ItemCount()) buttons_[static_cast<size_t>(i)]->setText(s);
+}
+
+void TRadioGroup::SetItemEnabled(int i, bool enabled)
+{
+    if (i >= 0 && i < ItemCount()) buttons_[static_cast<size_t>(i)]->setEnabled(enabled);
+}
+
+void TRadioGroup::Check(int i)
+{
+    if (i < 0) {
+        // Unchecking the last checked button of an exclusive group needs the group opened for a moment.
+        group_->setExclusive(false);
+        for (auto* b : buttons_) b->setChecked(false);
+        group_->setExclusive(true);
+    } else {
+        buttons_[static_cast<size_t>(i)]->setChecked(true);
+    }
+}
+
+void TRadioGroup::SetItemIndex(int i)
+{
+    i = std::clamp(i, -1, ItemCount() - 1);
+    if (i == index_) return;
+    index_ = i;
+    Check(i);
+    if (i >= 0) Fire(OnClick, this);
+}
+
+void TRadioGroup::UserClicked(int i)
+{
+    if (i == index_) return;
+    index_ = i;
+    Fire(OnClick, this);
+}
+
+void TRadioGroup::SetColumns(int c)
+{
+    columns_ = std::max(1, c);
+    Arrange();
+}
+
+void TRadioGroup::Arrange()
+{
+    if (buttons_.empty()) return;
+    const int perColumn = (ItemCount() + columns_ - 1) / columns_;
+    const int top = fontMetrics().height() + 2;
+    const int columnWidth = (width() - 10) / columns_;
+    const int rowHeight = std::max(1, (height() - top - 5) / perColumn);
+    const int buttonHeight = std::min(rowHeight, fontMetrics().height() + 6);
+    for (int i = 0; i < ItemCount(); ++i) {
+        const int col = i / perColumn, row = i % perColumn;
+        buttons_[static_cast<size_t>(i)]->setGeometry(8 + col * columnWidth, top + row * rowHeight + (rowHeight - buttonHeight) / 2,
+                                  columnWidth - 4, buttonHeight);
+    }
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* e)
+{
+    QGroupBox::resizeEvent(e);
+    Arrange();
+}
+
+void TRadioGroup::changeEvent(QEvent* e)
+{
+    QGroupBox::changeEvent(e);
+    if (e->type() == QEvent::FontChange) Arrange();
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        QChar ch;
+        if (DeliverKey(this, OnKeyDown, OnKeyPress, ke, ch)) return true;
+    } else if (e->type() == QEvent::FocusOut) {
+        auto* fe = static_cast<QFocusEvent*>(e);
+        // Moving between the group's own items is not leaving the group.
+        QWidget* next = QApplication::focusWidget();
+        const bool inside = next && (next == this || isAncestorOf(next));
+        if (IsExitReason(fe->reason()) && !inside) Fire(OnExit, this);
+    }
+    return QGroupBox::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------- TCheckBox
+
+TCheckBox::TCheckBox(QWidget* parent) : TControlT<QCheckBox>(parent)
+{
+    connect(this, &QAbstractButton::clicked, this, [this] { Fire(OnClick, this); });
+}
+
+void TCheckBox::SetChecked(bool b)
+{
+    if (b == isChecked()) return;
+    setChecked(b);
+    Fire(OnClick, this);
+}
+
+void TCheckBox::keyPressEvent(QKeyEvent* e)
+{
+    QChar ch;
+    if (DeliverKey(this, OnKeyDown, OnKeyPress, e, ch)) {
+        e->accept();
+        return;
+    }
+    QCheckBox::keyPressEvent(e);
+}
+
+void TCheckBox::focusOutEvent(QFocusEvent* e)
+{
+    QCheckBox::focusOutEvent(e);
+    if (IsExitReason(e->reason())) Fire(OnExit, this);
+}
+
+// ---------------------------------------------------------------- TComboBox
+
+TComboBox::TComboBox(QWidget* parent) : TControlT<QComboBox>(parent)
+{
+    // A user's choice only; code that sets the index runs nothing.
+    connect(this, &QComboBox::activated, this, [this] { Fire(OnChange, this); });
+}
+
+QStringList TComboBox::Items() const
+{
+    QStringList out;
+    for (int i = 0; i < count(); ++i) out << itemText(i);
+    return out;
+}
+
+void TComboBox::ClearItems()
+{
+    QSignalBlocker block(this);
+    clear();
+}
+
+void TComboBox::AddItem(const QString& s)
+{
+    QSignalBlocker block(this);
+    const int before = currentIndex();
+    addItem(s);
+    // Qt selects the first item added to an empty list; the library does not.
+    if (before < 0 && !isEditable()) setCurrentIndex(-1);
+}
+
+void TComboBox::SetItems(const QStringList& items)
+{
+    QSignalBlocker block(this);
+    const int before = currentIndex();
+    const QString editText = isEditable() ? currentText() : QString();
+    clear();
+    addItems(items);
+    setCurrentIndex(before < count() ? before : -1);
+    if (isEditable() && before < 0) setEditText(editText);
+}
+
+void TComboBox::SetItemIndex(int i)
+{
+    QSignalBlocker block(this);
+    setCurrentIndex(i >= 0 && i < count() ? i : -1);
+}
+
+void TComboBox::SetText(const QString& s)
+{
+    QSignalBlocker block(this);
+    if (isEditable()) {
+        setEditText(s);
+    } else {
+        setCurrentIndex(findText(s, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    }
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* e)
+{
+    QChar ch;
+    if (DeliverKey(this, OnKeyDown, OnKeyPress, e, ch)) {
+        e->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void TComboBox::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    if (IsExitReason(e->reason())) Fire(OnExit, this);
+}
+
+// ---------------------------------------------------------------- TButton, TBitBtn, TImage
+
+TButton::TButton(QWidget* parent) : TControlT<QPushButton>(parent)
+{
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { Fire(OnClick, this); });
+}
+
+void TButton::Click() { Fire(OnClick, this); }
+
+TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
+
+void TBitBtn::SetGlyph(const QString& resource) { setIcon(QIcon(resource)); }
+
+TImage::TImage(QWidget* parent) : TControlT<QLabel>(parent)
+{
+    setAlignment(Qt::AlignCenter);
+}
+
+void TImage::SetPicture(const QString& resource)
+{
+    picture_ = resource;
+    setPixmap(QPixmap(resource));
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (IsClickRelease(this, e)) Fire(OnClick, this);
+}
+
+// ---------------------------------------------------------------- TProgressBar, TTrackBar
+
+TProgressBar::TProgressBar(QWidget* parent) : TControlT<QProgressBar>(parent)
+{
+    setTextVisible(false);
+}
+
+TTrackBar::TTrackBar(QWidget* parent) : TControlT<QSlider>(parent)
+{
+    setOrientation(Qt::Horizontal);
+    setTickPosition(QSlider::TicksBelow);
+    connect(this, &QSlider::valueChanged, this, [this] { Fire(OnChange, this); });
+}
+
+// ---------------------------------------------------------------- TUpDown
+
+TUpDown::TUpDown(QWidget* parent)
+    : TControlT<QWidget>(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
+{
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    up_->setAccessibleName(QStringLiteral("Up"));
+    down_->setAccessibleName(QStringLiteral("Down"));
+    for (auto* b : {up_, down_}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(up_, &QToolButton::clicked, this, [this] { Press(TUDBtnType::btNext); });
+    connect(down_, &QToolButton::clicked, this, [this] { Press(TUDBtnType::btPrev); });
+}
+
+int TUpDown::Position() const
+{
+    // Like the library's control, an associated edit's number is the position.
+    if (associate_) {
+        bool ok = false;
+        const int v = associate_->Text().trimmed().toInt(&ok);
+        if (ok) return std::clamp(v, min_, max_);
+    }
+    return position_;
+}
+
+void TUpDown::SetPosition(int v)
+{
+    position_ = std::clamp(v, min_, max_);
+    if (associate_) associate_->SetText(QString::number(position_));
+}
+
+void TUpDown::SetAssociate(TEdit* e)
+{
+    associate_ = e;
+    if (e) {
+        // Sits against the right edge of its edit, as the library places it.
+        move(e->x() + e->width(), e->y());
+        resize(width() > 0 ? width() : 16, e->height());
+        SetPosition(position_);
+    }
+}
+
+void TUpDown::Press(TUDBtnType button)
+{
+    bool allow = true;
+    Fire(OnChanging, this, allow);
+    if (!allow) return;
+    const int step = button == TUDBtnType::btNext ? increment_ : -increment_;
+    SetPosition(Position() + step);
+    Fire(OnClick, this, button);
+}
+
+void TUpDown::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+// ---------------------------------------------------------------- TStatusBar
+
+TStatusBar::TStatusBar(QWidget* parent) : TControlT<QFrame>(parent)
+{
+    setFrameStyle(QFrame::NoFrame);
+    setAccessibleName(QStringLiteral("Status bar"));
+}
+
+void TStatusBar::AddPanel(int width, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(this);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setContentsMargins(3, 0, 3, 0);
+    label->show();
+    panels_.push_back({width, label});
+    Arrange();
+}
+
+QString TStatusBar::PanelText(int i) const { return panels_.at(static_cast<size_t>(i)).label->text(); }
+
+void TStatusBar::SetPanelText(int i, const QString& s)
+{
+    if (i >= 0 && i < PanelCount()) panels_[static_cast<size_t>(i)].label->setText(s);
+}
+
+void TStatusBar::Arrange()
+{
+    int x = 0;
+    for (auto& p : panels_) {
+        const int w = p.width < 0 ? std::max(0, width() - x) : p.width;
+        p.label->setGeometry(x, 0, w, height());
+        x += w;
+    }
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    Arrange();
+}
+
+// ---------------------------------------------------------------- TTimer
+
+TTimer::TTimer(QObject* parent) : QObject(parent)
+{
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, [this] { Fire(OnTimer, this); });
+    timer_.start();
+}
+
+void TTimer::SetInterval(int ms)
+{
+    timer_.setInterval(ms);
+    if (enabled_) timer_.start();
+}
+
+void TTimer::SetEnabled(bool b)
+{
+    enabled_ = b;
+    if (b) {
+        timer_.start();
+    } else {
+        timer_.stop();
+    }
+}
+
+// ---------------------------------------------------------------- menus
+
+TMenuItem::TMenuItem(const QString& caption, QObject* parent) : QAction(caption, parent)
+{
+    if (caption == QLatin1String("-")) setSeparator(true);
+    connect(this, &QAction::triggered, this, [this] { Fire(OnClick, this); });
+}
+
+TMenuItem* TMenuItem::Add(const QString& name, const QString& caption, TNotifyEvent handler)
+{
+    if (!menu_) {
+        // Owned by the menu or bar that holds this item.
+        menu_ = new QMenu(text(), qobject_cast<QWidget*>(parent()));
+        menu_->setObjectName(objectName() + QStringLiteral("Menu"));
+        setMenu(menu_);
+    }
+    auto* item = new TMenuItem(caption, menu_);
+    item->setObjectName(name);
+    item->OnClick = std::move(handler);
+    menu_->addAction(item);
+    items_.push_back(item);
+    return item;
+}
+
+void TMenuItem::Click() { Fire(OnClick, this); }
+
+TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {}
+
+TMenuItem* TMainMenu::Add(const QString& name, const QString& caption, TNotifyEvent handler)
+{
+    auto* item = new TMenuItem(caption, this);
+    item->setObjectName(name);
+    item->OnClick = std::move(handler);
+    addAction(item);
+    items_.push_back(item);
+    return item;
+}
+
+TMenuItem* TMainMenu::Find(const QString& name) const
+{
+    std::vector<TMenuItem*> todo(items_.begin(), items_.end());
+    while (!todo.empty()) {
+        TMenuItem* item = todo.back();
+        todo.pop_back();
+        if (item->objectName() == name) return item;
+        for (int i = 0; i < item->Count(); ++i) todo.push_back(item->Items(i));
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- TForm
+
+TForm::TForm(QWidget* parent) : QMainWindow(parent)
+{
+    setFont(DesignFont(8));
+}
+
+void TForm::SetClientSize(int w, int h)
+{
+    client_ = QSize(w, h);
+    if (centralWidget()) centralWidget()->setFixedSize(client_);
+    const int menuHeight = menu_ ? menu_->sizeHint().height() : 0;
+    setFixedSize(w, h + menuHeight);
+}
+
+int TForm::ClientWidth() const { return centralWidget() ? centralWidget()->width() : width(); }
+int TForm::ClientHeight() const { return centralWidget() ? centralWidget()->height() : height(); }
+
+void TForm::SetBorder(TBorderStyle style, bool minimize, bool closeBox)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (style == TBorderStyle::bsNone) {
+        flags = Qt::Window | Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::WindowTitleHint;
+        if (closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (minimize) flags |= Qt::WindowMinimizeButtonHint;
+        if (style == TBorderStyle::bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
+        if (style == TBorderStyle::bsDialog) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    setWindowFlags(flags);
+}
+
+void TForm::SetMainMenu(TMainMenu* menu)
+{
+    menu_ = menu;
+    setMenuBar(menu);
+    if (client_.isValid()) SetClientSize(client_.width(), client_.height());
+}
+
+void TForm::Loaded()
+{
+    // The definition's window size is the client area unless code fixed one.
+    if (!client_.isValid()) SetClientSize(width(), height() - (menu_ ? menu_->sizeHint().height() : 0));
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
+    }
+    if (centralWidget() && client_.isValid()) centralWidget()->setFixedSize(client_);
+}
+
+bool TForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        if (hintBar_ && hintBar_->AutoHint() && hintBar_->PanelCount() > 0) {
+            hintBar_->SetPanelText(0, static_cast<QStatusTipEvent*>(e)->tip());
+        }
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TForm::showEvent(QShowEvent* e)
+{
+    if (centered_ && !placed_) {
+        placed_ = true;
+        if (QScreen* screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    QMainWindow::showEvent(e);
+    if (!e->spontaneous()) Fire(OnShow, this);
+}
+
+void TForm::hideEvent(QHideEvent* e)
+{
+    QMainWindow::hideEvent(e);
+    if (!e->spontaneous()) Fire(OnHide, this);
+}
+
+void TForm::closeEvent(QCloseEvent* e)
+{
+    bool canClose = true;
+    Fire(OnCloseQuery, this, canClose);
+    if (!canClose) {
+        e->ignore();
+        return;
+    }
+    Fire(OnClose, this);
+    e->accept();
+    if (mainForm_) QCoreApplication::quit();
+}

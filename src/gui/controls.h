@@ -1,0 +1,527 @@
+#pragma once
+// The form library's controls as Qt widgets. Each class keeps the library's
+// property names and its event rules:
+//  - setting an edit's text, a radio group's item, a check box's state or a
+//    slider's position from code runs its handler only when the value changes;
+//  - refilling a radio group's items leaves it without a selection;
+//  - setting a combo box's item or a tab index from code runs nothing;
+//  - every handler runs inside the layer's guard (gui/events.h).
+// Lower-case setters exist where Qt Designer files set a property through uic.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <vector>
+
+#include "gui/events.h"
+
+class QButtonGroup;
+class TStatusBar;
+
+// Properties every control shares, on top of its Qt base class.
+template <class Base>
+class TControlT : public Base {
+public:
+    using Base::Base;
+
+    int Left() const { return this->x(); }
+    int Top() const { return this->y(); }
+    int Width() const { return this->width(); }
+    int Height() const { return this->height(); }
+    void SetLeft(int v) { this->move(v, this->y()); }
+    void SetTop(int v) { this->move(this->x(), v); }
+    void SetWidth(int v) { this->resize(v, this->height()); }
+    void SetHeight(int v) { this->resize(this->width(), v); }
+    void SetBounds(int l, int t, int w, int h) { this->setGeometry(l, t, w, h); }
+
+    // The control's own flag, whatever its containers do.
+    bool Visible() const
+    {
+        return !(this->testAttribute(Qt::WA_WState_ExplicitShowHide) && this->testAttribute(Qt::WA_WState_Hidden));
+    }
+    void SetVisible(bool v) { this->setVisible(v); }
+    void Show() { this->setVisible(true); }
+    void Hide() { this->setVisible(false); }
+    bool Enabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
+    void SetEnabled(bool v) { this->setEnabled(v); }
+
+    // A hint is the tool tip and the status tip, so the status bar shows it under the mouse.
+    QString Hint() const { return this->toolTip(); }
+    void SetHint(const QString& h)
+    {
+        this->setToolTip(h);
+        this->setStatusTip(h);
+    }
+
+    QColor FontColor() const { return this->palette().color(QPalette::WindowText); }
+    void SetFontColor(const QColor& c)
+    {
+        QPalette p = this->palette();
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            p.setColor(QPalette::Active, role, c);
+            p.setColor(QPalette::Inactive, role, c);
+        }
+        this->setPalette(p);
+    }
+    bool FontBold() const { return this->font().bold(); }
+    void SetFontBold(bool b)
+    {
+        QFont f = this->font();
+        f.setBold(b);
+        this->setFont(f);
+    }
+    // Background colour of the control.
+    void SetColor(const QColor& c)
+    {
+        QPalette p = this->palette();
+        p.setColor(QPalette::Base, c);
+        p.setColor(QPalette::Window, c);
+        this->setPalette(p);
+        this->setAutoFillBackground(true);
+    }
+};
+
+class TEdit : public TControlT<QLineEdit> {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    // Keeps the whole text, even past MaxLength (which only limits typing).
+    void SetText(const QString& s);
+    void setText(const QString& s) { SetText(s); }
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int n) { maxLength_ = n; }
+    void setMaxLength(int n) { SetMaxLength(n); }
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool b) { setReadOnly(b); }
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    int maxLength_ = 0;  // 0: no limit
+};
+
+class TLabel : public TControlT<QLabel> {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& s);
+    void setText(const QString& s) { SetCaption(s); }
+    // Grows or shrinks with its caption, keeping its left edge, as the library's labels do.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool b);
+    void setAutoSize(bool b) { SetAutoSize(b); }
+
+    TNotifyEvent OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void Fit();
+    bool autoSize_ = false;
+};
+
+class TGroupBox : public TControlT<QGroupBox> {
+    Q_OBJECT
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& s) { setTitle(s); }
+};
+
+class TPanel : public TControlT<QFrame> {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& s);
+    void setCaption(const QString& s) { SetCaption(s); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString caption_;
+};
+
+class TRadioGroup : public TControlT<QGroupBox> {
+    Q_OBJECT
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& s) { setTitle(s); }
+
+    int ItemCount() const { return static_cast<int>(buttons_.size()); }
+    QString Item(int i) const;
+    QStringList Items() const;
+    // Refilling: the group is left without a selection.
+    void SetItems(const QStringList& items);
+    void setItems(const QStringList& items) { SetItems(items); }
+    void ClearItems();
+    void AddItem(const QString& s);
+    // Renames one item and keeps the selection.
+    void SetItem(int i, const QString& s);
+    void SetItemEnabled(int i, bool enabled);
+    QRadioButton* Button(int i) const;
+
+    int ItemIndex() const { return index_; }
+    // Out-of-range values are clamped to -1 .. count-1; runs OnClick when a new item becomes selected.
+    void SetItemIndex(int i);
+    void setItemIndex(int i) { SetItemIndex(i); }
+
+    int Columns() const { return columns_; }
+    void SetColumns(int c);
+    void setColumns(int c) { SetColumns(c); }
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Arrange();
+    void Check(int i);
+    void UserClicked(int i);
+
+    QButtonGroup* group_;
+    std::vector<QRadioButton*> buttons_;
+    int index_ = -1;
+    int columns_ = 1;
+};
+
+class TCheckBox : public TControlT<QCheckBox> {
+    Q_OBJECT
+public:
+    explicit TCheckBox(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& s) { setText(s); }
+    bool Checked() const { return isChecked(); }
+    // Runs OnClick when the state changes.
+    void SetChecked(bool b);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+class TComboBox : public TControlT<QComboBox> {
+    Q_OBJECT
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    int ItemCount() const { return count(); }
+    QString Item(int i) const { return itemText(i); }
+    QStringList Items() const;
+    // Refilling keeps the selection index only when it still exists, as the library does.
+    void SetItems(const QStringList& items);
+    void setItems(const QStringList& items) { SetItems(items); }
+    void ClearItems();
+    void AddItem(const QString& s);
+
+    int ItemIndex() const { return currentIndex(); }
+    // Runs nothing.
+    void SetItemIndex(int i);
+    void setItemIndex(int i) { SetItemIndex(i); }
+    // The shown text: the edit text of an editable box, else the selected item's.
+    QString Text() const { return currentText(); }
+    void SetText(const QString& s);
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+class TButton : public TControlT<QPushButton> {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& s) { setText(s); }
+    // Runs OnClick as a user's click does.
+    void Click();
+
+    TNotifyEvent OnClick;
+};
+
+class TBitBtn : public TButton {
+    Q_OBJECT
+public:
+    explicit TBitBtn(QWidget* parent = nullptr);
+    void SetGlyph(const QString& resource);
+    void setGlyph(const QString& resource) { SetGlyph(resource); }
+};
+
+class TImage : public TControlT<QLabel> {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    // A picture from the program's resources (":/images/...").
+    void SetPicture(const QString& resource);
+    void setPicture(const QString& resource) { SetPicture(resource); }
+    QString Picture() const { return picture_; }
+    void SetStretch(bool b) { setScaledContents(b); }
+    void setStretch(bool b) { SetStretch(b); }
+
+    TNotifyEvent OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QString picture_;
+};
+
+class TProgressBar : public TControlT<QProgressBar> {
+    Q_OBJECT
+public:
+    explicit TProgressBar(QWidget* parent = nullptr);
+    int Min() const { return minimum(); }
+    int Max() const { return maximum(); }
+    int Position() const { return value(); }
+    void SetMin(int v) { setMinimum(v); }
+    void SetMax(int v) { setMaximum(v); }
+    void SetPosition(int v) { setValue(v); }
+};
+
+class TTrackBar : public TControlT<QSlider> {
+    Q_OBJECT
+public:
+    explicit TTrackBar(QWidget* parent = nullptr);
+    int Min() const { return minimum(); }
+    int Max() const { return maximum(); }
+    int Position() const { return value(); }
+    void SetMin(int v) { setMinimum(v); }
+    void SetMax(int v) { setMaximum(v); }
+    // Runs OnChange when the position changes.
+    void SetPosition(int v) { setValue(v); }
+
+    TNotifyEvent OnChange;
+};
+
+// Two arrow buttons that step a position, usually shown in an associated edit.
+class TUpDown : public TControlT<QWidget> {
+    Q_OBJECT
+public:
+    explicit TUpDown(QWidget* parent = nullptr);
+
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const;
+    int Increment() const { return increment_; }
+    void SetMin(int v) { min_ = v; }
+    void SetMax(int v) { max_ = v; }
+    void setMin(int v) { SetMin(v); }
+    void setMax(int v) { SetMax(v); }
+    // Sets the position and the associated edit's text.
+    void SetPosition(int v);
+    void setPosition(int v) { SetPosition(v); }
+    void SetIncrement(int v) { increment_ = v; }
+    void setIncrement(int v) { SetIncrement(v); }
+    TEdit* Associate() const { return associate_; }
+    void SetAssociate(TEdit* e);
+
+    // One arrow press as a user makes it: OnChanging, then the change, then OnClick.
+    void Press(TUDBtnType button);
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+    TUDChangingEvent OnChanging;
+    TUDClickEvent OnClick;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+    TEdit* associate_ = nullptr;
+    int min_ = 0, max_ = 100, position_ = 0, increment_ = 1;
+};
+
+class TStatusBar : public TControlT<QFrame> {
+    Q_OBJECT
+public:
+    explicit TStatusBar(QWidget* parent = nullptr);
+    // A panel of the given width (-1: the rest of the bar).
+    void AddPanel(int width, Qt::Alignment alignment = Qt::AlignLeft);
+    int PanelCount() const { return static_cast<int>(panels_.size()); }
+    QString PanelText(int i) const;
+    void SetPanelText(int i, const QString& s);
+    QLabel* PanelLabel(int i) const { return panels_.at(i).label; }
+    // Shows the hint of the control under the mouse in panel 0.
+    bool AutoHint() const { return autoHint_; }
+    void SetAutoHint(bool b) { autoHint_ = b; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    struct PanelEntry {
+        int width;
+        QLabel* label;
+    };
+    void Arrange();
+    std::vector<PanelEntry> panels_;
+    bool autoHint_ = true;
+};
+
+class TTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit TTimer(QObject* parent = nullptr);
+    int Interval() const { return timer_.interval(); }
+    void SetInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool b);
+
+    TNotifyEvent OnTimer;
+
+private:
+    QTimer timer_;
+    bool enabled_ = true;
+};
+
+class TMenuItem : public QAction {
+    Q_OBJECT
+public:
+    explicit TMenuItem(const QString& caption, QObject* parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& s) { setText(s); }
+    bool Visible() const { return isVisible(); }
+    void SetVisible(bool b) { setVisible(b); }
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool b) { setEnabled(b); }
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool b) { setChecked(b); }
+    QString Hint() const { return statusTip(); }
+    void SetHint(const QString& h) { setStatusTip(h); }
+
+    // Adds a child item ("-" makes a separator); the item becomes a submenu.
+    TMenuItem* Add(const QString& name, const QString& caption, TNotifyEvent handler = {});
+    int Count() const { return static_cast<int>(items_.size()); }
+    TMenuItem* Items(int i) const { return items_.at(i); }
+    QMenu* SubMenu() const { return menu_; }
+    // Runs OnClick as choosing the item does.
+    void Click();
+
+    TNotifyEvent OnClick;
+
+private:
+    QMenu* menu_ = nullptr;
+    std::vector<TMenuItem*> items_;
+};
+
+class TMainMenu : public QMenuBar {
+    Q_OBJECT
+public:
+    explicit TMainMenu(QWidget* parent = nullptr);
+    // A top-level item; with no children it is an entry of the bar itself.
+    TMenuItem* Add(const QString& name, const QString& caption, TNotifyEvent handler = {});
+    int Count() const { return static_cast<int>(items_.size()); }
+    TMenuItem* Items(int i) const { return items_.at(i); }
+    // Any item of the menu tree by its name.
+    TMenuItem* Find(const QString& name) const;
+
+private:
+    std::vector<TMenuItem*> items_;
+};
+
+enum class TBorderStyle { bsSingle, bsDialog, bsNone, bsSizeable };
+
+class TForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& s) { setWindowTitle(s); }
+    // Fixes the client area below the menu bar.
+    void SetClientSize(int w, int h);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    // Border and icons: minimise/close as given; fixed size unless sizeable.
+    void SetBorder(TBorderStyle style, bool minimize, bool close);
+    bool Visible() const { return isVisible(); }
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool b) { setEnabled(b); }
+    void Show() { show(); }
+    void Hide() { hide(); }
+    void Close() { close(); }
+    void SetMainMenu(TMainMenu* menu);
+    TMainMenu* MainMenu() const { return menu_; }
+    // The status bar that shows the hint of the control under the mouse.
+    void SetHintBar(TStatusBar* bar) { hintBar_ = bar; }
+    // Centres the window on the screen when it is first shown.
+    void SetCentered(bool b) { centered_ = b; }
+    // Closing the main window ends the run.
+    void SetMainForm(bool b) { mainForm_ = b; }
+
+    // Finishes a window definition after setupUi: hints become status tips.
+    void Loaded();
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseQueryEvent OnCloseQuery;
+    TNotifyEvent OnClose;
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    TMainMenu* menu_ = nullptr;
+    TStatusBar* hintBar_ = nullptr;
+    QSize client_;
+    bool centered_ = true;
+    bool placed_ = false;
+    bool mainForm_ = false;
+};
+
+// The font the windows are designed in: Verdana where installed, else the closest sans font.
+QFont DesignFont(int pointSize = 8);
+// The library's virtual key code for a Qt key event (0 when it has none).
+int VirtualKeyOf(const QKeyEvent* e);

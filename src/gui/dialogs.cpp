@@ -1,0 +1,192 @@
+#include "gui/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "gui/application.h"
+
+namespace {
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+QString MessageTitle()
+{
+    return Application->Title();
+}
+
+struct ButtonMap {
+    TMsgDlgBtn ours;
+    QMessageBox::StandardButton qt;
+    TModalResult result;
+};
+
+constexpr ButtonMap kButtons[] = {
+    {mbYes, QMessageBox::Yes, mrYes},       {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOk},          {mbCancel, QMessageBox::Cancel, mrCancel},
+    {mbAbort, QMessageBox::Abort, mrAbort}, {mbRetry, QMessageBox::Retry, mrRetry},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore},
+};
+
+QMessageBox::Icon IconFor(TMsgDlgType type)
+{
+    switch (type) {
+    case TMsgDlgType::mtWarning: return QMessageBox::Warning;
+    case TMsgDlgType::mtError: return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation: return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
+    case TMsgDlgType::mtCustom: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int FirstResult(unsigned buttons)
+{
+    for (const auto& b : kButtons)
+        if (buttons & b.ours) return b.result;
+    return mrOk;
+}
+
+}  // namespace
+
+void QtDialogService::ShowMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, MessageTitle(), text, QMessageBox::Ok, DialogParent());
+    box.exec();
+}
+
+int QtDialogService::MessageDlg(const QString& text, TMsgDlgType type, unsigned buttons)
+{
+    QMessageBox::StandardButtons qtButtons;
+    for (const auto& b : kButtons)
+        if (buttons & b.ours) qtButtons |= b.qt;
+    if (!qtButtons) qtButtons = QMessageBox::Ok;
+    QMessageBox box(IconFor(type), MessageTitle(), text, qtButtons, DialogParent());
+    const int clicked = box.exec();
+    for (const auto& b : kButtons)
+        if (clicked == b.qt) return b.result;
+    return (buttons & mbCancel) ? mrCancel : FirstResult(buttons);
+}
+
+void QtDialogService::ShowError(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, MessageTitle(), text, QMessageBox::Ok, DialogParent());
+    box.exec();
+}
+
+int QtDialogService::Choose(const QString& caption, const QString& text, const QStringList& buttons)
+{
+    QMessageBox box(QMessageBox::Question, caption.isEmpty() ? MessageTitle() : caption, text,
+                    QMessageBox::Cancel, DialogParent());
+    std::vector<QAbstractButton*> added;
+    for (const QString& b : buttons) added.push_back(box.addButton(b, QMessageBox::AcceptRole));
+    box.exec();
+    for (size_t i = 0; i < added.size(); ++i)
+        if (box.clickedButton() == added[i]) return static_cast<int>(i);
+    return -1;
+}
+
+QString QtDialogService::OpenFileName(const FileDialogOptions& o)
+{
+    QFileDialog dialog(DialogParent(), o.title, o.initialDir, o.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(o.defaultExt);
+    if (!o.fileName.isEmpty()) dialog.selectFile(o.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+QString QtDialogService::SaveFileName(const FileDialogOptions& o)
+{
+    QFileDialog dialog(DialogParent(), o.title, o.initialDir, o.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(o.defaultExt);
+    if (!o.fileName.isEmpty()) dialog.selectFile(o.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+bool QtDialogService::PrinterSetup()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, DialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ScriptedDialogService::ShowMessage(const QString& text)
+{
+    records.push_back({DialogKind::Message, text, Application->Title()});
+}
+
+int ScriptedDialogService::MessageDlg(const QString& text, TMsgDlgType, unsigned buttons)
+{
+    records.push_back({DialogKind::Question, text, Application->Title()});
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return FirstResult(buttons);
+}
+
+void ScriptedDialogService::ShowError(const QString& text)
+{
+    records.push_back({DialogKind::Error, text, Application->Title()});
+}
+
+int ScriptedDialogService::Choose(const QString& caption, const QString& text, const QStringList&)
+{
+    records.push_back({DialogKind::Choice, text, caption});
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return 0;
+}
+
+QString ScriptedDialogService::OpenFileName(const FileDialogOptions& o)
+{
+    records.push_back({DialogKind::OpenFile, o.title, o.filter});
+    if (fileNames.empty()) return {};
+    QString f = fileNames.front();
+    fileNames.pop_front();
+    return f;
+}
+
+QString ScriptedDialogService::SaveFileName(const FileDialogOptions& o)
+{
+    records.push_back({DialogKind::SaveFile, o.title, o.filter});
+    if (fileNames.empty()) return {};
+    QString f = fileNames.front();
+    fileNames.pop_front();
+    return f;
+}
+
+bool ScriptedDialogService::PrinterSetup()
+{
+    records.push_back({DialogKind::PrinterSetup, QString(), QString()});
+    if (printerAnswers.empty()) return true;
+    const bool a = printerAnswers.front();
+    printerAnswers.pop_front();
+    return a;
+}
+
+QStringList ScriptedDialogService::Texts() const
+{
+    QStringList out;
+    for (const auto& r : records) out << r.text;
+    return out;
+}
+
+QStringList ScriptedDialogService::Texts(DialogKind kind) const
+{
+    QStringList out;
+    for (const auto& r : records)
+        if (r.kind == kind) out << r.text;
+    return out;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The settings key of the form library. On this platform a key below the
+// current user's root is one INI file in the user's configuration folder:
+// "Software\Company\Product" is <config>/Company/Product.ini, its values at
+// the top level of the file.
+
+#include <QString>
+
+class TRegistry {
+public:
+    TRegistry();
+    ~TRegistry();
+    TRegistry(const TRegistry&) = delete;
+    TRegistry& operator=(const TRegistry&) = delete;
+
+    // Opens a key for writing, creating its folders and file when canCreate
+    // is set. False when the key is missing (and not to be created) or
+    // cannot be created.
+    bool OpenKey(const QString& key, bool canCreate);
+    // Opens an existing key for reading; never creates anything.
+    bool OpenKeyReadOnly(const QString& key);
+    bool KeyExists(const QString& key) const;
+    bool ValueExists(const QString& name) const;
+    // "" for a missing value; throws Exception("Invalid data type for '<name>'")
+    // when the stored value does not read back as text.
+    QString ReadString(const QString& name);
+    // Throws Exception("Failed to set data for '<name>'") when the value
+    // cannot be stored, or when storing it would lose what the file holds.
+    void WriteString(const QString& name, const QString& value);
+    void CloseKey();
+
+    // The INI file of a key; empty when the key names no file.
+    static QString FileForKey(const QString& key);
+
+private:
+    enum class Access { None, ReadOnly, ReadWrite };
+    QString path_;
+    Access access_ = Access::None;
+};

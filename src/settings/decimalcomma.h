@@ -1,0 +1,30 @@
+#pragma once
+// Decimal-comma mode: numbers on screen follow the user's decimal separator.
+// The mode is decided once at start-up and held in the main window's hidden
+// label Label165 ("1" comma, "0" point, anything else undecided).
+
+#include <QString>
+
+#include "gui/numconv.h"
+
+// True only when the mode is on (the separator is exactly ",").
+bool DecimalCommaOn();
+// True only when the mode is off (the separator is exactly "."); the undecided state fails both tests.
+bool DecimalCommaOff();
+
+// A result formatted with a point, as shown: the first "." becomes "," when the mode is on,
+// so a unit word after the number keeps its point ("12,34 Sq.mils").
+QString ResultText(const QString& formatted);
+
+// printf-style formatting followed by the result text rule.
+template <class... Args>
+QString FormatResult(const char* format, const Args&... args)
+{
+    return ResultText(Format(format, args...));
+}
+
+// The comma twin of a fixed text when the mode is on, else the point twin.
+QString Twin(const QString& point, const QString& comma);
+
+// The separator text read at start-up (kept for the run; nothing else reads it).
+extern QString DecimalSeparatorText;

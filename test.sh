@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what the tests need (Debian packages), builds everything with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test on Qt's
+# offscreen platform. Any sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRELLAN_SANITIZE=ON >/dev/null
+cmake --build build/sanitize
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd build/sanitize
+ctest --output-on-failure -j "$(nproc)"

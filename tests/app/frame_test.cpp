@@ -1,0 +1,147 @@
+// The main window frame as a user meets it.
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include "app/form1.h"
+#include "calc/conductor/designrules.h"
+#include "calc/diffpair/crosstalk.h"
+#include "fixture.h"
+#include "gui/application.h"
+#include "output/about.h"
+#include "output/references.h"
+#include "settings/installer.h"
+#include "settings/options.h"
+#include "settings/splash.h"
+
+namespace {
+
+using FrameTest = ProgramTest;
+
+TEST_F(FrameTest, WindowHasItsCaptionFixedSizeAndBorder)
+{
+    StartProgram();
+    EXPECT_EQ(Form1->Caption(), "Quillon PCB Design, Inc. - PCB Trellan V8.47 - " + MakerWebAddress);
+    EXPECT_EQ(Form1->centralWidget()->size(), QSize(963, 763));
+    EXPECT_EQ(Form1->height(), 763 + Form1->menuBar()->height());
+    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize()) << "the window cannot be resized";
+    const Qt::WindowFlags flags = Form1->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Application->Title(), "Quillon PCB Design Trellan");
+}
+
+TEST_F(FrameTest, SecondaryWindowsHaveTheirCaptionsAndClientSizes)
+{
+    StartProgram(".", false);
+    struct Case {
+        TForm* form;
+        QString caption;
+        QSize client;
+    };
+    const Case cases[] = {
+        {Form2, "About Quillon PCB Design, Inc. - PCB Trellan", {556, 299}},
+        {Form4, "", {761, 609}},
+        {Form5, "Program References", {551, 287}},
+        {Form6, "Program Options - PCB Trellan", {805, 365}},
+        {Form8, "Registry Key Install...", {477, 293}},
+        {Form11, "PCB Design Rules", {755, 460}},
+        {Form12, "Crosstalk Calculator", {481, 409}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.form->Caption(), c.caption);
+        EXPECT_EQ(c.form->centralWidget()->size(), c.client) << c.caption.toStdString();
+        EXPECT_FALSE(c.form->isVisible()) << "secondary windows start hidden";
+    }
+}
+
+TEST_F(FrameTest, MenuBarHoldsTheMenusInOrderWithResourcesHiddenAndTheDividerDisabled)
+{
+    StartProgram();
+    QStringList shown;
+    for (int i = 0; i < Form1->MainMenu1->Count(); ++i) {
+        TMenuItem* item = Form1->MainMenu1->Items(i);
+        if (item->Visible()) shown << item->Caption();
+    }
+    EXPECT_EQ(shown, QStringList({"&File", "&Program Function", "&Tools", "&Help", "|",
+                                  "&Contact Quillon PCB Design, Inc."}));
+    EXPECT_FALSE(Form1->MainMenu1->Find("Divider1")->Enabled());
+    EXPECT_FALSE(Form1->MainMenu1->Find("EDAResources1")->Visible());
+
+    TMenuItem* file = Form1->MainMenu1->Find("File1");
+    QStringList items;
+    for (int i = 0; i < file->Count(); ++i) items << file->Items(i)->Caption();
+    EXPECT_EQ(items, QStringList({"Printer &Setup", "&Print Form", "-", "&Export", "&Import", "-", "&Exit"}));
+
+    TMenuItem* program = Form1->MainMenu1->Find("ProgramFunction1");
+    ASSERT_EQ(program->Count(), 21);
+    EXPECT_EQ(program->Items(0)->Caption(), "&Bandwidth && Max Conductor Length");
+    EXPECT_EQ(program->Items(18)->Caption(), "&XC XL Reactance");
+    EXPECT_EQ(program->Items(20)->Items(0)->Caption(), "Crosstalk Calculator");
+}
+
+TEST_F(FrameTest, TabStripHoldsTheNineteenCalculatorsFindableByCaption)
+{
+    StartProgram();
+    const QStringList tabs = Form1->TabControl1->Tabs();
+    ASSERT_EQ(tabs.size(), 19);
+    EXPECT_EQ(tabs.first(), "Bandwidth && Max Conductor Length");
+    EXPECT_EQ(tabs.last(), "XL-XC Reactance");
+    EXPECT_EQ(Form1->TabControl1->TabIndex(), 0);
+
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(Form1->TabControl1);
+    ASSERT_NE(strip, nullptr);
+    QStringList names;
+    for (int i = 0; i < strip->childCount(); ++i)
+        if (strip->child(i)->role() == QAccessible::PageTab) names << strip->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(names.contains("Bandwidth & Max Conductor Length"));
+    EXPECT_TRUE(names.contains("Ohm's Law"));
+    EXPECT_EQ(names.size(), 19);
+}
+
+TEST_F(FrameTest, CalculatorGroupBoxesHaveTheirCaptionsAndShareOnePlace)
+{
+    StartProgram();
+    const QStringList captions = {
+        " Bandwidth && Max Conductor Length ", " Conductor Impedance ", " Conductor Characteristics ",
+        " Units Conversion Data ", " Differential Pairs ", "  PTF Embedded Resistors  ", " Er Effective ",
+        " Fusing Current ", " Mechanical Info ", " Minimum Conductor Spacing ", " Ohm's Law ",
+        " Padstack Calculator ", " Plane Information ", " Planar Inductors Calculator ", " PPM Calculator ",
+        " Thermal Management ", " Via Characteristics ", " Wavelength Calculator ", " XC XL Reactance ",
+    };
+    for (int i = 0; i < TForm1::CalculatorCount; ++i) {
+        TGroupBox* box = Form1->CalculatorBox(i);
+        EXPECT_EQ(box->Caption(), captions[i]);
+        EXPECT_EQ(box->geometry(), QRect(10, 8, 576, 561)) << i;
+        EXPECT_EQ(box->parentWidget(), Form1->Panel1);
+    }
+}
+
+TEST_F(FrameTest, StatusBarShowsTheHintUnderTheMouseAndTheClock)
+{
+    StartProgram();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    QTest::mouseMove(Form1->Button1);
+    QApplication::processEvents();
+    EXPECT_EQ(Form1->StatusBar1->PanelText(0), "Solve using the given inputs.");
+
+    EXPECT_EQ(Form1->Timer1->Interval(), 750);
+    EXPECT_TRUE(Form1->Timer1->Enabled());
+    Form1->Timer1Timer(Form1->Timer1);
+    EXPECT_EQ(Form1->StatusBar1->PanelText(1), TForm1::ClockText());
+    EXPECT_TRUE(Form1->StatusBar1->PanelLabel(1)->alignment() & Qt::AlignRight);
+}
+
+TEST_F(FrameTest, HiddenStateControlsStartAsDesigned)
+{
+    StartProgram(".", false);
+    EXPECT_EQ(Form1->Label165->Caption(), "Label165");
+    EXPECT_FALSE(Form1->Label165->Visible());
+    EXPECT_FALSE(Form1->Label301->Visible());
+    EXPECT_EQ(Form1->Label301->Caption(), "Registry Keys Error! CLICK ME!");
+    EXPECT_FALSE(Form1->Button3->Visible());
+    EXPECT_EQ(Form1->RadioGroup6->Items(), QStringList({"Imperial", "Metric"}));
+    EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 0);
+}
+
+}  // namespace

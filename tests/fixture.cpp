@@ -1,0 +1,133 @@
+#include "fixture.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/entry.h"
+#include "app/form1.h"
+#include "gui/application.h"
+#include "gui/numconv.h"
+#include "gui/registry.h"
+#include "gui/tabcontrol.h"
+#include "settings/settingsstore.h"
+
+void ProgramTest::SetUp()
+{
+    ASSERT_TRUE(configDir.isValid());
+    savedXdg_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configDir.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(false);
+    auto scripted = std::make_unique<ScriptedDialogService>();
+    dialogs = scripted.get();
+    savedDialogs_ = Application->SetDialogs(std::move(scripted));
+    Application->SetTitle(QString::fromLatin1(ApplicationTitle));
+}
+
+void ProgramTest::TearDown()
+{
+    if (started_) DestroyForms();
+    SetSystemDecimalSeparatorOverride(std::nullopt);
+    InitFormatSettings();
+    Application->SetDialogs(std::move(savedDialogs_));
+    dialogs = nullptr;
+    if (savedXdg_.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", savedXdg_);
+    }
+}
+
+void ProgramTest::StartProgram(const QString& separator, bool show)
+{
+    SetSystemDecimalSeparatorOverride(separator);
+    InitFormatSettings();
+    CreateForms();
+    started_ = true;
+    if (show) {
+        Form1->Show();
+        QApplication::setActiveWindow(Form1);
+    }
+}
+
+QString ProgramTest::ConfigFile() const { return TRegistry::FileForKey(SettingsKey); }
+
+QStringList ProgramTest::TakeMessages()
+{
+    QStringList out;
+    for (const auto& r : dialogs->records)
+        if (r.kind != DialogKind::Error) out << r.text;
+    dialogs->Clear();
+    return out;
+}
+
+QStringList ProgramTest::TakeErrors()
+{
+    QStringList out = dialogs->Texts(DialogKind::Error);
+    dialogs->Clear();
+    return out;
+}
+
+namespace User {
+
+void TypeInto(TEdit* box, const QString& text)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void TypeAndEnter(TEdit* box, const QString& text)
+{
+    TypeInto(box, text);
+    PressEnter(box);
+}
+
+void PressEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+void ClickRadioItem(TRadioGroup* group, int item)
+{
+    QRadioButton* b = group->Button(item);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+void ChooseComboItem(TComboBox* box, int item)
+{
+    // What the list does when the user picks an entry.
+    box->setCurrentIndex(item);
+    emit box->activated(item);
+}
+
+void ChooseTab(TTabControl* tabs, int index)
+{
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(index).center());
+}
+
+void ChooseMenu(const QString& itemName)
+{
+    TMenuItem* item = Form1->MainMenu1->Find(itemName);
+    if (!item) {
+        ADD_FAILURE() << "no menu item " << itemName.toStdString();
+        return;
+    }
+    EXPECT_TRUE(item->isEnabled()) << itemName.toStdString();
+    if (item->isEnabled()) item->trigger();
+}
+
+}  // namespace User
+
+void WidgetTest::SetUp()
+{
+    auto scripted = std::make_unique<ScriptedDialogService>();
+    dialogs = scripted.get();
+    saved_ = Application->SetDialogs(std::move(scripted));
+}
+
+void WidgetTest::TearDown()
+{
+    Application->SetDialogs(std::move(saved_));
+    dialogs = nullptr;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Builds the program's windows as the entry routine does, offscreen, with
+// scripted dialogs, a temporary settings folder and a chosen decimal separator;
+// and acts on them as a user would.
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "gui/controls.h"
+#include "gui/dialogs.h"
+
+#include <ostream>
+
+class TTabControl;
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '{';
+    for (qsizetype i = 0; i < l.size(); ++i) *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
+    *os << '}';
+}
+class TMenuItem;
+
+// A user's actions.
+namespace User {
+void TypeInto(TEdit* box, const QString& text);       // replaces the text by typing
+void TypeAndEnter(TEdit* box, const QString& text);   // ... and presses Enter
+void PressEnter(QWidget* w);
+void Click(QWidget* w);
+void ClickRadioItem(TRadioGroup* group, int item);
+void ChooseComboItem(TComboBox* box, int item);
+void ChooseTab(TTabControl* tabs, int index);
+void ChooseMenu(const QString& itemName);  // an item of the main window's menu, by name
+}  // namespace User
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the ten windows under the given decimal separator; with show, the main
+    // window is shown too, which runs its start-up.
+    void StartProgram(const QString& separator = QStringLiteral("."), bool show = true);
+
+    // The texts shown by dialogs since the last call, then forgets them.
+    QStringList TakeMessages();
+    QStringList TakeErrors();
+
+    QTemporaryDir configDir;
+    ScriptedDialogService* dialogs = nullptr;
+    QString ConfigFile() const;
+
+private:
+    std::unique_ptr<DialogService> savedDialogs_;
+    QByteArray savedXdg_;
+    bool started_ = false;
+};
+
+// A widget test without the program's windows: scripted dialogs only.
+class WidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    ScriptedDialogService* dialogs = nullptr;
+
+private:
+    std::unique_ptr<DialogService> saved_;
+};

@@ -1,0 +1,346 @@
+// The library's event rules, pinned on real widgets.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "fixture.h"
+#include "gui/application.h"
+#include "gui/controls.h"
+#include "gui/numconv.h"
+
+namespace {
+
+struct Counter {
+    int n = 0;
+    TNotifyEvent handler() { return [this](TObject*) { ++n; }; }
+};
+
+class ControlsTest : public WidgetTest {
+protected:
+    void SetUp() override
+    {
+        WidgetTest::SetUp();
+        window.resize(400, 300);
+    }
+    QWidget window;
+};
+
+TEST_F(ControlsTest, EditChangeRunsOnlyWhenTheTextDiffers)
+{
+    TEdit edit(&window);
+    edit.SetText("20");
+    Counter changes;
+    edit.OnChange = changes.handler();
+    edit.SetText("20");
+    EXPECT_EQ(changes.n, 0);
+    edit.SetText("21");
+    EXPECT_EQ(changes.n, 1);
+    QTest::keyClicks(&edit, "5");
+    EXPECT_EQ(changes.n, 2);
+    EXPECT_EQ(edit.Text(), "215");
+}
+
+TEST_F(ControlsTest, EditKeepsALongTextSetFromCodeButLimitsTyping)
+{
+    TEdit edit(&window);
+    edit.SetMaxLength(4);
+    edit.SetText("123456789");
+    EXPECT_EQ(edit.Text(), "123456789");
+    edit.SetText("12");
+    edit.setFocus();
+    QTest::keyClicks(&edit, "3456");
+    EXPECT_EQ(edit.Text(), "1234");
+}
+
+TEST_F(ControlsTest, EnterReachesKeyDownThenKeyPressWhichCanSwallowIt)
+{
+    TEdit edit(&window);
+    QStringList order;
+    bool swallowInKeyPress = true;
+    edit.OnKeyDown = [&](TObject*, int& key, Qt::KeyboardModifiers) { order << QString("down %1").arg(key); };
+    edit.OnKeyPress = [&](TObject*, QChar& key) {
+        order << QString("press %1").arg(key.unicode());
+        if (swallowInKeyPress && key == QChar(u'\r')) key = QChar();
+    };
+    int returnPressed = 0;
+    QObject::connect(&edit, &QLineEdit::returnPressed, [&] { ++returnPressed; });
+
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(order, QStringList({"down 13", "press 13"}));
+    EXPECT_EQ(returnPressed, 0) << "a swallowed Enter must not reach the box";
+
+    swallowInKeyPress = false;
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(returnPressed, 1);
+}
+
+TEST_F(ControlsTest, KeyDownThatClearsTheKeyStopsKeyPress)
+{
+    TEdit edit(&window);
+    int presses = 0;
+    edit.OnKeyDown = [](TObject*, int& key, Qt::KeyboardModifiers) { key = 0; };
+    edit.OnKeyPress = [&](TObject*, QChar&) { ++presses; };
+    QTest::keyClicks(&edit, "12");
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(edit.Text(), "");
+}
+
+TEST_F(ControlsTest, RadioGroupRunsClickOnlyOnANewSelection)
+{
+    TRadioGroup group(&window);
+    group.resize(150, 100);
+    group.SetItems({"Imperial", "Metric"});
+    EXPECT_EQ(group.ItemIndex(), -1);
+    Counter clicks;
+    group.OnClick = clicks.handler();
+
+    group.SetItemIndex(0);
+    EXPECT_EQ(clicks.n, 1);
+    group.SetItemIndex(0);
+    EXPECT_EQ(clicks.n, 1);
+    group.SetItemIndex(1);
+    EXPECT_EQ(clicks.n, 2);
+    EXPECT_TRUE(group.Button(1)->isChecked());
+    EXPECT_FALSE(group.Button(0)->isChecked());
+}
+
+TEST_F(ControlsTest, RefilledRadioGroupHasNoSelectionSoTheNextSelectionAlwaysClicks)
+{
+    TRadioGroup group(&window);
+    group.resize(150, 100);
+    group.SetItems({"Internal Layer", "External Layer"});
+    group.SetItemIndex(1);
+    Counter clicks;
+    group.OnClick = clicks.handler();
+
+    group.SetItems({"Internal Layer", "External Layer"});
+    EXPECT_EQ(group.ItemIndex(), -1);
+    EXPECT_FALSE(group.Button(0)->isChecked() || group.Button(1)->isChecked());
+    group.SetItemIndex(1);
+    EXPECT_EQ(clicks.n, 1);
+
+    group.SetItem(0, "Renamed");
+    EXPECT_EQ(group.ItemIndex(), 1) << "renaming an item keeps the selection";
+}
+
+TEST_F(ControlsTest, RadioGroupClampsTheIndexAndClearingRunsNothing)
+{
+    TRadioGroup group(&window);
+    group.resize(150, 100);
+    group.SetItems({"a", "b", "c"});
+    Counter clicks;
+    group.OnClick = clicks.handler();
+    group.SetItemIndex(7);
+    EXPECT_EQ(group.ItemIndex(), 2);
+    EXPECT_EQ(clicks.n, 1);
+    group.SetItemIndex(-5);
+    EXPECT_EQ(group.ItemIndex(), -1);
+    EXPECT_EQ(clicks.n, 1);
+}
+
+TEST_F(ControlsTest, UserClickOnARadioItemRunsClickOnceAndNotAgainOnTheSameItem)
+{
+    TRadioGroup group(&window);
+    group.resize(150, 100);
+    group.SetItems({"Imperial", "Metric"});
+    group.SetItemIndex(0);
+    Counter clicks;
+    group.OnClick = clicks.handler();
+    window.show();
+
+    User::ClickRadioItem(&group, 1);
+    EXPECT_EQ(group.ItemIndex(), 1);
+    EXPECT_EQ(clicks.n, 1);
+    User::ClickRadioItem(&group, 1);
+    EXPECT_EQ(clicks.n, 1);
+    EXPECT_TRUE(group.Button(1)->isChecked());
+}
+
+TEST_F(ControlsTest, CheckBoxRunsClickOnChangeFromCodeAndOnEveryUserClick)
+{
+    TCheckBox box(&window);
+    box.SetCaption("Use Microns");
+    box.resize(120, 20);
+    Counter clicks;
+    box.OnClick = clicks.handler();
+    box.SetChecked(false);
+    EXPECT_EQ(clicks.n, 0);
+    box.SetChecked(true);
+    EXPECT_EQ(clicks.n, 1);
+    window.show();
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, 10));
+    EXPECT_FALSE(box.Checked());
+    EXPECT_EQ(clicks.n, 2);
+}
+
+TEST_F(ControlsTest, TrackBarRunsChangeOnlyWhenThePositionChanges)
+{
+    TTrackBar bar(&window);
+    bar.SetMin(0);
+    bar.SetMax(10);
+    bar.SetPosition(3);
+    Counter changes;
+    bar.OnChange = changes.handler();
+    bar.SetPosition(3);
+    EXPECT_EQ(changes.n, 0);
+    bar.SetPosition(4);
+    EXPECT_EQ(changes.n, 1);
+    bar.setFocus();
+    QTest::keyClick(&bar, Qt::Key_Right);
+    EXPECT_EQ(bar.Position(), 5);
+    EXPECT_EQ(changes.n, 2);
+}
+
+TEST_F(ControlsTest, ComboBoxIndexFromCodeRunsNothingButTheUsersChoiceDoes)
+{
+    TComboBox box(&window);
+    box.SetItems({"FR-4 STD", "FR-4 High Tg", "Air"});
+    EXPECT_EQ(box.ItemIndex(), -1) << "filling a list selects nothing";
+    Counter changes;
+    box.OnChange = changes.handler();
+    box.SetItemIndex(2);
+    box.SetItemIndex(1);
+    EXPECT_EQ(changes.n, 0);
+    EXPECT_EQ(box.Text(), "FR-4 High Tg");
+
+    window.show();
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(box.ItemIndex(), 2);
+    EXPECT_EQ(changes.n, 1);
+}
+
+TEST_F(ControlsTest, UpDownArrowRunsChangingBeforeAndClickAfterTheChange)
+{
+    TEdit edit(&window);
+    edit.setGeometry(10, 10, 60, 21);
+    TUpDown updown(&window);
+    updown.SetMin(0);
+    updown.SetMax(300);
+    updown.SetAssociate(&edit);
+    updown.SetPosition(20);
+    QStringList seen;
+    updown.OnChanging = [&](TObject*, bool& allow) {
+        seen << "changing " + edit.Text();
+        allow = true;
+    };
+    updown.OnClick = [&](TObject*, TUDBtnType b) {
+        seen << QString("click %1 %2").arg(edit.Text()).arg(b == TUDBtnType::btNext ? "up" : "down");
+    };
+    window.show();
+
+    QTest::mouseClick(updown.UpButton(), Qt::LeftButton);
+    QTest::mouseClick(updown.DownButton(), Qt::LeftButton);
+    EXPECT_EQ(seen, QStringList({"changing 20", "click 21 up", "changing 21", "click 20 down"}));
+}
+
+TEST_F(ControlsTest, UpDownStepsFromTheNumberTypedInItsBoxAndStopsAtItsLimits)
+{
+    TEdit edit(&window);
+    TUpDown updown(&window);
+    updown.SetMin(-81);
+    updown.SetMax(300);
+    updown.SetAssociate(&edit);
+    edit.SetText("299");
+    updown.Press(TUDBtnType::btNext);
+    EXPECT_EQ(edit.Text(), "300");
+    updown.Press(TUDBtnType::btNext);
+    EXPECT_EQ(edit.Text(), "300");
+    bool vetoed = false;
+    updown.OnChanging = [&](TObject*, bool& allow) { allow = false; vetoed = true; };
+    updown.Press(TUDBtnType::btPrev);
+    EXPECT_TRUE(vetoed);
+    EXPECT_EQ(edit.Text(), "300");
+}
+
+TEST_F(ControlsTest, AnExceptionFromAHandlerReachesTheDisplayOnce)
+{
+    TButton button(&window);
+    button.resize(80, 24);
+    button.OnClick = [](TObject*) { throw Exception("boom"); };
+    window.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(dialogs->Texts(DialogKind::Error), QStringList({"boom"}));
+}
+
+TEST_F(ControlsTest, AnExceptionFromANestedHandlerTravelsUpToTheOutermost)
+{
+    TEdit edit(&window);
+    TButton button(&window);
+    button.resize(80, 24);
+    edit.OnChange = [](TObject*) { StrToFloat("abc"); };
+    bool after = false;
+    button.OnClick = [&](TObject*) {
+        edit.SetText("x");  // runs OnChange, which throws
+        after = true;
+    };
+    window.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_FALSE(after) << "the outer handler ends where the inner one threw";
+    EXPECT_EQ(dialogs->Texts(DialogKind::Error),
+              QStringList({"'abc' is not a valid floating point value for Double type"}));
+}
+
+TEST_F(ControlsTest, ExitRunsWhenFocusMovesToAnotherControlOfTheWindow)
+{
+    TEdit first(&window), second(&window);
+    second.move(0, 40);
+    Counter exits;
+    first.OnExit = exits.handler();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first.setFocus(Qt::MouseFocusReason);
+    second.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(exits.n, 1);
+}
+
+TEST_F(ControlsTest, HintIsToolTipAndStatusTip)
+{
+    TEdit edit(&window);
+    edit.SetHint("Enter the conductor width.");
+    EXPECT_EQ(edit.toolTip(), "Enter the conductor width.");
+    EXPECT_EQ(edit.statusTip(), "Enter the conductor width.");
+}
+
+TEST_F(ControlsTest, VisibleIsTheControlsOwnFlag)
+{
+    QWidget hiddenParent;
+    TLabel label(&hiddenParent);
+    EXPECT_TRUE(label.Visible()) << "a control not hidden is visible even inside a window not shown";
+    label.SetVisible(false);
+    EXPECT_FALSE(label.Visible());
+    label.SetVisible(true);
+    EXPECT_TRUE(label.Visible());
+}
+
+TEST_F(ControlsTest, BoxTextsReadWithTheUsersSeparator)
+{
+    struct Case {
+        QString separator, typed;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {
+        {".", "4.6", true, 4.6},
+        {".", "4,6", false, 0},
+        {",", "4,6", true, 4.6},
+        {",", "4.6", false, 0},
+    };
+    TEdit edit(&window);
+    for (const Case& c : cases) {
+        SetSystemDecimalSeparatorOverride(c.separator);
+        InitFormatSettings();
+        edit.SetText("");
+        QTest::keyClicks(&edit, c.typed);
+        double v = 0;
+        EXPECT_EQ(TryStrToFloat(edit.Text(), v), c.ok) << c.separator.toStdString() << " " << c.typed.toStdString();
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value);
+        }
+    }
+    SetSystemDecimalSeparatorOverride(std::nullopt);
+    InitFormatSettings();
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// Decimal-comma mode: decided from the user's separator at start-up.
+#include "app/form1.h"
+#include "calc/diffpair/crosstalk.h"
+#include "fixture.h"
+#include "settings/decimalcomma.h"
+
+namespace {
+
+using DecimalCommaTest = ProgramTest;
+
+TEST_F(DecimalCommaTest, SeparatorDecidesTheModeAndTheCrosstalkEr)
+{
+    struct Case {
+        QString separator, label165, crosstalkEr;
+        bool on, off;
+    };
+    const Case cases[] = {
+        {".", "0", "4.6", false, true},
+        {",", "1", "4,6", true, false},
+        {" ", "Label165", "4.6", false, false},
+        {"::", "Label165", "4.6", false, false},
+        {"", "Label165", "4.6", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(("separator '" + c.separator + "'").toStdString());
+        StartProgram(c.separator);
+        EXPECT_EQ(Form1->Label165->Caption(), c.label165);
+        EXPECT_EQ(Form12->Edit7->Text(), c.crosstalkEr);
+        EXPECT_EQ(DecimalCommaOn(), c.on);
+        EXPECT_EQ(DecimalCommaOff(), c.off);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DecimalCommaTest, ResultTextTurnsOnlyTheFirstPoint)
+{
+    StartProgram(",");
+    EXPECT_EQ(FormatResult("%.2f mils", 1.5), "1,50 mils");
+    EXPECT_EQ(FormatResult("%.2f Sq.mils", 2.5), "2,50 Sq.mils");
+    EXPECT_EQ(ResultText("N/A"), "N/A");
+    EXPECT_EQ(Twin("4.6", "4,6"), "4,6");
+}
+
+TEST_F(DecimalCommaTest, PointAndUndecidedModesShowResultsWithAPoint)
+{
+    for (const QString& sep : {QString("."), QString(" ")}) {
+        StartProgram(sep);
+        EXPECT_EQ(FormatResult("%.2f mils", 1.5), "1.50 mils");
+        EXPECT_EQ(FormatResult("%.2f Sq.mils", 2.5), "2.50 Sq.mils");
+        EXPECT_EQ(Twin("4.6", "4,6"), "4.6");
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
