@@ -11,7 +11,7 @@ const QString MakerWebAddress = QStringLiteral("www.quillonpcbdesign.com");
 
 TForm1::TForm1(QWidget* owner) : TForm(owner)
 {
-    setupUi(this);
+    Ui::TForm1Frame::setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.svg")));
     SetCaption(QStringLiteral("Quillon PCB Design, Inc. - PCB Trellan V8.47 - ") + MakerWebAddress);
     BuildMainMenu();
@@ -33,7 +33,15 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
 
     for (int i = 0; i < CalculatorCount; ++i) CalculatorBox(i)->SetVisible(i == 0);
 
+    SetUpConversionPanel();
+    SetUpMechanicalPanel();
+
     BindFrameEvents();
+    BindSolveCycleEvents();
+    BindSwitchEvents();
+    BindSubtypeEvents();
+    BindCopperEvents();
+    BindSubstrateEvents();
     SetClientSize(963, 763);
     Loaded();
 }

@@ -5,8 +5,12 @@
 #include "gui/controls.h"
 #include "gui/tabcontrol.h"
 #include "ui_form1.h"
+#include "ui_conversion.h"
+#include "ui_mechanical.h"
 
-class TForm1 : public TForm, public Ui::TForm1Frame {
+// The frame and each calculator panel come from their own window definitions.
+class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
+               public Ui::ConversionPanel {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -22,12 +26,102 @@ public:
     void Button3Click(TObject* Sender);   // show handler: the start-up sequence
     void Timer1Timer(TObject* Sender);    // status clock
 
+    // ---- Solve cycle (solve.cpp)
+    void Solve(TObject* Sender);
+    void Button1Click(TObject* Sender) { Solve(Sender); }
+    void CheckTempRise();
+    void CheckAmbientTemp();
+    void UpdateConductorTemperature();
+    void UpdateWireVoltageDrop();
+    void UpDown1Click(TObject* Sender, TUDBtnType Button);
+    void UpDown2Click(TObject* Sender, TUDBtnType Button);
+    void UpDown1Changing(TObject* Sender, bool& AllowChange);
+    void UpDown2Changing(TObject* Sender, bool& AllowChange);
+    void Edit1Exit(TObject* Sender);
+    void Edit2Exit(TObject* Sender);
+    void UpDown2Exit(TObject* Sender);
+
+    // ---- The nineteen calculation routines, one per calculator, each in its calculator's files.
+    void SolveBandwidth();
+    void SolveConductorImpedance();
+    void SolveConductorProperties();
+    void SolveConversions();
+    void SolveDifferentialPairs();
+    void SolveEmbeddedResistors();
+    void SolveErEffective();
+    void SolveFusingCurrent();
+    void SolveMechanicalInformation();
+    void SolveConductorSpacing();
+    void SolveOhmsLaw();
+    void SolvePadstack();
+    void SolvePdnImpedance();
+    void SolvePlanarInductors();
+    void SolvePpmXtal();
+    void SolveThermalManagement();
+    void SolveViaProperties();
+    void SolveWavelength();
+    void SolveReactance();
+
+    // ---- Calculator switch (switch.cpp)
+    void SwitchCalculator(int n, TObject* Sender);
+    void SignalProperties1Click(TObject* Sender);
+    void RFImpedances1Click(TObject* Sender);
+    void ConductorProperties1Click(TObject* Sender);
+    void ConversionData1Click(TObject* Sender);
+    void DifferentialPairs1Click(TObject* Sender);
+    void EmbeddedRs1Click(TObject* Sender);
+    void ErEffective1Click(TObject* Sender);
+    void FuseCurrent1Click(TObject* Sender);
+    void Mechanical1Click(TObject* Sender);
+    void ConductorSpacing1Click(TObject* Sender);
+    void OhmsLaw1Click(TObject* Sender);
+    void Padstacks1Click(TObject* Sender);
+    void PDNImpedance1Click(TObject* Sender);
+    void PlanarInductors1Click(TObject* Sender);
+    void PPMCalculator1Click(TObject* Sender);
+    void ThermalManagement1Click(TObject* Sender);
+    void ViaProperties1Click(TObject* Sender);
+    void WavelengthCalculator1Click(TObject* Sender);
+    void XlXCReactance1Click(TObject* Sender);
+    void TabControl1Change(TObject* Sender);
+
+    // ---- Sub-type selector and plane group (subtype.cpp)
+    void RadioGroup3Click(TObject* Sender);
+    void RadioGroup5Click(TObject* Sender);
+
+    // ---- Copper stack (copperstack.cpp) and substrate (substrate.cpp)
+    void ComputeCopperStack(bool plated);
+    void RadioGroup4Click(TObject* Sender);
+    void RadioGroup1Click(TObject* Sender);
+    void ComboBox1Change(TObject* Sender);
+    void Edit7Click(TObject* Sender);
+    void Edit7Exit(TObject* Sender);
+    void Edit66Click(TObject* Sender);
+    void Edit66Exit(TObject* Sender);
+
+    // ---- Input-box keys (keys.cpp)
+    void SolveOnEnter(TObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void SwallowEnterKey(TObject* Sender, QChar& Key);
+    enum class EnterKey { SolveAndSwallow, SwallowOnly, SolveOnly };
+    // Binds the Enter behaviour to a panel's boxes, lists and check boxes.
+    void BindEnterKeys(EnterKey kind, std::initializer_list<QWidget*> controls);
+
     // The clock text of the status bar: long time, two blanks, short date.
     static QString ClockText();
 
 private:
     void BuildMainMenu();
     void BindFrameEvents();
+    // Each calculator panel fills its group box from its own definition.
+    void SetUpMechanicalPanel();   // calc/utility/mechanical.cpp
+    void SetUpConversionPanel();   // calc/utility/conversion.cpp
+
+    // Each part of the window binds its own controls' events.
+    void BindSolveCycleEvents();   // solve.cpp
+    void BindSwitchEvents();       // switch.cpp
+    void BindSubtypeEvents();      // subtype.cpp
+    void BindCopperEvents();       // copperstack.cpp
+    void BindSubstrateEvents();    // substrate.cpp
 };
 
 extern TForm1* Form1;

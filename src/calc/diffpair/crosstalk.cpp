@@ -8,3 +8,8 @@ TForm12::TForm12(QWidget* owner) : TForm(owner)
     SetBorder(TBorderStyle::bsDialog, false, true);
     Loaded();
 }
+
+void TForm12::Button1Click(TObject*)
+{
+    // The crosstalk calculation arrives with its calculator; until then there is nothing to recompute.
+}

@@ -1,0 +1,8 @@
+// Conversion Calculator panel.
+#include "app/form1.h"
+
+void TForm1::SetUpConversionPanel()
+{
+    Ui::ConversionPanel::setupUi(GroupBox7);
+    BindEnterKeys(EnterKey::SolveAndSwallow, {Edit80, Edit85});
+}

@@ -1,0 +1,7 @@
+#pragma once
+// State of the Mechanical Information calculator shared with the solve cycle.
+
+extern double WireOhmsPer1000;   // ohms per 1000 ft (imperial) or per km (metric) of the chosen gauge
+extern double WireLoadCurrent;
+extern double WireLength;
+extern double WireVoltageDrop;
