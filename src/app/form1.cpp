@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "gui/numconv.h"
+#include "settings/settingsstore.h"
 #include "settings/splash.h"
 
 TForm1* Form1 = nullptr;
@@ -65,10 +67,16 @@ void TForm1::BindFrameEvents()
     UpDown6->SetAssociate(Edit227);
 }
 
-void TForm1::Button3Click(TObject*)
+void TForm1::Button3Click(TObject* Sender)
 {
-    // The start-up sequence: the decimal separator decides how numbers show.
+    // The start-up sequence: the decimal separator decides how numbers show, then the
+    // stored calculator is shown and solved.
     Form4->ReadDecimalSeparator();
+    const QString stored = ReadSettings({QStringLiteral("Program")}).value(QStringLiteral("Program"));
+    int program = 16;
+    if (!stored.isEmpty() && !TryStrToInt(stored, program)) program = 16;
+    TabControl1->SetTabIndex(program);
+    TabControl1Change(Sender);
 }
 
 QString TForm1::ClockText()

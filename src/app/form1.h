@@ -2,6 +2,9 @@
 // The main window: the frame with its tab strip, shared panels, menu and
 // status bar. Each calculator adds its own members in its own source files.
 
+#include <array>
+#include <functional>
+
 #include "gui/controls.h"
 #include "gui/tabcontrol.h"
 #include "ui_form1.h"
@@ -28,6 +31,7 @@ public:
 
     // ---- Solve cycle (solve.cpp)
     void Solve(TObject* Sender);
+    int SolveCycles = 0;   // cycles started since the window was built
     void Button1Click(TObject* Sender) { Solve(Sender); }
     void CheckTempRise();
     void CheckAmbientTemp();
@@ -84,15 +88,30 @@ public:
     void WavelengthCalculator1Click(TObject* Sender);
     void XlXCReactance1Click(TObject* Sender);
     void TabControl1Change(TObject* Sender);
+    // What panels contribute to the switch: states written from their own controls at
+    // the time of a switch, the pad type that allows "Solve!", whether a plane is present.
+    std::array<std::function<void()>, 19> SwitchConditions;
+    std::function<bool()> PadTypeAllowsSolve;
+    std::function<bool()> PlanePresent;
 
     // ---- Sub-type selector and plane group (subtype.cpp)
     void RadioGroup3Click(TObject* Sender);
     void RadioGroup5Click(TObject* Sender);
+    // Each calculator's block of the sub-type selector, run with the selected item.
+    std::array<std::function<void(int item)>, 19> SubtypeBlocks;
+    // Each calculator's block of the plane group (the via calculator's modes).
+    std::array<std::function<void(int item)>, 19> PlaneBlocks;
+    void SetPlatingControlsEnabled(bool enabled);
+    void SetBaseControlsEnabled(bool enabled);
 
     // ---- Copper stack (copperstack.cpp) and substrate (substrate.cpp)
     void ComputeCopperStack(bool plated);
     void RadioGroup4Click(TObject* Sender);
     void RadioGroup1Click(TObject* Sender);
+    // Item texts of " Base Copper Weight " and " Plating Thickness " for the units
+    // (metric: micrometres) and the decimal-comma mode, for whoever refills the lists.
+    static QStringList BaseCopperItems(bool metric);
+    static QStringList PlatingItems(bool metric);
     void ComboBox1Change(TObject* Sender);
     void Edit7Click(TObject* Sender);
     void Edit7Exit(TObject* Sender);
@@ -110,6 +129,10 @@ public:
     static QString ClockText();
 
 private:
+    void ApplySharedStates(int n);
+    void ApplyInformationPanel(int n);
+    void RefillSubtypes(int n);
+    void RefillPlaneGroup(int n, bool comma);
     void BuildMainMenu();
     void BindFrameEvents();
     // Each calculator panel fills its group box from its own definition.

@@ -41,6 +41,7 @@ void TForm1::BindSolveCycleEvents()
 
 void TForm1::Solve(TObject*)
 {
+    ++SolveCycles;
     if (Edit85->Text().isEmpty()) Edit85->SetText(QStringLiteral("0"));
     if (Edit80->Text().isEmpty()) Edit80->SetText(QStringLiteral("0"));
     CheckTempRise();

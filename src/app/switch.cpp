@@ -1,3 +1,347 @@
-#include "app/form1.h"
+// The calculator switch: one procedure for all nineteen calculators, driven
+// by a descriptor per calculator that says what the switch writes into the
+// shared controls of the Options and Information panels.
+#include <array>
+#include <vector>
 
-void TForm1::BindSwitchEvents() {}
+#include "app/form1.h"
+#include "app/globals.h"
+#include "settings/decimalcomma.h"
+#include "settings/settingsstore.h"
+
+namespace {
+
+// '-' keeps what the control has; 'y'/'n' enable/disable; 'p' decided by the pad type.
+struct SharedEnables {
+    char base, plating, manual, group31, material, er, tg, rise, ambient, group3, group4, units, solve;
+};
+
+enum class PlaneItems { Plane, PointPlane, Via };
+
+struct SubtypeSetup {
+    const char* caption;
+    std::vector<const char*> items;
+    int selected;  // -1: left without a selection
+    bool enabled;
+    bool tall;     // height 169 at top 336, over the plane group
+};
+
+struct Descriptor {
+    SubtypeSetup subtype;
+    PlaneItems planeItems;
+    char planeVisible, planeEnabled;  // 'y', 'n', '-' (unchanged) or 'c' (by the conductor panel)
+    bool commaPass;                   // step 6 again with the comma plane item
+    bool commaRepeatsSubtype;         // ... and steps 4 and 5 before it
+    SharedEnables enables;
+};
+
+const std::vector<const char*> kLayers = {"Internal Layer", "External Layer"};
+const std::vector<const char*> kPassive = {"Microstrip", "Stripline"};
+
+SharedEnables E(const char (&s)[14])
+{
+    return {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], s[12]};
+}
+
+const SubtypeSetup kNoSubtype = {" Conductor Layer ", kLayers, -1, false, false};
+
+// Columns of E(): base, plating, manual boxes, GroupBox31, material, Er, Tg, rise, ambient,
+// GroupBox3, GroupBox4, units, Solve!
+const std::array<Descriptor, TForm1::CalculatorCount>& Descriptors()
+{
+    static const std::array<Descriptor, TForm1::CalculatorCount> table = {{
+        /* 0 */ {{" Passive Circuits ", kPassive, 0, true, false}, PlaneItems::Plane, 'y', 'n', true, true, E("nnn-yynnn--yy")},
+        /* 1 */ {{" Passive Circuits ", {"Microstrip", "Microstrip Embed", "Stripline", "Stripline Asym", "Dual Stripline", "Coplanar Wave"}, 0, true, true},
+                 PlaneItems::Plane, 'n', '-', true, false, E("y-yyyynnn--yy")},
+        /* 2 */ {{" Conductor Layer ", kLayers, 1, true, false}, PlaneItems::Plane, 'y', 'c', true, true, E("y-yyynyyyyyyy")},
+        /* 3 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--yy")},
+        /* 4 */ {{" Differential Layer ", {"Edge Cpld Ext", "Edge Cpld Int Sym", "Edge Cpld Int Asym", "Edge Cpld Embed", "Broad Cpld Shld", "Broad Cpld NShld"}, 0, true, true},
+                 PlaneItems::PointPlane, 'n', 'n', false, false, E("yyyyyynnn--yy")},
+        /* 5 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--yy")},
+        /* 6 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("yyy-yynnn--yy")},
+        /* 7 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("yyy-nnnny-yyy")},
+        /* 8 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true, E("nnn-nnnnn--yy")},
+        /* 9 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true, E("nnn-nnnnn--yy")},
+        /* 10 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--ny")},
+        /* 11 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true, E("nnn-nnnnn--yp")},
+        /* 12 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-yynnn--yy")},
+        /* 13 */ {{" Inductor Geometry ", {"Square", "Hexagonal", "Octagonal", "Circular"}, 0, true, true},
+                  PlaneItems::Plane, 'n', 'n', true, false, E("nnn-nnnnn--yy")},
+        /* 14 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--ny")},
+        /* 15 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnny-yny")},
+        /* 16 */ {{" Layer Set ", {"2 Layer", "Multi Layer", "Microvia"}, 1, true, false}, PlaneItems::Via, 'y', 'y', false, false,
+                  E("nnn-yyyyyyyyy")},
+        /* 17 */ {{" Conductor Layer ", kPassive, 0, false, false}, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--yy")},
+        /* 18 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--ny")},
+    }};
+    return table;
+}
+
+void Apply(char state, std::initializer_list<QWidget*> controls)
+{
+    if (state != 'y' && state != 'n') return;
+    for (QWidget* w : controls) w->setEnabled(state == 'y');
+}
+
+QStringList ToList(const std::vector<const char*>& items)
+{
+    QStringList out;
+    for (const char* s : items) out << QString::fromUtf8(s);
+    return out;
+}
+
+}  // namespace
+
+void TForm1::BindSwitchEvents()
+{
+    using Handler = void (TForm1::*)(TObject*);
+    struct Row {
+        const char* item;
+        Handler handler;
+    };
+    static const Row rows[] = {
+        {"SignalProperties1", &TForm1::SignalProperties1Click},
+        {"RFImpedances1", &TForm1::RFImpedances1Click},
+        {"ConductorProperties1", &TForm1::ConductorProperties1Click},
+        {"ConversionData1", &TForm1::ConversionData1Click},
+        {"DifferentialPairs1", &TForm1::DifferentialPairs1Click},
+        {"EmbeddedRs1", &TForm1::EmbeddedRs1Click},
+        {"ErEffective1", &TForm1::ErEffective1Click},
+        {"FuseCurrent1", &TForm1::FuseCurrent1Click},
+        {"Mechanical1", &TForm1::Mechanical1Click},
+        {"ConductorSpacing1", &TForm1::ConductorSpacing1Click},
+        {"OhmsLaw1", &TForm1::OhmsLaw1Click},
+        {"Padstacks1", &TForm1::Padstacks1Click},
+        {"PDNImpedance1", &TForm1::PDNImpedance1Click},
+        {"PlanarInductors1", &TForm1::PlanarInductors1Click},
+        {"PPMCalculator1", &TForm1::PPMCalculator1Click},
+        {"ThermalManagement1", &TForm1::ThermalManagement1Click},
+        {"ViaProperties1", &TForm1::ViaProperties1Click},
+        {"WavelengthCalculator1", &TForm1::WavelengthCalculator1Click},
+        {"XlXCReactance1", &TForm1::XlXCReactance1Click},
+    };
+    for (const Row& r : rows) {
+        const Handler h = r.handler;
+        MainMenu1->Find(QString::fromLatin1(r.item))->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    }
+    TabControl1->OnChange = [this](TObject* s) { TabControl1Change(s); };
+}
+
+void TForm1::SignalProperties1Click(TObject* Sender) { SwitchCalculator(0, Sender); }
+void TForm1::RFImpedances1Click(TObject* Sender) { SwitchCalculator(1, Sender); }
+void TForm1::ConductorProperties1Click(TObject* Sender) { SwitchCalculator(2, Sender); }
+void TForm1::ConversionData1Click(TObject* Sender) { SwitchCalculator(3, Sender); }
+void TForm1::DifferentialPairs1Click(TObject* Sender) { SwitchCalculator(4, Sender); }
+void TForm1::EmbeddedRs1Click(TObject* Sender) { SwitchCalculator(5, Sender); }
+void TForm1::ErEffective1Click(TObject* Sender) { SwitchCalculator(6, Sender); }
+void TForm1::FuseCurrent1Click(TObject* Sender) { SwitchCalculator(7, Sender); }
+void TForm1::Mechanical1Click(TObject* Sender) { SwitchCalculator(8, Sender); }
+void TForm1::ConductorSpacing1Click(TObject* Sender) { SwitchCalculator(9, Sender); }
+void TForm1::OhmsLaw1Click(TObject* Sender) { SwitchCalculator(10, Sender); }
+void TForm1::Padstacks1Click(TObject* Sender) { SwitchCalculator(11, Sender); }
+void TForm1::PDNImpedance1Click(TObject* Sender) { SwitchCalculator(12, Sender); }
+void TForm1::PlanarInductors1Click(TObject* Sender) { SwitchCalculator(13, Sender); }
+void TForm1::PPMCalculator1Click(TObject* Sender) { SwitchCalculator(14, Sender); }
+void TForm1::ThermalManagement1Click(TObject* Sender) { SwitchCalculator(15, Sender); }
+void TForm1::ViaProperties1Click(TObject* Sender) { SwitchCalculator(16, Sender); }
+void TForm1::WavelengthCalculator1Click(TObject* Sender) { SwitchCalculator(17, Sender); }
+void TForm1::XlXCReactance1Click(TObject* Sender) { SwitchCalculator(18, Sender); }
+
+void TForm1::TabControl1Change(TObject* Sender)
+{
+    // The comparison order matters only in that the index is read afresh each time.
+    static constexpr int order[] = {16, 2, 0, 4, 11, 8, 9, 1, 3, 13, 12, 15, 7, 5, 14, 17, 6, 10, 18};
+    for (int n : order) {
+        if (TabControl1->TabIndex() != n) continue;
+        if (n == 4) RadioGroup3->ClearItems();
+        SwitchCalculator(n, Sender);
+    }
+}
+
+void TForm1::ApplySharedStates(int n)
+{
+    const Descriptor& d = Descriptors()[static_cast<size_t>(n)];
+    const SharedEnables& e = d.enables;
+    Apply(e.base, {RadioGroup4});
+    Apply(e.plating, {RadioGroup1});
+    Apply(e.manual, {Edit136, Edit137, Edit138, Edit139});
+    Apply(e.group31, {GroupBox31});
+    Apply(e.material, {Label35, ComboBox1});
+    Apply(e.er, {Label36, Edit7});
+    Apply(e.tg, {Label9, Edit66});
+    Apply(e.rise, {Edit1, UpDown1, Label1, Label2});
+    Apply(e.ambient, {Edit2, UpDown2, Label3, Label4});
+    Apply(e.group3, {GroupBox3});
+    Apply(e.group4, {GroupBox4});
+    Apply(e.units, {RadioGroup6});
+    if (e.solve == 'p') {
+        Button1->SetEnabled(!PadTypeAllowsSolve || PadTypeAllowsSolve());
+    } else {
+        Apply(e.solve, {Button1});
+    }
+
+    RadioGroup3->SetCaption(QString::fromUtf8(d.subtype.caption));
+    RadioGroup3->SetHeight(d.subtype.tall ? 169 : 81);
+    RadioGroup3->SetTop(d.subtype.tall ? 336 : 424);
+    RadioGroup3->SetEnabled(d.subtype.enabled);
+
+    if (d.planeItems == PlaneItems::Via) {
+        RadioGroup5->SetCaption(QStringLiteral(" Property Selection "));
+        RadioGroup5->SetHint(QStringLiteral("Select between single via properties and differential via properties."));
+    } else {
+        RadioGroup5->SetCaption(QStringLiteral(" Plane Thickness "));
+        RadioGroup5->SetHint(QStringLiteral("Select between a 1oz and a 2oz plane."));
+    }
+    if (d.planeVisible != '-') RadioGroup5->SetVisible(d.planeVisible == 'y');
+    if (d.planeEnabled == 'c') {
+        RadioGroup5->SetEnabled(PlanePresent && PlanePresent());
+    } else if (d.planeEnabled != '-') {
+        RadioGroup5->SetEnabled(d.planeEnabled == 'y');
+    }
+
+    ApplyInformationPanel(n);
+    if (const auto& conditions = SwitchConditions[static_cast<size_t>(n)]) conditions();
+    for (int i = 0; i < CalculatorCount; ++i) CalculatorBox(i)->SetVisible(i == n);
+}
+
+void TForm1::ApplyInformationPanel(int n)
+{
+    const auto na = QStringLiteral("N/A");
+    // The plain set, less what a calculator leaves as it is.
+    if (n != 10) Label55->SetCaption(n == 3 ? QStringLiteral("dBm to Watts Conversion")
+                                     : n == 16 ? QStringLiteral("Power Dissipation (dBm)")
+                                               : QStringLiteral("Total Copper Thickness"));
+    if (n != 1 && n != 2 && n != 3 && n != 4 && n != 6) Label56->SetCaption(na);
+    for (TLabel* l : {Label319, Label320, Label350, Label396, Label397, Label398, Label403, Label147}) l->SetVisible(false);
+    if (n != 1) {
+        Label23->SetCaption(QStringLiteral("Conductor Temperature"));
+        Label23->SetVisible(false);
+        Label27->SetVisible(false);
+    }
+    if (n != 2 && n != 3 && n != 16) Label27->SetCaption(na);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label106, Label110, Label284, Label285, Label41, Label72, Edit227, UpDown6})
+        w->setVisible(false);
+    if (n != 1 && n != 2 && n != 4 && n != 16) {
+        Label110->SetCaption(na);
+        Label285->SetCaption(na);
+    }
+    if (n != 2 && n != 16) Label72->SetCaption(na);
+    if (n != 16)
+        for (TLabel* l : {Label350, Label319, Label23, Label27, Label55, Label56}) l->SetEnabled(true);
+
+    switch (n) {
+    case 2:
+        Label319->SetCaption(QStringLiteral("Loaded Conductor Temperature"));
+        Label319->Show();
+        Label320->Show();
+        Label23->Show();
+        Label27->Show();
+        Label147->SetLeft(216);
+        Label147->Show();
+        Label106->SetCaption(QStringLiteral("Material Tg"));
+        for (TLabel* l : {Label106, Label110}) {
+            l->SetLeft(248);
+            l->SetEnabled(true);
+            l->Show();
+        }
+        Label41->SetCaption(QStringLiteral("Current Density"));
+        Label41->SetLeft(216);
+        Label41->SetTop(91);
+        Label41->Show();
+        Label72->SetLeft(238);
+        Label72->Show();
+        break;
+    case 4:
+        Label319->SetCaption(QStringLiteral("W/H = "));
+        Label319->Show();
+        Label23->SetCaption(QStringLiteral("Lsat = "));
+        Label23->Show();
+        Label396->Show();
+        Label397->Show();
+        Label403->Show();
+        Label398->SetLeft(56);
+        Label398->Show();
+        for (TLabel* l : {Label106, Label110, Label284}) l->SetLeft(178);
+        break;
+    case 10:
+        Label319->SetCaption(QStringLiteral("Series Current"));
+        Label320->SetCaption(na);
+        Label319->Show();
+        Label320->Show();
+        break;
+    case 16:
+        Label319->SetCaption(QStringLiteral("Aspect Ratio = "));
+        Label320->SetCaption(QStringLiteral("J = "));
+        Label319->Show();
+        Label320->Show();
+        Label350->Show();
+        Label398->SetLeft(32);
+        Label398->Show();
+        Label23->SetCaption(QStringLiteral("Via Temperature"));
+        Label23->Show();
+        Label27->Show();
+        Label106->SetCaption(QStringLiteral("Via Thermal Resistance"));
+        Label41->SetCaption(QStringLiteral("Via Voltage Drop"));
+        Label41->SetTop(91);
+        for (TLabel* l : {Label106, Label110, Label41, Label72}) {
+            l->SetLeft(178);
+            l->Show();
+        }
+        Label284->SetCaption(QStringLiteral("Via Count:"));
+        Label284->SetTop(52);
+        Label284->Show();
+        Label285->Show();
+        Edit227->Show();
+        UpDown6->Show();
+        Edit227->SetEnabled(true);
+        UpDown6->SetEnabled(true);
+        break;
+    case 18:
+        Label320->SetCaption(na);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::RefillSubtypes(int n)
+{
+    const SubtypeSetup& s = Descriptors()[static_cast<size_t>(n)].subtype;
+    RadioGroup3->SetItems(ToList(s.items));
+    if (s.selected >= 0) RadioGroup3->SetItemIndex(s.selected);
+}
+
+void TForm1::RefillPlaneGroup(int n, bool comma)
+{
+    QStringList items;
+    switch (Descriptors()[static_cast<size_t>(n)].planeItems) {
+    case PlaneItems::Via: items = {QStringLiteral("Via Properties"), QStringLiteral("Via Stub Length")}; break;
+    case PlaneItems::PointPlane: items = {QStringLiteral("0.5oz / 1oz"), QStringLiteral("2oz")}; break;
+    case PlaneItems::Plane:
+        items = {comma ? QStringLiteral("0,5oz / 1oz") : QStringLiteral("0.5oz / 1oz"), QStringLiteral("2oz")};
+        break;
+    }
+    RadioGroup5->SetItems(items);
+    RadioGroup5->SetItemIndex(0);
+}
+
+void TForm1::SwitchCalculator(int n, TObject* Sender)
+{
+    const Descriptor& d = Descriptors()[static_cast<size_t>(n)];
+    CurrentCalculator = n;
+    ApplySharedStates(n);
+    TabControl1->SetTabIndex(n);
+    RefillSubtypes(n);
+    if (n != 2 && n != 3 && n != 16) Label27->SetCaption(QStringLiteral("N/A"));
+    RefillPlaneGroup(n, false);
+    if (DecimalCommaOn() && d.commaPass) {
+        if (d.commaRepeatsSubtype) {
+            RefillSubtypes(n);
+            if (n != 2) Label27->SetCaption(QStringLiteral("N/A"));
+        }
+        RefillPlaneGroup(n, true);
+    }
+    ProgramSetting = Format("%i", n);
+    StoreSetting(QStringLiteral("Program"), ProgramSetting);
+    Solve(Sender);
+}

@@ -87,7 +87,7 @@ TEST_F(FrameTest, TabStripHoldsTheNineteenCalculatorsFindableByCaption)
     ASSERT_EQ(tabs.size(), 19);
     EXPECT_EQ(tabs.first(), "Bandwidth && Max Conductor Length");
     EXPECT_EQ(tabs.last(), "XL-XC Reactance");
-    EXPECT_EQ(Form1->TabControl1->TabIndex(), 0);
+    EXPECT_EQ(Form1->TabControl1->TabIndex(), 16) << "a first start shows the via calculator";
 
     QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(Form1->TabControl1);
     ASSERT_NE(strip, nullptr);

@@ -1,0 +1,195 @@
+// The solve cycle as a user drives it: temperature limits and resets, the
+// conductor temperature, conversion errors that stop the cycle, the store.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/form1.h"
+#include "app/globals.h"
+#include "fixture.h"
+#include "settings/settingsstore.h"
+
+namespace {
+
+using SolveTest = ProgramTest;
+
+TEST_F(SolveTest, TemperatureRiseLimits)
+{
+    struct Case {
+        QString typed, message, shown;
+        double used;
+    };
+    const Case cases[] = {
+        {"200", "", "200", 200},
+        {"201", "Maximum temperature rise can't be greater than 200C", "200", 200},
+        {"0", "Minimum temperature rise can't be less than 0C", "1", 1},
+        {"0.1", "", "0.1", 0.1},
+        {"-5", "Minimum temperature rise can't be less than 0C", "1", 1},
+    };
+    StartProgram(".");
+    for (const Case& c : cases) {
+        TakeMessages();
+        User::TypeAndEnter(Form1->Edit1, c.typed);
+        EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.typed.toStdString();
+        EXPECT_EQ(Form1->Edit1->Text(), c.shown);
+        EXPECT_DOUBLE_EQ(TempRise, c.used);
+        EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), c.shown);
+    }
+}
+
+TEST_F(SolveTest, AmbientTemperatureLimits)
+{
+    struct Case {
+        QString typed, message, shown;
+        double used;
+    };
+    const Case cases[] = {
+        {"-80", "", "-80", -80},
+        {"-80.5", "Minimum ambient temperature can't be less than -80C", "-80", -80},
+        {"201", "Maximum ambient temperature can't be greater than 200C", "200", 200},
+    };
+    StartProgram(".");
+    for (const Case& c : cases) {
+        TakeMessages();
+        User::TypeAndEnter(Form1->Edit2, c.typed);
+        EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.typed.toStdString();
+        EXPECT_EQ(Form1->Edit2->Text(), c.shown);
+        EXPECT_DOUBLE_EQ(AmbientTemp, c.used);
+    }
+}
+
+TEST_F(SolveTest, ConductorTemperatureTextByTabUnitsAndDecimalMode)
+{
+    struct Case {
+        QString separator;
+        int tab, units;
+        QString label27;
+    };
+    const Case cases[] = {
+        {".", 2, 0, "107.6F"}, {".", 2, 1, "42.0C"}, {",", 2, 0, "107,6F"},
+        {",", 16, 1, "42,0C"}, {".", 10, 0, "N/A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tab " << c.tab << " units " << c.units << " sep " << c.separator.toStdString());
+        StartProgram(c.separator);
+        User::ChooseTab(Form1->TabControl1, c.tab);
+        Form1->RadioGroup6->Button(c.units)->setChecked(true);  // units shown, without the unit switch
+        User::TypeAndEnter(Form1->Edit1, "20");
+        User::TypeAndEnter(Form1->Edit2, "22");
+        if (c.units == 1) {
+            // The Fahrenheit/Celsius choice reads the unit group's selection.
+            Form1->RadioGroup6->OnClick = nullptr;
+            Form1->RadioGroup6->SetItemIndex(1);
+            Form1->Solve(nullptr);
+        }
+        EXPECT_EQ(Form1->Label27->Caption(), c.label27);
+        EXPECT_EQ(Form1->Label2->Caption(), c.separator == "," ? "36,0" : "36.0");
+        EXPECT_EQ(Form1->Label4->Caption(), c.separator == "," ? "71,6" : "71.6");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SolveTest, EmptyConversionBoxesBecomeZero)
+{
+    StartProgram(".");
+    Form1->Edit85->SetText("");
+    Form1->Edit80->SetText("");
+    User::PressEnter(Form1->Edit1);
+    EXPECT_EQ(Form1->Edit85->Text(), "0");
+    EXPECT_EQ(Form1->Edit80->Text(), "0");
+}
+
+TEST_F(SolveTest, LettersInTheRiseBoxStopTheCycleBeforeDispatchAndStore)
+{
+    StartProgram(".");
+    User::TypeAndEnter(Form1->Edit1, "25");
+    TakeErrors();
+    const int cycles = Form1->SolveCycles;
+    User::TypeAndEnter(Form1->Edit1, "abc");
+    EXPECT_EQ(Form1->SolveCycles, cycles + 1);
+    EXPECT_EQ(TakeErrors(), QStringList({"'abc' is not a valid floating point value for Double type"}));
+    EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "25") << "nothing stored";
+}
+
+TEST_F(SolveTest, WireBoxesStopTheCycleOnlyOnTheMechanicalCalculator)
+{
+    StartProgram(".");
+    Form1->Edit146->SetText("five");
+    User::TypeAndEnter(Form1->Edit1, "30");
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "30");
+    User::ChooseMenu("Mechanical1");
+    EXPECT_EQ(TakeErrors(), QStringList({"'five' is not a valid floating point value for Double type"}));
+}
+
+TEST_F(SolveTest, UpDownPressSolvesTwiceFirstWithTheOldText)
+{
+    StartProgram(".");
+    User::TypeAndEnter(Form1->Edit1, "20");
+    const int cycles = Form1->SolveCycles;
+    Form1->UpDown1->Press(TUDBtnType::btNext);
+    EXPECT_EQ(Form1->SolveCycles, cycles + 2);
+    EXPECT_EQ(Form1->Edit1->Text(), "21");
+    EXPECT_DOUBLE_EQ(TempRise, 21);
+    EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "21");
+}
+
+TEST_F(SolveTest, StepPastTheRiseLimitBringsTheLimitMessage)
+{
+    StartProgram(".");
+    User::TypeAndEnter(Form1->Edit1, "200");
+    TakeMessages();
+    Form1->UpDown1->Press(TUDBtnType::btNext);
+    EXPECT_EQ(TakeMessages(), QStringList({"Maximum temperature rise can't be greater than 200C"}));
+    EXPECT_EQ(Form1->Edit1->Text(), "200");
+}
+
+TEST_F(SolveTest, LeavingTheRiseBoxChecksWithoutSolving)
+{
+    StartProgram(".");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    const int cycles = Form1->SolveCycles;
+    User::TypeInto(Form1->Edit1, "250");
+    Form1->Edit2->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(TakeMessages(), QStringList({"Maximum temperature rise can't be greater than 200C"}));
+    EXPECT_EQ(Form1->Edit1->Text(), "200");
+    EXPECT_EQ(Form1->SolveCycles, cycles);
+}
+
+TEST_F(SolveTest, EnterSolvesWithAnyShiftStateAndIsSwallowed)
+{
+    StartProgram(".");
+    for (Qt::KeyboardModifiers mods : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier}) {
+        const int cycles = Form1->SolveCycles;
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return, mods);
+        EXPECT_EQ(Form1->SolveCycles, cycles + 1);
+        EXPECT_EQ(Form1->Edit1->Text(), "20");
+    }
+    const int cycles = Form1->SolveCycles;
+    QTest::keyClick(Form1->ComboBox1, Qt::Key_Return);
+    EXPECT_EQ(Form1->SolveCycles, cycles) << "Enter in the material list is only discarded";
+}
+
+TEST_F(SolveTest, TypingAloneRecomputesNothing)
+{
+    StartProgram(".");
+    const int cycles = Form1->SolveCycles;
+    User::TypeInto(Form1->Edit7, "4.2");
+    User::TypeInto(Form1->Edit146, "7");
+    EXPECT_EQ(Form1->SolveCycles, cycles);
+}
+
+TEST_F(SolveTest, UnwritableSettingsEndTheCycleWithTheStoreError)
+{
+    StartProgram(".");
+    // A folder where the settings file should be cannot be written, even as root.
+    QFile::remove(ConfigFile());
+    ASSERT_TRUE(QDir().mkpath(ConfigFile()));
+    TakeErrors();
+    User::TypeAndEnter(Form1->Edit1, "30");
+    EXPECT_EQ(TakeErrors(), QStringList({"Failed to set data for 'Temperature_R'"}));
+    EXPECT_DOUBLE_EQ(TempRise, 30);
+}
+
+}  // namespace
