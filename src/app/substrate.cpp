@@ -1,8 +1,89 @@
+// Substrate material: the list, its Er and Tg boxes and the material factor.
 #include "app/form1.h"
+#include "app/globals.h"
+#include "app/substratetable.h"
+#include "calc/diffpair/crosstalk.h"
+#include "gui/application.h"
+#include "settings/decimalcomma.h"
+#include "settings/settingsstore.h"
 
-void TForm1::BindSubstrateEvents() {}
-void TForm1::ComboBox1Change(TObject* Sender) { Solve(Sender); }
-void TForm1::Edit7Click(TObject*) {}
-void TForm1::Edit7Exit(TObject*) {}
-void TForm1::Edit66Click(TObject*) {}
-void TForm1::Edit66Exit(TObject*) {}
+namespace {
+
+constexpr int kErEffective = 6;
+
+const QString kFr4ErPoint = QStringLiteral("4.6");
+const QString kFr4ErComma = QStringLiteral("4,6");
+const QString kFr4Tg = QStringLiteral("130");
+
+}  // namespace
+
+void TForm1::BindSubstrateEvents()
+{
+    ComboBox1->SetItems(SubstrateNames());
+    ComboBox1->SetItemIndex(-1);
+    ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
+    Edit7->OnClick = [this](TObject* s) { Edit7Click(s); };
+    Edit7->OnExit = [this](TObject* s) { Edit7Exit(s); };
+    Edit66->OnClick = [this](TObject* s) { Edit66Click(s); };
+    Edit66->OnExit = [this](TObject* s) { Edit66Exit(s); };
+    BindEnterKeys(EnterKey::SolveAndSwallow, {Edit7, Edit66});
+    BindEnterKeys(EnterKey::SwallowOnly, {ComboBox1});
+}
+
+void TForm1::ComboBox1Change(TObject* Sender)
+{
+    const bool comma = DecimalCommaOn();
+    const bool decided = comma || DecimalCommaOff();
+    const int i = ComboBox1->ItemIndex();
+
+    if (decided && i >= 0 && i < SubstrateCount && SubstrateTable[i].Applies()) {
+        const SubstrateRow& row = SubstrateTable[i];
+        Edit7->SetText(QString::fromLatin1(comma ? row.erComma : row.erPoint));
+        Edit66->SetText(QString::fromLatin1(row.tg));
+        SubstrateModifier = row.modifier;
+    }
+    // The undecided mode fills nothing, but Er Effective still cannot work in air.
+    if (i == SubstrateAir && CurrentCalculator == kErEffective) {
+        ShowMessage(QStringLiteral("Air cannot be selected for this calculator"));
+        const SubstrateRow& fr4 = SubstrateTable[SubstrateFr4];
+        ComboBox1->SetItemIndex(SubstrateFr4);
+        Edit7->SetText(comma ? kFr4ErComma : kFr4ErPoint);
+        Edit66->SetText(kFr4Tg);
+        SubstrateModifier = fr4.modifier;
+    }
+    if (decided) {
+        Solve(Sender);
+        if (Form12) Form12->Button1Click(Sender);
+    }
+
+    SubstrateSetting = Format("%i", ComboBox1->ItemIndex());
+    StoreSetting(QStringLiteral("Substrate"), SubstrateSetting);
+}
+
+// Clicking into a box means the user's own material; the list follows without solving or storing.
+void TForm1::Edit7Click(TObject*)
+{
+    Edit7->SetText(QString());
+    ComboBox1->SetItemIndex(SubstrateCustom);
+}
+
+void TForm1::Edit7Exit(TObject*)
+{
+    // An empty Er box would fail every solve that reads it; the undecided mode restores it as the point mode does.
+    if (!Edit7->Text().isEmpty()) return;
+    ComboBox1->SetItemIndex(SubstrateFr4);
+    Edit7->SetText(DecimalCommaOn() ? kFr4ErComma : kFr4ErPoint);
+}
+
+void TForm1::Edit66Click(TObject*)
+{
+    Edit66->SetText(QString());
+    ComboBox1->SetItemIndex(SubstrateCustom);
+}
+
+void TForm1::Edit66Exit(TObject*)
+{
+    if (!Edit66->Text().isEmpty()) return;
+    ComboBox1->SetItemIndex(SubstrateFr4);
+    Edit66->SetText(kFr4Tg);
+}

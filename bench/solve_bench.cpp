@@ -1,0 +1,55 @@
+// One solve cycle and one calculator switch with its nested solves.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "app/entry.h"
+#include "app/form1.h"
+#include "gui/application.h"
+#include "gui/dialogs.h"
+
+namespace {
+
+// The program's windows with its settings in a scratch folder and no dialogs on screen.
+class Program {
+public:
+    Program()
+    {
+        qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+        saved_ = Application->SetDialogs(std::make_unique<ScriptedDialogService>());
+        CreateForms();
+        Form1->show();
+        QApplication::processEvents();
+    }
+    ~Program()
+    {
+        DestroyForms();
+        Application->SetDialogs(std::move(saved_));
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<DialogService> saved_;
+};
+
+// Target: under 100 us median, widget updates included.
+void BM_Solve(benchmark::State& state)
+{
+    Program program;
+    for (auto _ : state) Form1->Solve(Form1->Button1);
+}
+BENCHMARK(BM_Solve)->Unit(benchmark::kMicrosecond);
+
+// Target: under 2 ms with its nested solves.
+void BM_CalculatorSwitch(benchmark::State& state)
+{
+    Program program;
+    int n = 0;
+    for (auto _ : state) {
+        Form1->SwitchCalculator(n, Form1->TabControl1);
+        n = (n + 1) % TForm1::CalculatorCount;
+    }
+}
+BENCHMARK(BM_CalculatorSwitch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
