@@ -11,6 +11,7 @@
 #include "gui/registry.h"
 #include "gui/tabcontrol.h"
 #include "settings/settingsstore.h"
+#include "settings/splash.h"
 
 void ProgramTest::SetUp()
 {
@@ -21,6 +22,8 @@ void ProgramTest::SetUp()
     auto scripted = std::make_unique<ScriptedDialogService>();
     dialogs = scripted.get();
     savedDialogs_ = Application->SetDialogs(std::move(scripted));
+    // No test reaches the desktop: links and outside programs are only recorded.
+    savedShell_ = SetShell(std::make_unique<RecordingShell>());
     Application->SetTitle(QString::fromLatin1(ApplicationTitle));
 }
 
@@ -30,6 +33,7 @@ void ProgramTest::TearDown()
     SetSystemDecimalSeparatorOverride(std::nullopt);
     InitFormatSettings();
     Application->SetDialogs(std::move(savedDialogs_));
+    SetShell(std::move(savedShell_));
     dialogs = nullptr;
     if (savedXdg_.isNull()) {
         qunsetenv("XDG_CONFIG_HOME");
@@ -42,6 +46,7 @@ void ProgramTest::StartProgram(const QString& separator, bool show)
 {
     SetSystemDecimalSeparatorOverride(separator);
     InitFormatSettings();
+    SplashStepMilliseconds = 0;
     CreateForms();
     started_ = true;
     if (show) {

@@ -8,6 +8,7 @@
 
 #include "gui/controls.h"
 #include "gui/dialogs.h"
+#include "gui/shell.h"
 
 #include <ostream>
 
@@ -54,6 +55,7 @@ protected:
 
 private:
     std::unique_ptr<DialogService> savedDialogs_;
+    std::unique_ptr<ShellService> savedShell_;
     QByteArray savedXdg_;
     bool started_ = false;
 };

@@ -67,6 +67,11 @@ void TForm1::BindCopperEvents()
     RadioGroup4->OnClick = [this](TObject* s) { RadioGroup4Click(s); };
     RadioGroup1->OnClick = [this](TObject* s) { RadioGroup1Click(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit136, Edit138});
+    // The manual thicknesses are mils in imperial units and micrometres in metric units.
+    AddUnitRows({
+        LengthBox(UnitOrder::ManualBase, Edit136, Edit137, LengthRule::U, "mils", "um", "um"),
+        LengthBox(UnitOrder::ManualPlating, Edit138, Edit139, LengthRule::U, "mils", "um", "um"),
+    });
 }
 
 void TForm1::RadioGroup4Click(TObject* Sender)

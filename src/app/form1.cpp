@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     BindSubtypeEvents();
     BindCopperEvents();
     BindSubstrateEvents();
+    BindMenuCommands();
     SetClientSize(963, 763);
     Loaded();
 }
@@ -65,18 +66,7 @@ void TForm1::BindFrameEvents()
     UpDown1->SetAssociate(Edit1);
     UpDown2->SetAssociate(Edit2);
     UpDown6->SetAssociate(Edit227);
-}
-
-void TForm1::Button3Click(TObject* Sender)
-{
-    // The start-up sequence: the decimal separator decides how numbers show, then the
-    // stored calculator is shown and solved.
-    Form4->ReadDecimalSeparator();
-    const QString stored = ReadSettings({QStringLiteral("Program")}).value(QStringLiteral("Program"));
-    int program = 16;
-    if (!stored.isEmpty() && !TryStrToInt(stored, program)) program = 16;
-    TabControl1->SetTabIndex(program);
-    TabControl1Change(Sender);
+    RadioGroup6->OnClick = [this](TObject* s) { RadioGroup6Click(s); };
 }
 
 QString TForm1::ClockText()

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "gui/controls.h"
 #include "gui/tabcontrol.h"
+#include "settings/unitswitch.h"
 #include "ui_form1.h"
 #include "ui_conversion.h"
 #include "ui_mechanical.h"
@@ -32,6 +34,7 @@ public:
     // ---- Solve cycle (solve.cpp)
     void Solve(TObject* Sender);
     int SolveCycles = 0;   // cycles started since the window was built
+    void Dispatch(int calculator);
     void Button1Click(TObject* Sender) { Solve(Sender); }
     void CheckTempRise();
     void CheckAmbientTemp();
@@ -117,6 +120,50 @@ public:
     void Edit7Exit(TObject* Sender);
     void Edit66Click(TObject* Sender);
     void Edit66Exit(TObject* Sender);
+
+    // ---- Unit switch and micrometre mode (settings/unitswitch.cpp)
+    void RadioGroup6Click(TObject* Sender);
+    // The length boxes of every panel, converted by the unit switch and the micrometre option.
+    std::vector<UnitRow> UnitRows;
+    void AddUnitRows(std::initializer_list<UnitRow> rows);
+    // Metric boxes between millimetres and micrometres; throws, changing nothing, when a box holds no number.
+    void ConvertMicrometres(bool toMicrons);
+    // Panels' own steps: after the unit switch's boxes (before its lists) and after the micrometre boxes.
+    std::vector<std::function<void(TObject* Sender)>> AfterUnitConversion;
+    std::vector<std::function<void(bool toMicrons)>> AfterMicrometreConversion;
+    // ---- end of unit switch
+
+    // ---- Start-up (settings/startup.cpp)
+    // Panels' default texts that the settings loader writes (boxes without a design text).
+    std::vector<std::function<void()>> StartupDefaults;
+    // Panels' own steps when the loader applies the stored current model (item 0, 1 or 2).
+    std::vector<std::function<void(int ipcVersion)>> StartupIpcVersion;
+    // ---- end of start-up
+
+    // ---- Menu and button commands (commands.cpp)
+    void BindMenuCommands();
+    void Exit1Click(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void PrinterSetup1Click(TObject* Sender);
+    void Crosstalk1Click(TObject* Sender);
+    void Calculator1Click(TObject* Sender);
+    void ASCIIEditor1Click(TObject* Sender);
+    void CopperWeight1Click(TObject* Sender);
+    void Resources2Click(TObject* Sender);
+    void HelpTopics1Click(TObject* Sender);
+    void Disclaimer1Click(TObject* Sender);
+    void References1Click(TObject* Sender);
+    void About1Click(TObject* Sender);
+    void EULA1Click(TObject* Sender);
+    void SendFeedbackToQuillonPCBDesignInc1Click(TObject* Sender);
+    void ReinstallRegistryKeys1Click(TObject* Sender);
+    void Label301Click(TObject* Sender);
+    void Button23Click(TObject* Sender);   // "PCB Design Rules" of the conversion panel
+    void Button24Click(TObject* Sender);   // hidden button: the export buffer window
+    // The maker's pages: each control of the link table opens its own address.
+    void WebLinkClick(TObject* Sender);
+    static QString WebLinkAddress(const QString& controlName);
+    // ---- end of menu and button commands
 
     // ---- Input-box keys (keys.cpp)
     void SolveOnEnter(TObject* Sender, int& Key, Qt::KeyboardModifiers Shift);

@@ -8,19 +8,6 @@
 
 namespace {
 
-using Routine = void (TForm1::*)();
-
-// Dispatch table: index = CurrentCalculator = tab index.
-constexpr Routine kRoutines[TForm1::CalculatorCount] = {
-    &TForm1::SolveBandwidth,         &TForm1::SolveConductorImpedance, &TForm1::SolveConductorProperties,
-    &TForm1::SolveConversions,       &TForm1::SolveDifferentialPairs,  &TForm1::SolveEmbeddedResistors,
-    &TForm1::SolveErEffective,       &TForm1::SolveFusingCurrent,      &TForm1::SolveMechanicalInformation,
-    &TForm1::SolveConductorSpacing,  &TForm1::SolveOhmsLaw,            &TForm1::SolvePadstack,
-    &TForm1::SolvePdnImpedance,      &TForm1::SolvePlanarInductors,    &TForm1::SolvePpmXtal,
-    &TForm1::SolveThermalManagement, &TForm1::SolveViaProperties,      &TForm1::SolveWavelength,
-    &TForm1::SolveReactance,
-};
-
 void Inform(const QString& text) { ShowMessage(text); }
 
 }  // namespace
@@ -48,11 +35,38 @@ void TForm1::Solve(TObject*)
     CheckAmbientTemp();
     UpdateConductorTemperature();
     UpdateWireVoltageDrop();
-    if (CurrentCalculator >= 0 && CurrentCalculator < CalculatorCount) (this->*kRoutines[CurrentCalculator])();
+    Dispatch(CurrentCalculator);
     TempRiseSetting = Edit1->Text();
     AmbientTempSetting = Edit2->Text();
     StoreSettings(QStringLiteral("Temperature_R"), TempRiseSetting, QStringLiteral("Temperature_A"),
                   AmbientTempSetting);
+}
+
+// The routine of the calculator shown; an index outside the calculators runs none.
+void TForm1::Dispatch(int calculator)
+{
+    switch (calculator) {
+    case 0: SolveBandwidth(); break;
+    case 1: SolveConductorImpedance(); break;
+    case 2: SolveConductorProperties(); break;
+    case 3: SolveConversions(); break;
+    case 4: SolveDifferentialPairs(); break;
+    case 5: SolveEmbeddedResistors(); break;
+    case 6: SolveErEffective(); break;
+    case 7: SolveFusingCurrent(); break;
+    case 8: SolveMechanicalInformation(); break;
+    case 9: SolveConductorSpacing(); break;
+    case 10: SolveOhmsLaw(); break;
+    case 11: SolvePadstack(); break;
+    case 12: SolvePdnImpedance(); break;
+    case 13: SolvePlanarInductors(); break;
+    case 14: SolvePpmXtal(); break;
+    case 15: SolveThermalManagement(); break;
+    case 16: SolveViaProperties(); break;
+    case 17: SolveWavelength(); break;
+    case 18: SolveReactance(); break;
+    default: break;
+    }
 }
 
 void TForm1::CheckTempRise()

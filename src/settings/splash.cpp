@@ -1,6 +1,7 @@
 #include "settings/splash.h"
 
 TForm4* Form4 = nullptr;
+int SplashStepMilliseconds = 30;
 
 namespace {
 // The window's background colour ("silver").
@@ -19,4 +20,5 @@ TForm4::TForm4(QWidget* owner) : TForm(owner)
     SetBorder(TBorderStyle::bsNone, false, false);
     SetColorOf(this, QColor(192, 192, 192));
     Loaded();
+    OnShow = [this](TObject* s) { FormShow(s); };
 }

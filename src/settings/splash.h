@@ -1,6 +1,8 @@
 #pragma once
 // Splash window shown during start-up.
 
+#include <QMap>
+
 #include "gui/controls.h"
 #include "ui_splash.h"
 
@@ -11,6 +13,14 @@ public:
 
     // Decides the decimal-comma mode from the user's decimal separator.
     void ReadDecimalSeparator();
+    // The settings loader: the splash window's show handler.
+    void FormShow(TObject* Sender);
+
+    // The eighteen stored texts as the loader read them.
+    QMap<QString, QString> StartupSettings;
 };
 
 extern TForm4* Form4;
+
+// The splash animation's pause per step (101 steps); tests set it to 0.
+extern int SplashStepMilliseconds;

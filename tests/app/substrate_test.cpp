@@ -165,9 +165,9 @@ TEST_F(SubstrateTest, CustomKeepsBoxesAndFactorButSolvesAndStores)
 TEST_F(SubstrateTest, StoredCustomAtStartKeepsASaneFactor)
 {
     // The start-up loader restores the list and runs the change handler itself.
+    StoreSetting("Substrate", "45");
     Start(".");
-    Form1->ComboBox1->SetItemIndex(SubstrateCustom);
-    Form1->ComboBox1Change(Form1->ComboBox1);
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), SubstrateCustom);
     EXPECT_EQ(SubstrateModifier, 1.0);
     EXPECT_EQ(Stored(), "45");
 }

@@ -1,0 +1,113 @@
+#include "settings/themes.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
+
+namespace {
+
+const QString kSystemTheme = QStringLiteral("Windows");
+
+QString g_active = kSystemTheme;
+
+struct ThemeColors {
+    const char* name;
+    const char* window;
+    const char* windowText;
+    const char* base;
+    const char* alternateBase;
+    const char* text;
+    const char* button;
+    const char* buttonText;
+    const char* highlight;
+    const char* highlightedText;
+    const char* disabledText;
+    const char* link;
+};
+
+// Input boxes stay light in every theme, so the navy results and red warnings
+// that the calculators paint into them stay readable.
+constexpr ThemeColors kThemes[] = {
+    {"Charcoal Dark Slate", "#2f343a", "#e6e8ea", "#eceff1", "#dde2e6", "#101418", "#3b4149", "#e6e8ea",
+     "#5d87b3", "#ffffff", "#838a92", "#8ab4f8"},
+    {"Charcoal HiRes", "#e4e4e4", "#000000", "#ffffff", "#f2f2f2", "#000000", "#d2d2d2", "#000000",
+     "#3c3c3c", "#ffffff", "#8a8a8a", "#1f4e8c"},
+    {"Slate", "#dde3ea", "#1c2733", "#f7f9fb", "#e8edf2", "#1c2733", "#c5cfda", "#1c2733", "#4b6a8a",
+     "#ffffff", "#8793a0", "#2f5f8f"},
+    {"Windows10", "#f0f0f0", "#000000", "#ffffff", "#f5f5f5", "#000000", "#e1e1e1", "#000000", "#0078d7",
+     "#ffffff", "#a0a0a0", "#0066cc"},
+};
+
+const ThemeColors* Find(const QString& name)
+{
+    for (const ThemeColors& t : kThemes)
+        if (name == QLatin1String(t.name)) return &t;
+    return nullptr;
+}
+
+QPalette Build(const ThemeColors& t)
+{
+    const QColor window(QLatin1String(t.window)), windowText(QLatin1String(t.windowText));
+    const QColor base(QLatin1String(t.base)), text(QLatin1String(t.text));
+    const QColor button(QLatin1String(t.button)), buttonText(QLatin1String(t.buttonText));
+    const QColor disabled(QLatin1String(t.disabledText));
+
+    QPalette p(button, window);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::WindowText, windowText);
+        p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::AlternateBase, QColor(QLatin1String(t.alternateBase)));
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Button, button);
+        p.setColor(group, QPalette::ButtonText, buttonText);
+        p.setColor(group, QPalette::Highlight, QColor(QLatin1String(t.highlight)));
+        p.setColor(group, QPalette::HighlightedText, QColor(QLatin1String(t.highlightedText)));
+        p.setColor(group, QPalette::ToolTipBase, base);
+        p.setColor(group, QPalette::ToolTipText, text);
+        p.setColor(group, QPalette::PlaceholderText, disabled);
+        p.setColor(group, QPalette::Link, QColor(QLatin1String(t.link)));
+        p.setColor(group, QPalette::BrightText, Qt::red);
+    }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, disabled);
+    p.setColor(QPalette::Disabled, QPalette::Base, window);
+    return p;
+}
+
+QPalette FusionPalette()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion ? fusion->standardPalette() : QPalette();
+}
+
+}  // namespace
+
+const QStringList& ThemeNames()
+{
+    static const QStringList names = [] {
+        QStringList out{kSystemTheme};
+        for (const ThemeColors& t : kThemes) out << QString::fromLatin1(t.name);
+        return out;
+    }();
+    return names;
+}
+
+QString ActiveThemeName() { return g_active; }
+
+QPalette ThemePalette(const QString& name)
+{
+    if (const ThemeColors* t = Find(name)) return Build(*t);
+    return FusionPalette();
+}
+
+bool ApplyTheme(const QString& name)
+{
+    if (!ThemeNames().contains(name)) return false;
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(ThemePalette(name));
+    g_active = name;
+    return true;
+}

@@ -1,0 +1,202 @@
+// The unit switch: converts every length box of the main and crosstalk
+// windows, relabels their unit boxes, refills the copper lists, stores
+// "Units" and solves. The micrometre option converts the metric boxes
+// between millimetres and micrometres the same way.
+#include <algorithm>
+#include <cmath>
+
+#include "app/form1.h"
+#include "app/globals.h"
+#include "calc/diffpair/crosstalk.h"
+#include "gui/numconv.h"
+#include "settings/decimalcomma.h"
+#include "settings/options.h"
+#include "settings/settingsstore.h"
+
+double RoundHalfAway(double x, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(x * scale) / scale;
+}
+
+namespace {
+
+bool Applies(const std::function<bool(UnitChange)>& condition, UnitChange change)
+{
+    return !condition || condition(change);
+}
+
+// The value converted from the unit the box holds now into the new one.
+double Converted(const UnitRow& row, double x, UnitChange change, bool microns)
+{
+    switch (change) {
+    case UnitChange::ToMicrons:
+        return row.rule == LengthRule::A ? x * 1000000.0 : x * 1000.0;
+    case UnitChange::ToMillimetres:
+        return row.rule == LengthRule::A ? x * 0.000001 : x / 1000.0;
+    case UnitChange::ToImperial:
+        switch (row.rule) {
+        case LengthRule::L: return microns ? x / 1000 / 25.4 * 1000 : x / 25.4 * 1000;
+        case LengthRule::M: return x / 25.4 * 1000;
+        case LengthRule::U: return x / 25.4;
+        case LengthRule::A: return microns ? x * 1.55e-09 : x * 0.00155;
+        case LengthRule::R: return x * 645.16;
+        }
+        break;
+    case UnitChange::ToMetric:
+        switch (row.rule) {
+        case LengthRule::L: return microns ? x * 25.4 : x * 25.4 / 1000;
+        case LengthRule::M: return x * 25.4 / 1000;
+        case LengthRule::U: return x * 25.4;
+        case LengthRule::A: return microns ? x / 0.00155 * 1000000 : x / 0.00155;
+        case LengthRule::R: return x / 645.16;
+        }
+        break;
+    }
+    return x;
+}
+
+int DecimalsFor(const UnitRow& row, UnitChange change)
+{
+    if (change == UnitChange::ToImperial) return 2;
+    return row.rule == LengthRule::R ? 5 : 4;
+}
+
+QString InputText(const UnitRow& row)
+{
+    QString text = row.input->Text();
+    if (row.commaAsPoint) text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text;
+}
+
+// Rows in the order the boxes are converted for this change.
+std::vector<const UnitRow*> Ordered(const std::vector<UnitRow>& rows, UnitChange change)
+{
+    std::vector<const UnitRow*> out;
+    for (const UnitRow& r : rows) out.push_back(&r);
+    auto key = [change](const UnitRow* r) {
+        if (change == UnitChange::ToMetric && r->crosstalk) return static_cast<int>(UnitOrder::CrosstalkMetric);
+        if (change == UnitChange::ToMetric && r->rule == LengthRule::R) return static_cast<int>(UnitOrder::ResistancePerSquareMetric);
+        if (change == UnitChange::ToMicrons || change == UnitChange::ToMillimetres)
+            return r->crosstalk ? -1 : r->order;  // the crosstalk window first
+        return r->order;
+    };
+    std::stable_sort(out.begin(), out.end(), [&](const UnitRow* a, const UnitRow* b) { return key(a) < key(b); });
+    return out;
+}
+
+bool InMicrometreMode(const UnitRow& r) { return r.rule == LengthRule::L || r.rule == LengthRule::A; }
+
+// Reads every box a change converts before any is touched, so a box that holds no number
+// leaves all of them in one unit; throws the conversion error of the first such box.
+void CheckConvertible(const std::vector<const UnitRow*>& rows, UnitChange change)
+{
+    for (const UnitRow* r : rows)
+        if (r->input && !r->custom && Applies(r->convertIf, change)) StrToFloat(InputText(*r));
+}
+
+void ConvertBox(const UnitRow& r, UnitChange change, bool microns)
+{
+    if (r.custom) {
+        r.custom(change);
+        return;
+    }
+    if (!r.input || !Applies(r.convertIf, change)) return;
+    const double x = StrToFloat(InputText(r));
+    r.input->SetText(FloatToStr(RoundHalfAway(Converted(r, x, change, microns), DecimalsFor(r, change))));
+}
+
+// Runs fn with the group's click handler detached, so restoring it starts nothing.
+template <class Control, class Fn>
+void Silently(Control* c, Fn fn)
+{
+    auto saved = std::move(c->OnClick);
+    c->OnClick = nullptr;
+    fn();
+    c->OnClick = std::move(saved);
+}
+
+int StoredIndex(const QString& text, int fallback)
+{
+    int v = 0;
+    return TryStrToInt(text, v) ? v : fallback;
+}
+
+}  // namespace
+
+void TForm1::AddUnitRows(std::initializer_list<UnitRow> rows)
+{
+    UnitRows.insert(UnitRows.end(), rows.begin(), rows.end());
+}
+
+void TForm1::RadioGroup6Click(TObject* Sender)
+{
+    const bool metric = RadioGroup6->ItemIndex() == 1;
+    const bool microns = Form6->CheckBox3->Checked();
+    const UnitChange change = metric ? UnitChange::ToMetric : UnitChange::ToImperial;
+    const auto rows = Ordered(UnitRows, change);
+    try {
+        CheckConvertible(rows, change);
+    } catch (...) {
+        // Nothing has changed: put the unit choice back so the boxes and the system agree.
+        Silently(RadioGroup6, [&] { RadioGroup6->SetItemIndex(metric ? 0 : 1); });
+        throw;
+    }
+
+    const auto stored = ReadSettings({QStringLiteral("Base_Weight"), QStringLiteral("Plate_Weight")});
+    BaseWeightSetting = stored.value(QStringLiteral("Base_Weight"));
+    PlateWeightSetting = stored.value(QStringLiteral("Plate_Weight"));
+    Label113->SetCaption(metric ? QStringLiteral("metric") : QStringLiteral("imperial"));
+
+    // Unit boxes: the crosstalk window's last; in metric units millimetres first, then micrometres.
+    for (const UnitRow* r : rows) {
+        if (!r->unitBox || !Applies(r->relabelIf, change)) continue;
+        const char* text = !metric ? r->imperialUnit : (microns ? r->micronUnit : r->metricUnit);
+        r->unitBox->SetText(QString::fromUtf8(text));
+    }
+    for (const UnitRow* r : rows) ConvertBox(*r, change, microns);
+    for (const auto& step : AfterUnitConversion) step(Sender);
+
+    RadioGroup1->SetItems(PlatingItems(metric));
+    RadioGroup1->SetItemIndex(StoredIndex(PlateWeightSetting, 2));
+    RadioGroup4->SetItems(BaseCopperItems(metric));
+    RadioGroup4->SetItemIndex(StoredIndex(BaseWeightSetting, 1));
+
+    if (TabControl1->TabIndex() == 16) {
+        const int via = std::max(0, RadioGroup5->ItemIndex());
+        RadioGroup5->SetItems({QStringLiteral("Via Properties"), QStringLiteral("Via Stub Length")});
+        RadioGroup5->SetItemIndex(via);
+    } else {
+        RadioGroup5->SetItems(metric ? QStringList{QStringLiteral("35um"), QStringLiteral("70um")}
+                                     : QStringList{QStringLiteral("1oz"), QStringLiteral("2oz")});
+        RadioGroup5->SetItemIndex(0);
+    }
+
+    UnitsSetting = metric ? QStringLiteral("1") : QStringLiteral("0");
+    StoreSetting(QStringLiteral("Units"), UnitsSetting);
+    Solve(Sender);
+    Form12->Button1Click(Sender);
+}
+
+void TForm1::ConvertMicrometres(bool toMicrons)
+{
+    const UnitChange change = toMicrons ? UnitChange::ToMicrons : UnitChange::ToMillimetres;
+    std::vector<const UnitRow*> rows;
+    for (const UnitRow* r : Ordered(UnitRows, change))
+        if (InMicrometreMode(*r)) rows.push_back(r);
+    CheckConvertible(rows, change);
+
+    // Unit boxes with the crosstalk window's last, values with its boxes first.
+    std::vector<const UnitRow*> labels = rows;
+    std::stable_partition(labels.begin(), labels.end(), [](const UnitRow* r) { return !r->crosstalk; });
+    for (const UnitRow* r : labels) {
+        if (!r->unitBox || !Applies(r->relabelIf, change)) continue;
+        if (r->rule == LengthRule::A) {
+            r->unitBox->SetText(toMicrons ? QStringLiteral("Sq.um") : QStringLiteral("Sq.mm"));
+        } else {
+            r->unitBox->SetText(toMicrons ? QStringLiteral("um") : QStringLiteral("mm"));
+        }
+    }
+    for (const UnitRow* r : rows) ConvertBox(*r, change, toMicrons);
+    for (const auto& step : AfterMicrometreConversion) step(toMicrons);
+}

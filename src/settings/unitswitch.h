@@ -1,0 +1,67 @@
+#pragma once
+// The length boxes that the unit switch and the micrometre option convert.
+// Each panel contributes its rows; one routine applies them.
+
+#include <functional>
+
+class TEdit;
+
+enum class LengthRule {
+    L,  // length in millimetres, or micrometres in the micrometre mode
+    M,  // length in millimetres only
+    U,  // length in micrometres always
+    A,  // area in square millimetres, or square micrometres
+    R,  // resistance per square
+};
+
+enum class UnitChange { ToImperial, ToMetric, ToMicrons, ToMillimetres };
+
+// Places in the switch's conversion sequence, in the order the boxes are converted.
+namespace UnitOrder {
+enum : int {
+    ViaHole = 10, ViaPad = 20, ViaPlaneOpening = 30, ViaLength = 40, ViaSpacing = 50, ViaPlating = 60,
+    ConductorWidth = 70, ResistancePerSquareMetric = 75, ManualBase = 80, ManualPlating = 90,
+    ConductorLength = 100, PairWidth = 110, PairSpacing = 120, PairHeight = 130, PairHeight2 = 140,
+    PairCoupledLength = 150, PadDrill = 160, PadRing = 170, PadIsolation = 180, PadDrill2 = 190, PadRing2 = 200,
+    ImpedanceWidth = 210, ImpedanceHeight = 220, ImpedanceHeight2 = 230, DistanceToConvert = 240,
+    BoardThickness = 250, PlaneDistance = 260, FusingWidth = 270, PlaneArea = 280, PlaneSeparation = 290,
+    InductorWidth = 300, InductorSpacing = 310, InductorDiameter = 320, ErWidth = 330, ErHeight = 340,
+    CrosstalkMetric = 345,  // the crosstalk window's boxes come here on the way to metric units
+    ResistorLength = 350, ResistorWidth = 360, Crosstalk = 370, ResistancePerSquare = 420,
+};
+}
+
+struct UnitRow {
+    int order = 0;
+    TEdit* input = nullptr;    // the number converted; null for a unit box alone
+    TEdit* unitBox = nullptr;
+    LengthRule rule = LengthRule::L;
+    const char* imperialUnit = "mils";
+    const char* metricUnit = "mm";
+    const char* micronUnit = "um";
+    bool crosstalk = false;     // a box of the crosstalk window
+    bool commaAsPoint = false;  // read with every "," taken as "."
+    // When the value or the unit box takes part (null: always).
+    std::function<bool(UnitChange)> convertIf;
+    std::function<bool(UnitChange)> relabelIf;
+    // A box whose change is not a conversion (set to a default instead); runs at its place.
+    std::function<void(UnitChange)> custom;
+};
+
+// A plain row: the box, its unit box, the rule and the unit texts (imperial / metric / micrometres).
+inline UnitRow LengthBox(int order, TEdit* input, TEdit* unitBox, LengthRule rule, const char* imperial = "mils",
+                         const char* metric = "mm", const char* micron = "um")
+{
+    UnitRow r;
+    r.order = order;
+    r.input = input;
+    r.unitBox = unitBox;
+    r.rule = rule;
+    r.imperialUnit = imperial;
+    r.metricUnit = metric;
+    r.micronUnit = micron;
+    return r;
+}
+
+// x rounded half away from zero to the given number of decimals.
+double RoundHalfAway(double x, int decimals);

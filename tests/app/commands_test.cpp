@@ -1,0 +1,228 @@
+// Menu and button commands of the main window.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include "app/form1.h"
+#include "calc/conductor/designrules.h"
+#include "calc/diffpair/crosstalk.h"
+#include "fixture.h"
+#include "gui/shell.h"
+#include "output/about.h"
+#include "output/edaresources.h"
+#include "output/exportbuffer.h"
+#include "output/references.h"
+#include "settings/installer.h"
+#include "settings/options.h"
+#include "settings/settingsstore.h"
+
+namespace {
+
+class CommandsTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        auto recording = std::make_unique<RecordingShell>();
+        shell = recording.get();
+        saved_ = SetShell(std::move(recording));
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        SetShell(std::move(saved_));
+    }
+    QMap<QString, QString> StoredTemperatures() const
+    {
+        return ReadSettings({QStringLiteral("Temperature_R"), QStringLiteral("Temperature_A")});
+    }
+    // Makes every later write of the store fail: a folder where its file belongs.
+    void BreakStore()
+    {
+        QFile::remove(ConfigFile());
+        ASSERT_TRUE(QDir().mkpath(ConfigFile()));
+    }
+
+    RecordingShell* shell = nullptr;
+
+private:
+    std::unique_ptr<ShellService> saved_;
+};
+
+TEST_F(CommandsTest, ExitStoresTheTemperatureTextsUncheckedAndEnds)
+{
+    StartProgram();
+    TakeMessages();
+    // Values the solve cycle would refuse: exit stores them as they stand.
+    Form1->Edit1->SetText(QStringLiteral("250.5"));
+    Form1->Edit2->SetText(QStringLiteral("-100"));
+    User::ChooseMenu(QStringLiteral("Exit1"));
+    EXPECT_EQ(StoredTemperatures().value(QStringLiteral("Temperature_R")), QStringLiteral("250.5"));
+    EXPECT_EQ(StoredTemperatures().value(QStringLiteral("Temperature_A")), QStringLiteral("-100"));
+    EXPECT_EQ(shell->endings, std::vector<int>{0});
+    EXPECT_TRUE(TakeMessages().isEmpty());
+    EXPECT_TRUE(Form1->isVisible()) << "the program ends without closing its window";
+}
+
+TEST_F(CommandsTest, ClosingTheWindowStoresTheTemperatureTexts)
+{
+    StartProgram();
+    Form1->Edit1->SetText(QStringLiteral("20.5"));
+    Form1->Edit2->SetText(QStringLiteral("-10"));
+    EXPECT_TRUE(Form1->close());
+    EXPECT_EQ(StoredTemperatures().value(QStringLiteral("Temperature_R")), QStringLiteral("20.5"));
+    EXPECT_EQ(StoredTemperatures().value(QStringLiteral("Temperature_A")), QStringLiteral("-10"));
+}
+
+TEST_F(CommandsTest, AFailingStoreIsReportedAndTheProgramStillEnds)
+{
+    StartProgram();
+    BreakStore();
+    TakeErrors();
+    const QStringList failure{QStringLiteral("Failed to set data for 'Temperature_R'")};
+    EXPECT_TRUE(Form1->close());
+    EXPECT_EQ(TakeErrors(), failure);
+    User::ChooseMenu(QStringLiteral("Exit1"));
+    EXPECT_EQ(TakeErrors(), failure);
+    EXPECT_EQ(shell->endings, std::vector<int>{0});
+}
+
+TEST_F(CommandsTest, SomeWindowsDisableTheMainWindowUntilTheyClose)
+{
+    StartProgram();
+    const struct {
+        const char* item;  // empty: the button's handler, whose panel comes later
+        TForm* window;
+        bool disables;
+    } cases[] = {
+        {"About1", Form2, true},        {"References1", Form5, true},  {"", Form11, true},
+        {"CopperWeight1", Form6, false}, {"Crosstalk1", Form12, false}, {"ReinstallRegistryKeys1", Form8, false},
+        {"Resources2", Form9, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        if (*c.item) {
+            Form1->MainMenu1->Find(QString::fromLatin1(c.item))->Click();
+        } else {
+            Form1->Button23Click(nullptr);
+        }
+        EXPECT_TRUE(c.window->isVisible());
+        EXPECT_EQ(Form1->isEnabled(), !c.disables);
+        c.window->close();
+        EXPECT_TRUE(Form1->isEnabled());
+    }
+    Form1->Button24Click(nullptr);
+    EXPECT_TRUE(Form10->isVisible());
+}
+
+TEST_F(CommandsTest, TheMainWindowTakesNoClicksWhileAboutIsOpen)
+{
+    StartProgram();
+    int ownHideRuns = 0;
+    Form2->OnHide = [&](TObject*) { ++ownHideRuns; };  // the window's own handling stays
+    for (int round = 0; round < 2; ++round) {
+        User::ChooseMenu(QStringLiteral("About1"));
+        User::Click(Form1->Image6);
+        EXPECT_TRUE(shell->opened.isEmpty());
+        Form2->close();
+        User::Click(Form1->Image6);
+        EXPECT_EQ(shell->opened, QStringList{QStringLiteral("https://www.quillonpcbdesign.com/")});
+        shell->opened.clear();
+    }
+    EXPECT_EQ(ownHideRuns, 2);
+}
+
+TEST_F(CommandsTest, OutsideToolsStartTheInstalledProgramElseSayWhatIsMissing)
+{
+    StartProgram();
+    TakeMessages();
+    const struct {
+        const char* item;
+        QString installed;
+        QString message;
+    } cases[] = {
+        {"Calculator1", QStringLiteral("xcalc"), QString()},
+        {"Calculator1", QString(),
+         QStringLiteral("No desktop calculator is installed. Install one of these programs to use this command: "
+                        "gnome-calculator, kcalc, galculator, qalculate-gtk, mate-calc, xcalc.")},
+        {"ASCIIEditor1", QStringLiteral("mousepad"), QString()},
+        {"ASCIIEditor1", QString(),
+         QStringLiteral("No text editor is installed. Install one of these programs to use this command: gedit, "
+                        "gnome-text-editor, kate, kwrite, mousepad, pluma, xed, leafpad, featherpad.")},
+    };
+    for (const auto& c : cases) {
+        shell->installed = {c.installed};
+        shell->started.clear();
+        User::ChooseMenu(QString::fromLatin1(c.item));
+        EXPECT_EQ(shell->started, c.installed.isEmpty() ? QStringList() : QStringList{c.installed}) << c.item;
+        EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.item;
+    }
+}
+
+TEST_F(CommandsTest, PageLinksOpenTheMakersPagesWithoutSolving)
+{
+    StartProgram();
+    TakeMessages();
+    const int cycles = Form1->SolveCycles;
+    const QString site = QStringLiteral("https://www.quillonpcbdesign.com/");
+
+    QStringList menuPages;
+    TMenuItem* contact = Form1->MainMenu1->Find(QStringLiteral("Feedback1"));
+    for (int i = 0; i < contact->Count(); ++i) {
+        if (contact->Items(i)->isSeparator()) continue;
+        shell->opened.clear();
+        User::ChooseMenu(contact->Items(i)->objectName());
+        ASSERT_EQ(shell->opened.size(), 1) << contact->Items(i)->objectName().toStdString();
+        menuPages << shell->opened[0];
+    }
+    QStringList imagePages;
+    for (TImage* image : {Form1->Image6, Form1->Image43, Form1->Image77, Form1->Image44, Form1->Image55,
+                          Form1->Image57}) {
+        shell->opened.clear();
+        User::Click(image);
+        ASSERT_EQ(shell->opened.size(), 1) << image->objectName().toStdString();
+        imagePages << shell->opened[0];
+    }
+    shell->opened.clear();
+    User::ChooseMenu(QStringLiteral("HelpTopics1"));
+    const QStringList help = shell->opened;
+
+    for (const QString& page : menuPages + imagePages + help) EXPECT_TRUE(page.startsWith(site)) << page.toStdString();
+    EXPECT_EQ(QSet<QString>(menuPages.begin(), menuPages.end()).size(), menuPages.size());
+    EXPECT_EQ(QSet<QString>(imagePages.begin(), imagePages.end()).size(), imagePages.size());
+    EXPECT_EQ(help.size(), 1);
+    EXPECT_EQ(Form1->SolveCycles, cycles);
+    EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
+TEST_F(CommandsTest, DisclaimerAndPrinterSetup)
+{
+    StartProgram();
+    dialogs->Clear();
+    User::ChooseMenu(QStringLiteral("Disclaimer1"));
+    User::ChooseMenu(QStringLiteral("PrinterSetup1"));
+    ASSERT_EQ(dialogs->records.size(), 2u);
+    EXPECT_EQ(dialogs->records[0].text, QStringLiteral("The calculations performed in this program are for reference only."));
+    EXPECT_EQ(dialogs->records[1].kind, DialogKind::PrinterSetup);
+}
+
+TEST_F(CommandsTest, TheLicenceIsOpenedFromTheProgramsFolder)
+{
+    const QString eula = QCoreApplication::applicationDirPath() + QStringLiteral("/EULA.pdf");
+    if (QFile::exists(eula)) GTEST_SKIP() << "a real EULA.pdf stands beside the tests";
+    StartProgram();
+    TakeMessages();
+    User::ChooseMenu(QStringLiteral("EULA1"));
+    EXPECT_EQ(TakeMessages(), QStringList{QStringLiteral("The license agreement \"%1\" was not found.").arg(eula)});
+    EXPECT_TRUE(shell->opened.isEmpty());
+
+    QFile file(eula);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    User::ChooseMenu(QStringLiteral("EULA1"));
+    QFile::remove(eula);
+    EXPECT_EQ(shell->opened, QStringList{eula});
+    EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
+}  // namespace

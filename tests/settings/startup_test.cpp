@@ -1,0 +1,144 @@
+// Start-up from seeded stores: what the program restores and shows first.
+#include "app/form1.h"
+#include "app/globals.h"
+#include "fixture.h"
+#include "settings/options.h"
+#include "settings/settingsstore.h"
+#include "settings/splash.h"
+
+namespace {
+
+class StartupTest : public ProgramTest {
+protected:
+    static void Seed(std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        for (const auto& [name, text] : values) StoreSetting(name, text);
+    }
+};
+
+TEST_F(StartupTest, NoStoreGivesEveryDefault)
+{
+    StartProgram(".");
+    EXPECT_EQ(CurrentCalculator, 16);
+    EXPECT_EQ(Form1->TabControl1->TabIndex(), 16);
+    EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 0);
+    EXPECT_FALSE(Form1->Label301->Visible());
+    EXPECT_EQ(Form1->Edit1->Text(), "20");
+    EXPECT_EQ(Form1->Edit2->Text(), "22");
+    EXPECT_DOUBLE_EQ(ConductorTemperature, 42);
+    EXPECT_EQ(Form1->Label27->Caption(), "107.6F");
+    EXPECT_EQ(Form1->Edit136->Text(), "0.7");
+    EXPECT_EQ(Form1->Edit138->Text(), "1.4");
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 0);
+    EXPECT_EQ(Form1->Edit7->Text(), "4.6");
+    EXPECT_EQ(Form6->RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(Form6->RadioGroup2->ItemIndex(), 1);
+    EXPECT_FALSE(Form6->CheckBox1->Checked());
+    EXPECT_FALSE(Form6->CheckBox3->Checked());
+    EXPECT_EQ(Form4->ProgressBar1->Position(), 0);
+    EXPECT_FALSE(Form4->isVisible()) << "the splash window is gone before the main window shows";
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    const auto stored = ReadSettings({"Program", "Temperature_R", "Temperature_A", "Substrate"});
+    EXPECT_EQ(stored.value("Program"), "16");
+    EXPECT_EQ(stored.value("Temperature_R"), "20");
+    EXPECT_EQ(stored.value("Substrate"), "0");
+}
+
+TEST_F(StartupTest, AKeyWithoutTheInstallersStatusShowsTheRegistryLabel)
+{
+    Seed({{"Program", "2"}});
+    StartProgram(".");
+    EXPECT_TRUE(Form1->Label301->Visible());
+    EXPECT_EQ(CurrentCalculator, 2);
+}
+
+TEST_F(StartupTest, StoredOptionsCalculatorAndTemperatures)
+{
+    Seed({{"Registry_Status", "0"}, {"Program", "7"}, {"IPC_Version", "1"}, {"Derating", "2"},
+          {"TH_Via_AR_Setting", "12"}, {"UVia_AR_Setting", "0.8"}, {"Manual_Copper_Weight", "1"},
+          {"Via_Height_Enable", "0"}, {"Temperature_R", "35"}, {"Temperature_A", "40"}, {"Substrate", "3"}});
+    StartProgram(".");
+    EXPECT_FALSE(Form1->Label301->Visible());
+    EXPECT_EQ(CurrentCalculator, 7);
+    EXPECT_EQ(Form6->RadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(Form6->RadioGroup2->ItemIndex(), 2);
+    EXPECT_EQ(Form6->Edit1->Text(), "12");
+    EXPECT_EQ(Form6->Edit2->Text(), "0.8");
+    EXPECT_TRUE(Form6->CheckBox1->Checked());
+    EXPECT_TRUE(Form6->CheckBox2->Checked());
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 3);
+    EXPECT_EQ(Form1->Edit1->Text(), "35");
+    EXPECT_EQ(Form1->Edit2->Text(), "40");
+    EXPECT_DOUBLE_EQ(ConductorTemperature, 75);
+}
+
+TEST_F(StartupTest, MetricWithMicrometresConvertsAndRestoresTheCopperChoices)
+{
+    Seed({{"Units", "1"}, {"Microns", "1"}, {"Base_Weight", "3"}, {"Plate_Weight", "0"}, {"Program", "1"}});
+    StartProgram(".");
+    EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 1);
+    EXPECT_TRUE(Form6->CheckBox3->Checked());
+    EXPECT_EQ(Form1->RadioGroup4->Item(Form1->RadioGroup4->ItemIndex()), "53um");
+    EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(Form1->Edit137->Text(), "um");
+    EXPECT_EQ(Form1->Edit82->Text(), "mm");
+    EXPECT_EQ(Form1->Edit80->Text(), "0.254");
+    EXPECT_EQ(Form1->Label27->Caption(), "N/A");
+}
+
+TEST_F(StartupTest, ImperialStartRestoresTheStoredCopperChoices)
+{
+    Seed({{"Base_Weight", "2"}, {"Plate_Weight", "4"}});
+    StartProgram(".");
+    EXPECT_EQ(Form1->RadioGroup4->ItemIndex(), 2);
+    EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 4);
+}
+
+TEST_F(StartupTest, DecimalCommaStartUsesCommaListsAndTexts)
+{
+    StartProgram(",");
+    EXPECT_EQ(Form1->Label165->Caption(), "1");
+    EXPECT_EQ(Form1->Edit136->Text(), "0,7");
+    EXPECT_EQ(Form1->Edit138->Text(), "1,4");
+    EXPECT_EQ(Form1->RadioGroup4->Item(1), "0,5oz");
+    EXPECT_EQ(Form1->RadioGroup4->ItemIndex(), 1);
+    EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(Form1->Edit7->Text(), "4,6");
+    EXPECT_EQ(Form1->Label27->Caption(), "107,6F");
+    const auto stored = ReadSettings({"Base_Weight", "Plate_Weight"});
+    EXPECT_EQ(stored.value("Base_Weight"), "1");
+    EXPECT_EQ(stored.value("Plate_Weight"), "2");
+}
+
+TEST_F(StartupTest, DamagedValuesTakeTheirDefaultsAndTheRestLoads)
+{
+    Seed({{"Units", "x"}, {"Program", "99"}, {"Substrate", "abc"}, {"Derating", "0"},
+          {"TH_Via_AR_Setting", "ten"}, {"Temperature_R", "hot"}, {"Temperature_A", "30"}});
+    StartProgram(".");
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 0);
+    EXPECT_EQ(CurrentCalculator, 16);
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 0);
+    EXPECT_EQ(Form6->RadioGroup2->ItemIndex(), 0) << "a sound value after damaged ones still loads";
+    EXPECT_EQ(Form6->Edit1->Text(), "10");
+    EXPECT_EQ(Form1->Edit1->Text(), "20");
+    EXPECT_EQ(Form1->Edit2->Text(), "30");
+}
+
+TEST_F(StartupTest, ATemperatureWithAFractionIsRestoredAsStored)
+{
+    Seed({{"Temperature_R", "20.5"}});
+    StartProgram(".");
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_EQ(Form1->Edit1->Text(), "20.5");
+    EXPECT_DOUBLE_EQ(TempRise, 20.5);
+    EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "20.5");
+}
+
+TEST_F(StartupTest, SplashStatusTextsFollowTheProgress)
+{
+    StartProgram(".");
+    EXPECT_EQ(Form4->Label3->Caption(), "Starting program....");
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The unit switch and the micrometre option: conversions by rule, unit texts,
+// copper lists, the stored choice, and a box that holds no number.
+#include "app/form1.h"
+#include "fixture.h"
+#include "settings/options.h"
+#include "settings/settingsstore.h"
+
+namespace {
+
+// Length boxes of a panel, as a calculator contributes them.
+class UnitSwitchTest : public ProgramTest {
+protected:
+    struct Box {
+        TEdit* input;
+        TEdit* unit;
+    };
+    Box AddBox(int order, LengthRule rule, const QString& text)
+    {
+        auto* input = new TEdit(Form1->GroupBox6);
+        auto* unit = new TEdit(Form1->GroupBox6);
+        input->SetText(text);
+        unit->SetText("mils");
+        Form1->AddUnitRows({LengthBox(order, input, unit, rule,
+                                      "mils", rule == LengthRule::A ? "Sq.mm" : "mm", rule == LengthRule::A ? "Sq.um" : "um")});
+        return {input, unit};
+    }
+    static void ChooseUnits(int item) { User::ClickRadioItem(Form1->RadioGroup6, item); }
+    static void SetMicrons(bool on)
+    {
+        if (Form6->CheckBox3->Checked() != on) User::Click(Form6->CheckBox3);
+    }
+};
+
+TEST_F(UnitSwitchTest, ViaDefaultsRoundTripThroughMillimetresAndMicrometres)
+{
+    StartProgram(".");
+    const QStringList mils = {"10", "20", "40", "62", "1"};
+    const QStringList mm = {"0.254", "0.508", "1.016", "1.5748", "0.0254"};
+    const QStringList um = {"254", "508", "1016", "1574.8", "25.4"};
+    std::vector<Box> boxes;
+    for (int i = 0; i < mils.size(); ++i) boxes.push_back(AddBox(UnitOrder::ViaHole + i, LengthRule::L, mils[i]));
+    auto texts = [&] {
+        QStringList out;
+        for (const Box& b : boxes) out << b.input->Text();
+        return out;
+    };
+
+    ChooseUnits(1);
+    EXPECT_EQ(texts(), mm);
+    EXPECT_EQ(boxes[0].unit->Text(), "mm");
+    SetMicrons(true);
+    EXPECT_EQ(texts(), um);
+    EXPECT_EQ(boxes[0].unit->Text(), "um");
+    ChooseUnits(0);
+    EXPECT_EQ(texts(), mils);
+    EXPECT_EQ(boxes[0].unit->Text(), "mils");
+    ChooseUnits(1);
+    EXPECT_EQ(texts(), um) << "to metric with micrometres goes straight to micrometres";
+    SetMicrons(false);
+    EXPECT_EQ(texts(), mm);
+}
+
+TEST_F(UnitSwitchTest, RulesAndRounding)
+{
+    StartProgram(".");
+    const Box area = AddBox(UnitOrder::PlaneArea, LengthRule::A, "5");
+    const Box resistance = AddBox(UnitOrder::ResistancePerSquare, LengthRule::R, "25");
+    const Box micron = AddBox(UnitOrder::InductorWidth, LengthRule::U, "100");
+    ChooseUnits(1);
+    EXPECT_EQ(area.input->Text(), "3225.8065");   // 5 / 0.00155
+    EXPECT_EQ(area.unit->Text(), "Sq.mm");
+    EXPECT_EQ(resistance.input->Text(), "0.03875");  // 25 / 645.16 to 0.00001
+    EXPECT_EQ(micron.input->Text(), "2540");
+    // The manual copper boxes always hold micrometres in metric units.
+    EXPECT_EQ(Form1->Edit136->Text(), "17.78");
+    EXPECT_EQ(Form1->Edit138->Text(), "35.56");
+    EXPECT_EQ(Form1->Edit137->Text(), "um");
+    EXPECT_EQ(Form1->Edit80->Text(), "0.254");
+    EXPECT_EQ(Form1->Edit82->Text(), "mm");
+    ChooseUnits(0);
+    EXPECT_EQ(Form1->Edit136->Text(), "0.7");
+    EXPECT_EQ(Form1->Edit138->Text(), "1.4");
+    EXPECT_EQ(Form1->Edit80->Text(), "10");
+}
+
+TEST_F(UnitSwitchTest, MicrometresToImperialRoundsToHundredthsOfAMil)
+{
+    StartProgram(".");
+    ChooseUnits(1);
+    SetMicrons(true);
+    const Box box = AddBox(UnitOrder::ViaHole, LengthRule::L, "100");
+    ChooseUnits(0);
+    EXPECT_EQ(box.input->Text(), "3.94");
+}
+
+TEST_F(UnitSwitchTest, CopperListsStoreAndSolve)
+{
+    StartProgram(".");
+    User::ChooseMenu("RFImpedances1");
+    User::ClickRadioItem(Form1->RadioGroup4, 4);  // 2oz, stored as "4"
+    const int cycles = Form1->SolveCycles;
+    ChooseUnits(1);
+    EXPECT_EQ(Form1->RadioGroup4->Items().first(), "9um");
+    EXPECT_EQ(Form1->RadioGroup4->ItemIndex(), 4);
+    EXPECT_EQ(Form1->RadioGroup1->Item(2), "35um");
+    EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(ReadSettings({"Units"}).value("Units"), "1");
+    // Each list's handler solves, so does the via group's, then the switch itself.
+    EXPECT_EQ(Form1->SolveCycles - cycles, 4);
+    ChooseUnits(0);
+    EXPECT_EQ(Form1->RadioGroup4->Item(0), "0.25oz");
+    EXPECT_EQ(ReadSettings({"Units"}).value("Units"), "0");
+}
+
+TEST_F(UnitSwitchTest, ViaStubModeSurvivesTheSwitch)
+{
+    StartProgram(".");
+    User::ChooseMenu("ViaProperties1");
+    User::ClickRadioItem(Form1->RadioGroup5, 1);
+    ChooseUnits(1);
+    EXPECT_EQ(Form1->RadioGroup5->ItemIndex(), 1);
+    EXPECT_EQ(Form1->RadioGroup5->Item(1), "Via Stub Length");
+}
+
+TEST_F(UnitSwitchTest, ABoxWithoutANumberChangesNothing)
+{
+    StartProgram(".");
+    const Box first = AddBox(UnitOrder::ViaHole, LengthRule::L, "10");
+    const Box empty = AddBox(UnitOrder::ViaPad, LengthRule::L, "");
+    TakeErrors();
+    ChooseUnits(1);
+    EXPECT_EQ(TakeErrors(), QStringList({"'' is not a valid floating point value for Double type"}));
+    EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 0) << "the units stay as the boxes are";
+    EXPECT_EQ(first.input->Text(), "10");
+    EXPECT_EQ(first.unit->Text(), "mils");
+    EXPECT_EQ(Form1->Edit136->Text(), "0.7");
+    EXPECT_EQ(ReadSettings({"Units"}).value("Units"), "");
+
+    empty.input->SetText("20");
+    ChooseUnits(1);
+    EXPECT_EQ(first.input->Text(), "0.254");
+    SetMicrons(true);
+    empty.input->SetText("x");
+    SetMicrons(false);
+    EXPECT_EQ(TakeErrors(), QStringList({"'x' is not a valid floating point value for Double type"}));
+    EXPECT_TRUE(Form6->CheckBox3->Checked()) << "the option stays as the boxes are";
+    EXPECT_EQ(first.input->Text(), "254");
+    EXPECT_EQ(ReadSettings({"Microns"}).value("Microns"), "1");
+}
+
+TEST_F(UnitSwitchTest, MicronsInImperialUnitsOnlySolves)
+{
+    StartProgram(".");
+    const Box box = AddBox(UnitOrder::ViaHole, LengthRule::L, "10");
+    const int cycles = Form1->SolveCycles;
+    SetMicrons(true);
+    EXPECT_EQ(box.input->Text(), "10");
+    EXPECT_GT(Form1->SolveCycles, cycles);
+    EXPECT_EQ(ReadSettings({"Microns"}).value("Microns"), "");
+}
+
+}  // namespace
