@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "gui/application.h"
 #include "gui/dialogs.h"
+#include "settings/splash.h"
 
 namespace {
 
@@ -51,5 +52,41 @@ void BM_CalculatorSwitch(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CalculatorSwitch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Start-up to the first results, without the splash animation's pauses.
+// Targets: the splash on screen within 0.25 s of the start; the main window right after the 3.03 s animation.
+void BM_StartupToFirstResults(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    auto saved = Application->SetDialogs(std::make_unique<ScriptedDialogService>());
+    const int pause = SplashStepMilliseconds;
+    SplashStepMilliseconds = 0;
+    for (auto _ : state) {
+        CreateForms();
+        Form1->show();
+        state.PauseTiming();
+        DestroyForms();
+        state.ResumeTiming();
+    }
+    SplashStepMilliseconds = pause;
+    Application->SetDialogs(std::move(saved));
+}
+BENCHMARK(BM_StartupToFirstResults)->Unit(benchmark::kMillisecond);
+
+// One unit switch there and back, with its conversions, list refills and solves.
+void BM_UnitSwitchRoundTrip(benchmark::State& state)
+{
+    Program program;
+    for (auto _ : state) {
+        Form1->RadioGroup6->SetItemIndex(1);
+        Form1->RadioGroup6->SetItemIndex(0);
+    }
+}
+BENCHMARK(BM_UnitSwitchRoundTrip)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -141,5 +141,8 @@ void TRegistry::WriteString(const QString& name, const QString& value)
     if (settings.status() != QSettings::NoError) ThrowWriteFailure(name);
     settings.setValue(name, value);
     settings.sync();
+    ++writeCount_;
     if (settings.status() != QSettings::NoError) ThrowWriteFailure(name);
 }
+
+quint64 TRegistry::writeCount_ = 0;

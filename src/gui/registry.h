@@ -31,8 +31,11 @@ public:
 
     // The INI file of a key; empty when the key names no file.
     static QString FileForKey(const QString& key);
+    // Writes attempted by this process so far (lets callers know their picture of a file is current).
+    static quint64 WriteCount() { return writeCount_; }
 
 private:
+    static quint64 writeCount_;
     enum class Access { None, ReadOnly, ReadWrite };
     QString path_;
     Access access_ = Access::None;

@@ -1,5 +1,8 @@
 #include "settings/settingsstore.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include "gui/events.h"
 #include "gui/registry.h"
 
@@ -49,22 +52,69 @@ TRegistry& OpenForWriting(TRegistry& reg, const QString& firstName)
     return reg;
 }
 
+// What this process last wrote, and the file as that write left it. Every solve
+// stores the two temperatures; rewriting a file that already holds them (and that
+// nobody touched since) would cost a synced file write per cycle for nothing.
+struct WrittenState {
+    QString file;
+    qint64 size = -1;
+    QDateTime modified;
+    quint64 writeCount = 0;
+    QMap<QString, QString> values;
+};
+
+WrittenState& Written()
+{
+    static WrittenState state;
+    return state;
+}
+
+bool AlreadyStored(const QList<std::pair<QString, QString>>& values)
+{
+    const WrittenState& w = Written();
+    const QString file = TRegistry::FileForKey(SettingsKey);
+    if (w.file != file || w.writeCount != TRegistry::WriteCount()) return false;
+    const QFileInfo info(file);
+    if (!info.isFile() || info.size() != w.size || info.lastModified() != w.modified) return false;
+    for (const auto& [name, text] : values) {
+        const auto it = w.values.constFind(name);
+        if (it == w.values.constEnd() || *it != text) return false;
+    }
+    return true;
+}
+
+void Remember(const QList<std::pair<QString, QString>>& values)
+{
+    WrittenState& w = Written();
+    const QString file = TRegistry::FileForKey(SettingsKey);
+    const QFileInfo info(file);
+    if (w.file != file) w.values.clear();
+    w.file = file;
+    w.size = info.size();
+    w.modified = info.lastModified();
+    w.writeCount = TRegistry::WriteCount();
+    for (const auto& [name, text] : values) w.values.insert(name, text);
+}
+
+void Store(const QList<std::pair<QString, QString>>& values)
+{
+    if (AlreadyStored(values)) return;
+    {
+        TRegistry reg;
+        OpenForWriting(reg, values.first().first);
+        for (const auto& [name, text] : values) reg.WriteString(name, text);
+        reg.CloseKey();
+    }
+    Remember(values);
+}
+
 }  // namespace
 
-void StoreSetting(const QString& name, const QString& text)
-{
-    TRegistry reg;
-    OpenForWriting(reg, name).WriteString(name, text);
-    reg.CloseKey();
-}
+void StoreSetting(const QString& name, const QString& text) { Store({{name, text}}); }
 
 void StoreSettings(const QString& name1, const QString& text1, const QString& name2, const QString& text2)
 {
-    TRegistry reg;
-    OpenForWriting(reg, name1);
-    reg.WriteString(name1, text1);
-    reg.WriteString(name2, text2);
-    reg.CloseKey();
+    Store({{name1, text1}, {name2, text2}});
 }
 
 QMap<QString, QString> ReadSettings(const QStringList& names)
