@@ -1,16 +1,10 @@
 // Calculation routines of the calculators not built yet: they compute nothing.
 #include "app/form1.h"
 
-void TForm1::SolveBandwidth() {}
-void TForm1::SolveConductorImpedance() {}
-void TForm1::SolveConductorProperties() {}
 void TForm1::SolveConversions() {}
 void TForm1::SolveDifferentialPairs() {}
 void TForm1::SolveEmbeddedResistors() {}
-void TForm1::SolveErEffective() {}
-void TForm1::SolveFusingCurrent() {}
 void TForm1::SolveMechanicalInformation() {}
-void TForm1::SolveConductorSpacing() {}
 void TForm1::SolveOhmsLaw() {}
 void TForm1::SolvePadstack() {}
 void TForm1::SolvePdnImpedance() {}
@@ -18,5 +12,4 @@ void TForm1::SolvePlanarInductors() {}
 void TForm1::SolvePpmXtal() {}
 void TForm1::SolveThermalManagement() {}
 void TForm1::SolveViaProperties() {}
-void TForm1::SolveWavelength() {}
 void TForm1::SolveReactance() {}

@@ -35,8 +35,15 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
 
     for (int i = 0; i < CalculatorCount; ++i) CalculatorBox(i)->SetVisible(i == 0);
 
+    SetUpBandwidthPanel();
+    SetUpImpedancePanel();
+    SetUpConductorPanel();
     SetUpConversionPanel();
+    SetUpErEffectivePanel();
+    SetUpFusingPanel();
     SetUpMechanicalPanel();
+    SetUpSpacingPanel();
+    SetUpWavelengthPanel();
 
     BindFrameEvents();
     BindSolveCycleEvents();

@@ -10,12 +10,26 @@
 #include "gui/tabcontrol.h"
 #include "settings/unitswitch.h"
 #include "ui_form1.h"
+#include "ui_bandwidthpanel.h"
+#include "ui_conductorpanel.h"
 #include "ui_conversion.h"
+#include "ui_erpanel.h"
+#include "ui_fusingpanel.h"
+#include "ui_impedancepanel.h"
 #include "ui_mechanical.h"
+#include "ui_spacingpanel.h"
+#include "ui_wavelengthpanel.h"
 
 // The frame and each calculator panel come from their own window definitions.
 class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
-               public Ui::ConversionPanel {
+               public Ui::ConversionPanel,
+               public Ui::ConductorPanel,
+               public Ui::FusingPanel,
+               public Ui::SpacingPanel,
+               public Ui::ImpedancePanel,
+               public Ui::ErEffectivePanel,
+               public Ui::BandwidthPanel,
+               public Ui::WavelengthPanel {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -140,6 +154,12 @@ public:
     std::vector<std::function<void(int ipcVersion)>> StartupIpcVersion;
     // ---- end of start-up
 
+    // ---- Conductor calculators (calc/conductor/)
+    // ---- end of conductor calculators
+
+    // ---- Impedance and signal timing calculators (calc/impedance/)
+    // ---- end of impedance calculators
+
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();
     void Exit1Click(TObject* Sender);
@@ -185,6 +205,13 @@ private:
     // Each calculator panel fills its group box from its own definition.
     void SetUpMechanicalPanel();   // calc/utility/mechanical.cpp
     void SetUpConversionPanel();   // calc/utility/conversion.cpp
+    void SetUpConductorPanel();    // calc/conductor/conductorpanel.cpp
+    void SetUpFusingPanel();       // calc/conductor/fusingpanel.cpp
+    void SetUpSpacingPanel();      // calc/conductor/spacingpanel.cpp
+    void SetUpImpedancePanel();    // calc/impedance/impedancepanel.cpp
+    void SetUpErEffectivePanel();  // calc/impedance/erpanel.cpp
+    void SetUpBandwidthPanel();    // calc/impedance/bandwidthpanel.cpp
+    void SetUpWavelengthPanel();   // calc/impedance/wavelengthpanel.cpp
 
     // Each part of the window binds its own controls' events.
     void BindSolveCycleEvents();   // solve.cpp
