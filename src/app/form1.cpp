@@ -86,9 +86,3 @@ QString TForm1::ClockText()
     return locale.toString(now.time(), timeFormat.trimmed()) + QStringLiteral("  ") +
            locale.toString(now.date(), QLocale::ShortFormat);
 }
-
-void TForm1::Timer1Timer(TObject*)
-{
-    StatusBar1->PanelLabel(1)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    StatusBar1->SetPanelText(1, ClockText());
-}

@@ -154,11 +154,17 @@ public:
     std::vector<std::function<void(int ipcVersion)>> StartupIpcVersion;
     // ---- end of start-up
 
-    // ---- Conductor calculators (calc/conductor/)
-    // ---- end of conductor calculators
+    // ---- Conductor Properties and the current model (calc/conductor/)
+    // ---- end of conductor properties
 
-    // ---- Impedance and signal timing calculators (calc/impedance/)
-    // ---- end of impedance calculators
+    // ---- Fusing current, conductor spacing, material warning (calc/conductor/, app/warning.cpp)
+    // ---- end of fusing and spacing
+
+    // ---- Conductor Impedance and Er Effective (calc/impedance/)
+    // ---- end of conductor impedance
+
+    // ---- Bandwidth and wavelength (calc/impedance/)
+    // ---- end of bandwidth and wavelength
 
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();
