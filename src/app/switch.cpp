@@ -250,6 +250,9 @@ void TForm1::ApplyInformationPanel(int n)
         Label41->Show();
         Label72->SetLeft(238);
         Label72->Show();
+        // After the via stub mode the current density row would otherwise stay greyed out.
+        Label41->SetEnabled(true);
+        Label72->SetEnabled(true);
         break;
     case 4:
         Label319->SetCaption(QStringLiteral("W/H = "));

@@ -134,6 +134,12 @@ TEST_F(SwitchTest, ViaMenuAgainBringsBackTheSingleViaMode)
     User::ClickRadioItem(Form1->RadioGroup5, 1);
     EXPECT_FALSE(Form1->RadioGroup3->isEnabled());
     EXPECT_FALSE(Form1->Edit1->isEnabled());
+    User::ChooseMenu("ConductorProperties1");
+    EXPECT_TRUE(Form1->GroupBox3->isEnabled()) << "the conductor calculator brings the temperature groups back";
+    EXPECT_TRUE(Form1->GroupBox4->isEnabled());
+    EXPECT_TRUE(Form1->Label41->isEnabled());
+    User::ChooseMenu("ViaProperties1");
+    User::ClickRadioItem(Form1->RadioGroup5, 1);
     User::ChooseMenu("ViaProperties1");
     EXPECT_EQ(Form1->RadioGroup5->ItemIndex(), 0);
     EXPECT_TRUE(Form1->RadioGroup3->isEnabled());
