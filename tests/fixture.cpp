@@ -13,12 +13,27 @@
 #include "settings/settingsstore.h"
 #include "settings/splash.h"
 
-void ProgramTest::SetUp()
+void ConfigFolderTest::SetUp()
 {
     ASSERT_TRUE(configDir.isValid());
+    hadXdg_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     savedXdg_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", configDir.path().toUtf8());
     QStandardPaths::setTestModeEnabled(false);
+}
+
+void ConfigFolderTest::TearDown()
+{
+    if (hadXdg_) {
+        qputenv("XDG_CONFIG_HOME", savedXdg_);
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+}
+
+void ProgramTest::SetUp()
+{
+    ConfigFolderTest::SetUp();
     auto scripted = std::make_unique<ScriptedDialogService>();
     dialogs = scripted.get();
     savedDialogs_ = Application->SetDialogs(std::move(scripted));
@@ -35,11 +50,7 @@ void ProgramTest::TearDown()
     Application->SetDialogs(std::move(savedDialogs_));
     SetShell(std::move(savedShell_));
     dialogs = nullptr;
-    if (savedXdg_.isNull()) {
-        qunsetenv("XDG_CONFIG_HOME");
-    } else {
-        qputenv("XDG_CONFIG_HOME", savedXdg_);
-    }
+    ConfigFolderTest::TearDown();
 }
 
 void ProgramTest::StartProgram(const QString& separator, bool show)

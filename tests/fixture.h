@@ -36,7 +36,20 @@ void ChooseTab(TTabControl* tabs, int index);
 void ChooseMenu(const QString& itemName);  // an item of the main window's menu, by name
 }  // namespace User
 
-class ProgramTest : public ::testing::Test {
+// Points the user's configuration folder (where the settings file lives) at a fresh temporary folder.
+class ConfigFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString Config() const { return configDir.path(); }
+    QTemporaryDir configDir;
+
+private:
+    bool hadXdg_ = false;
+    QByteArray savedXdg_;
+};
+
+class ProgramTest : public ConfigFolderTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -49,14 +62,12 @@ protected:
     QStringList TakeMessages();
     QStringList TakeErrors();
 
-    QTemporaryDir configDir;
     ScriptedDialogService* dialogs = nullptr;
     QString ConfigFile() const;
 
 private:
     std::unique_ptr<DialogService> savedDialogs_;
     std::unique_ptr<ShellService> savedShell_;
-    QByteArray savedXdg_;
     bool started_ = false;
 };
 

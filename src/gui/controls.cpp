@@ -27,8 +27,10 @@ QChar CharOf(const QKeyEvent* e)
     return QChar();
 }
 
-// Key-down then key-press, as the library delivers them; returns true when a
-// handler swallowed the key. A changed character is written back into ch.
+}  // namespace
+
+namespace controls_detail {
+
 bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEvent& onKeyPress,
                 QKeyEvent* e, QChar& ch)
 {
@@ -45,12 +47,17 @@ bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEven
     return false;
 }
 
-// Focus moving to another control of the same window; not a message box or
-// another window taking it.
 bool IsExitReason(Qt::FocusReason r)
 {
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
 }
+
+}  // namespace controls_detail
+
+namespace {
+
+using controls_detail::DeliverKey;
+using controls_detail::IsExitReason;
 
 bool IsClickRelease(const QWidget* w, const QMouseEvent* e)
 {
@@ -361,7 +368,7 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* e)
 
 // ---------------------------------------------------------------- TCheckBox
 
-TCheckBox::TCheckBox(QWidget* parent) : TControlT<QCheckBox>(parent)
+TCheckBox::TCheckBox(QWidget* parent) : TInputControlT<QCheckBox>(parent)
 {
     connect(this, &QAbstractButton::clicked, this, [this] { Fire(OnClick, this); });
 }
@@ -373,25 +380,10 @@ void TCheckBox::SetChecked(bool b)
     Fire(OnClick, this);
 }
 
-void TCheckBox::keyPressEvent(QKeyEvent* e)
-{
-    QChar ch;
-    if (DeliverKey(this, OnKeyDown, OnKeyPress, e, ch)) {
-        e->accept();
-        return;
-    }
-    QCheckBox::keyPressEvent(e);
-}
-
-void TCheckBox::focusOutEvent(QFocusEvent* e)
-{
-    QCheckBox::focusOutEvent(e);
-    if (IsExitReason(e->reason())) Fire(OnExit, this);
-}
 
 // ---------------------------------------------------------------- TComboBox
 
-TComboBox::TComboBox(QWidget* parent) : TControlT<QComboBox>(parent)
+TComboBox::TComboBox(QWidget* parent) : TInputControlT<QComboBox>(parent)
 {
     // A user's choice only; code that sets the index runs nothing.
     connect(this, &QComboBox::activated, this, [this] { Fire(OnChange, this); });
@@ -446,21 +438,6 @@ void TComboBox::SetText(const QString& s)
     }
 }
 
-void TComboBox::keyPressEvent(QKeyEvent* e)
-{
-    QChar ch;
-    if (DeliverKey(this, OnKeyDown, OnKeyPress, e, ch)) {
-        e->accept();
-        return;
-    }
-    QComboBox::keyPressEvent(e);
-}
-
-void TComboBox::focusOutEvent(QFocusEvent* e)
-{
-    QComboBox::focusOutEvent(e);
-    if (IsExitReason(e->reason())) Fire(OnExit, this);
-}
 
 // ---------------------------------------------------------------- TButton, TBitBtn, TImage
 

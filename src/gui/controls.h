@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <vector>
@@ -89,6 +90,42 @@ public:
         p.setColor(QPalette::Window, c);
         this->setPalette(p);
         this->setAutoFillBackground(true);
+    }
+};
+
+namespace controls_detail {
+// Key-down then key-press, as the library delivers them; true when a handler
+// swallowed the key. A changed character is written back into ch.
+bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEvent& onKeyPress, QKeyEvent* e,
+                QChar& ch);
+// Focus moving to another control of the same window (not a message box or another window).
+bool IsExitReason(Qt::FocusReason r);
+}  // namespace controls_detail
+
+// A control that takes keys and focus: the library's key-down, key-press and exit events.
+template <class Base>
+class TInputControlT : public TControlT<Base> {
+public:
+    using TControlT<Base>::TControlT;
+
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        QChar ch;
+        if (controls_detail::DeliverKey(this, OnKeyDown, OnKeyPress, e, ch)) {
+            e->accept();
+            return;
+        }
+        Base::keyPressEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        Base::focusOutEvent(e);
+        if (controls_detail::IsExitReason(e->reason())) Fire(OnExit, this);
     }
 };
 
@@ -221,7 +258,7 @@ private:
     int columns_ = 1;
 };
 
-class TCheckBox : public TControlT<QCheckBox> {
+class TCheckBox : public TInputControlT<QCheckBox> {
     Q_OBJECT
 public:
     explicit TCheckBox(QWidget* parent = nullptr);
@@ -232,16 +269,9 @@ public:
     void SetChecked(bool b);
 
     TNotifyEvent OnClick;
-    TNotifyEvent OnExit;
-    TKeyEvent OnKeyDown;
-    TKeyPressEvent OnKeyPress;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
 };
 
-class TComboBox : public TControlT<QComboBox> {
+class TComboBox : public TInputControlT<QComboBox> {
     Q_OBJECT
 public:
     explicit TComboBox(QWidget* parent = nullptr);
@@ -264,13 +294,6 @@ public:
     void SetText(const QString& s);
 
     TNotifyEvent OnChange;
-    TNotifyEvent OnExit;
-    TKeyEvent OnKeyDown;
-    TKeyPressEvent OnKeyPress;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
 };
 
 class TButton : public TControlT<QPushButton> {

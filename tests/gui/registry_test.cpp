@@ -9,28 +9,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "fixture.h"
+
 namespace {
 
 const QString kKey = QStringLiteral("Software\\Quillon PCB Design, Inc.\\PCB Trellan");
 
-// Points the user's configuration folder at a fresh temporary folder.
-class Registry : public ::testing::Test {
+class Registry : public ConfigFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        hadXdg_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-        savedXdg_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
-        QStandardPaths::setTestModeEnabled(false);
-    }
-    void TearDown() override
-    {
-        if (hadXdg_) qputenv("XDG_CONFIG_HOME", savedXdg_);
-        else qunsetenv("XDG_CONFIG_HOME");
-    }
-
-    QString Config() const { return dir_.path(); }
     QString IniPath() const { return Config() + "/Quillon PCB Design, Inc./PCB Trellan.ini"; }
 
     static void WriteFile(const QString& path, const QByteArray& bytes)
@@ -64,9 +50,6 @@ protected:
     }
 
 private:
-    QTemporaryDir dir_;
-    bool hadXdg_ = false;
-    QByteArray savedXdg_;
 };
 
 TEST_F(Registry, KeysMapToIniFilesBelowTheConfigFolder)

@@ -10,26 +10,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "fixture.h"
+
 namespace {
 
-// Points the user's configuration folder at a fresh temporary folder.
-class SettingsStore : public ::testing::Test {
+class SettingsStore : public ConfigFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        hadXdg_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-        savedXdg_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
-        QStandardPaths::setTestModeEnabled(false);
-    }
-    void TearDown() override
-    {
-        if (hadXdg_) qputenv("XDG_CONFIG_HOME", savedXdg_);
-        else qunsetenv("XDG_CONFIG_HOME");
-    }
-
-    QString Config() const { return dir_.path(); }
     QString CompanyDir() const { return Config() + "/Quillon PCB Design, Inc."; }
     QString IniPath() const { return CompanyDir() + "/PCB Trellan.ini"; }
 
@@ -63,9 +49,6 @@ protected:
     }
 
 private:
-    QTemporaryDir dir_;
-    bool hadXdg_ = false;
-    QByteArray savedXdg_;
 };
 
 TEST_F(SettingsStore, EighteenValuesInInstallerOrderWithDefaults)
