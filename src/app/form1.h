@@ -155,15 +155,68 @@ public:
     // ---- end of start-up
 
     // ---- Conductor Properties and the current model (calc/conductor/)
+    // Current model on the program-wide state: CrossSection (square mils, or square
+    // millimetres for the metric routine) and TempRise in, AreaFactor out.
+    void ComputeAreaFactor();
+    void ComputeAreaFactorMetric();
+    // Loaded conductor temperature of the load current into Label320.
+    void ShowLoadedTemperatureF();
+    void ShowLoadedTemperatureC();
+    // Relabels the width/current row for " Solve For ", then solves.
+    void swap_current_width_labels(TObject* Sender = nullptr);
+    void RadioGroup8Click(TObject* Sender);
+    void RadioGroup15Click(TObject* Sender);
+    void RadioGroup2Click(TObject* Sender);
+    void CheckBox1Click(TObject* Sender);
+    void BitBtn1Click(TObject* Sender);
+    // Shows the one cross-section drawing of the parallel, plane and layer choices.
+    void ApplyConductorSketch();
+    // What the Options window writes into this panel when its current model or etch
+    // factor changes: the help button, mode text, " Solve For ", modifier inputs and
+    // parallel choice; the etch text and picture.
+    void ShowCurrentModel(int ipcVersion);
+    void ShowEtchFactor(int item);
+    static QString CurrentModelCaption(int ipcVersion);
     // ---- end of conductor properties
 
     // ---- Fusing current, conductor spacing, material warning (calc/conductor/, app/warning.cpp)
+    void ShowFusingEtchFactor(int item);  // Label380 and the etch picture of the fusing panel
+    void Button17Click(TObject* Sender);    // "Onderdonk Multiplier"
+    static QString FusingReferenceAddress();
+    void RadioGroup9Click(TObject* Sender);   // voltage class
+    void RadioGroup10Click(TObject* Sender);  // device type
+    void Button11Click(TObject* Sender);      // "IPC-2221C Values"
+    static QString SpacingReferenceAddress();
+    // The current results the material-temperature warning paints.
+    void SetCurrentResultsColor(const QColor& color);
     // ---- end of fusing and spacing
 
     // ---- Conductor Impedance and Er Effective (calc/impedance/)
+    void BitBtn3Click(TObject* Sender);      // help on the coplanar waveguide's fixed copper
+    void RadioGroup24Click(TObject* Sender); // " Formula Selection " of the asymmetric stripline
+    void Button16Click(TObject* Sender);     // "Er Effective Information"
     // ---- end of conductor impedance
 
     // ---- Bandwidth and wavelength (calc/impedance/)
+    void RadioGroup12Click(TObject* Sender);   // input method: risetime or frequency
+    void RadioGroup20Click(TObject* Sender);   // frequency unit
+    void TrackBar2Change(TObject* Sender);     // rise-distance factor
+    void TrackBar3Change(TObject* Sender);     // wavelength fraction
+    void Button10Click(TObject* Sender);       // "Speed of Light"
+    void RadioGroup22Click(TObject* Sender);   // input method: period or frequency
+    void RadioGroup21Click(TObject* Sender);   // time or frequency unit
+    void TrackBar4Change(TObject* Sender);     // wavelength fraction
+    void Button4Click(TObject* Sender);        // "Er Eff Calculator"
+    void Button5Click(TObject* Sender);        // "Send to Wavelength Calculator" (Er Effective panel)
+    void Button7Click(TObject* Sender);        // "Wavelength Information"
+    void Button8Click(TObject* Sender);        // "Er Effective Information"
+    void Button9Click(TObject* Sender);        // "Speed of Light"
+    // Reference pages of these panels (the Er Effective panel links the same page as Button8).
+    static const QString SpeedOfLightPage;
+    static const QString ErEffectivePage;
+    static const QString WavelengthPage;
+    // Set while a hand-off puts the wavelength input method in place: its handlers then do not solve.
+    bool WavelengthHandOff = false;
     // ---- end of bandwidth and wavelength
 
     // ---- Menu and button commands (commands.cpp)

@@ -4,7 +4,6 @@
 #include "app/form1.h"
 
 namespace {
-constexpr int kImpedance = 1;
 constexpr int kDiffPairs = 4;
 constexpr int kVia = 16;
 }  // namespace
@@ -24,19 +23,6 @@ void TForm1::BindSubtypeEvents()
     RadioGroup3->OnClick = [this](TObject* s) { RadioGroup3Click(s); };
     RadioGroup5->OnClick = [this](TObject* s) { RadioGroup5Click(s); };
 
-    // Conductor Impedance: the copper that each structure counts, and the Er Effective pair.
-    SubtypeBlocks[kImpedance] = [this](int item) {
-        if (item == 5) {
-            // Coplanar waveguide computes with fixed copper: select it (each change stores and solves).
-            RadioGroup1->SetItemIndex(2);
-            RadioGroup4->SetItemIndex(1);
-        }
-        SetPlatingControlsEnabled(item == 0);
-        SetBaseControlsEnabled(item != 5);
-        Label23->SetVisible(item == 0);
-        Label27->SetVisible(item == 0);
-        if (item == 0) Label23->SetCaption(QStringLiteral("Er Effective"));
-    };
     // Differential pairs: only the surface pair counts the plating.
     SubtypeBlocks[kDiffPairs] = [this](int item) {
         SetPlatingControlsEnabled(item == 0);

@@ -1,8 +1,57 @@
-// The status clock, refreshed by the main window's timer.
+// The status clock and the material-temperature warning, refreshed by the main
+// window's timer. The tick only reads the temperatures; it never solves.
 #include "app/form1.h"
+#include "app/globals.h"
+#include "gui/numconv.h"
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kRed(255, 0, 0);
+
+}  // namespace
+
+void TForm1::SetCurrentResultsColor(const QColor& color)
+{
+    // The via current box joins the conductor current box when the via panel arrives.
+    Edit17->SetFontColor(color);
+}
 
 void TForm1::Timer1Timer(TObject*)
 {
-    StatusBar1->PanelLabel(1)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    StatusBar1->SetPanelText(1, ClockText());
+    QLabel* const panel = StatusBar1->PanelLabel(1);
+    const auto showClock = [&] {
+        panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        StatusBar1->SetPanelText(1, ClockText());
+    };
+
+    const QString tg = Edit66->Text();
+    if (tg.isEmpty()) {
+        // The box is being typed into: the colours stay as they are.
+        showClock();
+        return;
+    }
+    if (tg == QLatin1String("N/A")) {
+        showClock();
+        SetCurrentResultsColor(kNavy);
+        return;
+    }
+    // A text that is no number keeps the last limit and the clock until it is one again,
+    // rather than raising a conversion error every 750 ms.
+    double limit = 0;
+    if (!TryStrToFloat(tg, limit)) {
+        showClock();
+        return;
+    }
+    MaterialTg = limit;
+    const bool exceeded = TempRise + AmbientTemp > MaterialTg || LoadedTemperatureC > MaterialTgC ||
+                          LoadedTemperatureF > MaterialTgF;
+    if (exceeded) {
+        panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        StatusBar1->SetPanelText(1, QStringLiteral("WARNING! Material temperature exceeded!"));
+        SetCurrentResultsColor(kRed);
+    } else {
+        showClock();
+        SetCurrentResultsColor(kNavy);
+    }
 }

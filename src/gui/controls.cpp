@@ -268,7 +268,6 @@ void TRadioGroup::AddItem(const QString& s)
     b->installEventFilter(this);
     group_->addButton(b, static_cast<int>(buttons_.size()));
     buttons_.push_back(b);
-    b->setEnabled(isEnabled());
     b->show();
     Arrange();
 }
@@ -710,6 +709,12 @@ void TForm::Loaded()
     if (!client_.isValid()) SetClientSize(width(), height() - (menu_ ? menu_->sizeHint().height() : 0));
     for (QWidget* w : findChildren<QWidget*>()) {
         if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
+        // Controls without a text of their own are known to assistive tools by their designer name.
+        const bool textless = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                              qobject_cast<QAbstractSlider*>(w) || qobject_cast<QProgressBar*>(w) ||
+                              dynamic_cast<TUpDown*>(w) || dynamic_cast<TImage*>(w);
+        if (textless && w->accessibleName().isEmpty() && !w->objectName().isEmpty())
+            w->setAccessibleName(w->objectName());
     }
     if (centralWidget() && client_.isValid()) centralWidget()->setFixedSize(client_);
 }

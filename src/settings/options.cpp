@@ -96,9 +96,10 @@ void TForm6::RadioGroup1Click(TObject* Sender)
 {
     const int item = RadioGroup1->ItemIndex();
     if (item < 0 || item > 2) return;
-    // The conductor and via panels' mode texts, modifier inputs and selectors follow
-    // the version; they arrive with those panels. Relabelling ends with a solve.
-    Form1->Solve(Sender);
+    // The conductor panel's mode text, modifier inputs and selectors follow the version;
+    // relabelling its width/current row ends with a solve.
+    Form1->ShowCurrentModel(item);
+    Form1->swap_current_width_labels(Sender);
     StoreSetting(QStringLiteral("IPC_Version"), IntToStr(item));
 }
 
@@ -106,6 +107,8 @@ void TForm6::RadioGroup2Click(TObject* Sender)
 {
     const int item = RadioGroup2->ItemIndex();
     if (item < 0 || item > 2) return;
+    Form1->ShowEtchFactor(item);
+    Form1->ShowFusingEtchFactor(item);
     ShowEtchPicture(item);
     // Hiding and showing the group repaints it with the new picture at once.
     RadioGroup2->Hide();

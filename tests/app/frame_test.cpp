@@ -132,6 +132,18 @@ TEST_F(FrameTest, StatusBarShowsTheHintUnderTheMouseAndTheClock)
     EXPECT_TRUE(Form1->StatusBar1->PanelLabel(1)->alignment() & Qt::AlignRight);
 }
 
+TEST_F(FrameTest, InputBoxesAreKnownToAssistiveToolsByNameWithTheirHint)
+{
+    StartProgram(".", false);
+    QAccessibleInterface* er = QAccessible::queryAccessibleInterface(Form1->Edit7);
+    ASSERT_NE(er, nullptr);
+    EXPECT_EQ(er->text(QAccessible::Name), "Edit7");
+    EXPECT_EQ(er->text(QAccessible::Value), "4.6");
+    EXPECT_EQ(er->text(QAccessible::Description), Form1->Edit7->Hint());
+    QAccessibleInterface* units = QAccessible::queryAccessibleInterface(Form1->RadioGroup6->Button(1));
+    EXPECT_EQ(units->text(QAccessible::Name), "Metric");
+}
+
 TEST_F(FrameTest, HiddenStateControlsStartAsDesigned)
 {
     StartProgram(".", false);

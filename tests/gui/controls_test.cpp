@@ -123,6 +123,16 @@ TEST_F(ControlsTest, RefilledRadioGroupHasNoSelectionSoTheNextSelectionAlwaysCli
     EXPECT_EQ(group.ItemIndex(), 1) << "renaming an item keeps the selection";
 }
 
+TEST_F(ControlsTest, ItemsAddedWhileTheGroupIsDisabledFollowItWhenEnabled)
+{
+    TRadioGroup group(&window);
+    group.resize(150, 100);
+    group.SetEnabled(false);
+    group.SetItems({"0.5oz / 1oz", "2oz"});
+    group.SetEnabled(true);
+    EXPECT_TRUE(group.Button(1)->isEnabled());
+}
+
 TEST_F(ControlsTest, RadioGroupClampsTheIndexAndClearingRunsNothing)
 {
     TRadioGroup group(&window);

@@ -74,7 +74,7 @@ TEST_F(StartupTest, StoredOptionsCalculatorAndTemperatures)
 
 TEST_F(StartupTest, MetricWithMicrometresConvertsAndRestoresTheCopperChoices)
 {
-    Seed({{"Units", "1"}, {"Microns", "1"}, {"Base_Weight", "3"}, {"Plate_Weight", "0"}, {"Program", "1"}});
+    Seed({{"Units", "1"}, {"Microns", "1"}, {"Base_Weight", "3"}, {"Plate_Weight", "0"}, {"Program", "10"}});
     StartProgram(".");
     EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 1);
     EXPECT_TRUE(Form6->CheckBox3->Checked());

@@ -105,8 +105,8 @@ TEST_F(UnitSwitchTest, CopperListsStoreAndSolve)
     EXPECT_EQ(Form1->RadioGroup1->Item(2), "35um");
     EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 2);
     EXPECT_EQ(ReadSettings({"Units"}).value("Units"), "1");
-    // Each list's handler solves, so does the via group's, then the switch itself.
-    EXPECT_EQ(Form1->SolveCycles - cycles, 4);
+    // Each list's handler solves, so do the plane group's and the conductor relabelling, then the switch.
+    EXPECT_EQ(Form1->SolveCycles - cycles, 5);
     ChooseUnits(0);
     EXPECT_EQ(Form1->RadioGroup4->Item(0), "0.25oz");
     EXPECT_EQ(ReadSettings({"Units"}).value("Units"), "0");

@@ -1,8 +1,108 @@
+// Fusing Current: the panel, its checks and the results of Onderdonk's equation.
+#include "calc/conductor/fusingpanel.h"
+
 #include "app/form1.h"
+#include "app/globals.h"
+#include "calc/conductor/fusing.h"
+#include "gui/application.h"
+#include "gui/shell.h"
+#include "settings/decimalcomma.h"
+#include "settings/options.h"
+
+double ConductorWidth = 0;
+double ConductorCurrent = 0;
+double FuseTime = 0;
+double FusingMultiplier = 0;
+double CrossSectionCircularMils = 0;
+
+namespace {
+
+constexpr int kFusingCurrent = 7;
+
+bool Metric() { return Form1->RadioGroup6->ItemIndex() == 1; }
+bool Micrometres() { return Metric() && Form6 && Form6->CheckBox3->Checked(); }
+
+}  // namespace
 
 void TForm1::SetUpFusingPanel()
 {
     Ui::FusingPanel::setupUi(GroupBox33);
+    for (TEdit* result : {Edit159, Edit160}) result->SetFontColor(QColor(0, 0, 128));
+
+    // Component, event, handler.
+    Button17->OnClick = [this](TObject* s) { Button17Click(s); };
+    BindEnterKeys(EnterKey::SolveAndSwallow, {Edit140, Edit153, Edit337});
+    AddUnitRows({LengthBox(UnitOrder::FusingWidth, Edit140, Edit155, LengthRule::L)});
+    SwitchConditions[kFusingCurrent] = [this] { ShowFusingEtchFactor(Form6 ? Form6->RadioGroup2->ItemIndex() : 1); };
 }
 
-void TForm1::SolveFusingCurrent() {}
+void TForm1::ShowFusingEtchFactor(int item)
+{
+    static const char* const texts[] = {"1:1", "2:1", "None"};
+    if (item < 0 || item > 2) return;
+    Label380->SetCaption(QString::fromLatin1(texts[item]));
+    Image74->SetVisible(item == 0);
+    Image76->SetVisible(item == 1);
+    Image75->SetVisible(item == 2);
+}
+
+void TForm1::SolveFusingCurrent()
+{
+    const bool metric = Metric();
+    const bool microns = Micrometres();
+
+    // Bare copper on the surface: the plating always counts.
+    ComputeCopperStack(true);
+    Label355->SetCaption(Twin(QStringLiteral("1084.62\u00b0C"), QStringLiteral("1084,62\u00b0C")));
+
+    double width = StrToFloat(Edit140->Text());
+    if (microns) width /= 1000;
+    ConductorWidth = width;
+
+    if (ConductorWidth <= TotalCopperThickness) {
+        ShowMessage(QStringLiteral("Conductor width can't be less than or equal to conductor thickness"));
+        const double reset = fusing::WidthResetFactor * TotalCopperThickness;
+        Edit140->SetText(FloatToStr(microns ? reset * 1000 : reset));
+        // The nested cycle computes this calculator with the new width; the rest of
+        // this run then goes on with what it left (the same results once more).
+        Solve(nullptr);
+    }
+
+    if (StrToFloat(Edit153->Text()) <= 0) {
+        ShowMessage(QStringLiteral("Fuse time can't be less than or equal to 0"));
+        Edit153->SetText(QStringLiteral("1"));
+    }
+    FuseTime = StrToFloat(Edit153->Text());
+
+    if (StrToFloat(Edit337->Text()) < 1) {
+        ShowMessage(QStringLiteral("Multiplier can't be less than 1"));
+        Edit337->SetText(QStringLiteral("1"));
+    }
+    FusingMultiplier = StrToFloat(Edit337->Text());
+
+    const int etch = Form6 ? Form6->RadioGroup2->ItemIndex() : 1;
+    CrossSection = fusing::CrossSection(etch, ConductorWidth, TotalCopperThickness);
+    double areaSqMils = CrossSection;
+    if (!metric) {
+        Edit159->SetText(FormatResult("%.2f Sq.mils", CrossSection));
+    } else {
+        Edit159->SetText(microns ? FormatResult("%.2f Sq.um", CrossSection * 1000000)
+                                 : FormatResult("%.4f Sq.mm", CrossSection));
+        CrossSectionSqMils = CrossSection * fusing::SqMmToSqMils;
+        areaSqMils = CrossSectionSqMils;
+    }
+
+    ConductorCurrent = fusing::FusingCurrent(areaSqMils, AmbientTemp, FuseTime, FusingMultiplier);
+    Edit160->SetText(FormatResult("%.4f Amps", ConductorCurrent));
+
+    Label124->SetCaption(QStringLiteral("Cross section in circular mils:"));
+    CrossSectionCircularMils = fusing::CircularMils(areaSqMils);
+    Label158->SetCaption(FormatResult("%.2f mils", CrossSectionCircularMils));
+}
+
+void TForm1::Button17Click(TObject*) { Shell().Open(FusingReferenceAddress()); }
+
+QString TForm1::FusingReferenceAddress()
+{
+    return QStringLiteral("https://") + MakerWebAddress + QStringLiteral("/pcb-trellan/onderdonk-multiplier");
+}

@@ -1,8 +1,111 @@
+// Minimum Conductor Spacing: the table look-up by device type and voltage class,
+// the rule above 500 V, and the device pictures.
+#include "calc/conductor/spacingpanel.h"
+
 #include "app/form1.h"
+#include "calc/conductor/spacing.h"
+#include "gui/application.h"
+#include "gui/shell.h"
+#include "settings/decimalcomma.h"
+#include "settings/options.h"
+
+double VoltageBetweenConductors = 0;
+double HighVoltageSpacing = 0;
+
+namespace {
+
+// The picture of each device type, and whether it carries the "+3050m" mark.
+struct DevicePicture {
+    int image;   // index into the six pictures Image37 .. Image42
+    bool high;
+};
+constexpr DevicePicture kPictures[spacing::DeviceTypeCount] = {
+    {1, false},  // B1: Image38
+    {2, false},  // B2: Image39
+    {2, true},   // B3: Image39
+    {0, false},  // B4: Image37
+    {3, false},  // B5: Image40
+    {5, false},  // A6: Image42
+    {4, false},  // A7: Image41
+    {4, true},   // A8: Image41
+};
+
+}  // namespace
 
 void TForm1::SetUpSpacingPanel()
 {
     Ui::SpacingPanel::setupUi(GroupBox13);
+    Edit51->SetFontColor(QColor(0, 0, 128));
+
+    // Component, event, handler.
+    RadioGroup9->OnClick = [this](TObject* s) { RadioGroup9Click(s); };
+    RadioGroup10->OnClick = [this](TObject* s) { RadioGroup10Click(s); };
+    Button11->OnClick = [this](TObject* s) { Button11Click(s); };
+    // Enter solves and then reaches the box.
+    BindEnterKeys(EnterKey::SolveOnly, {Edit79});
 }
 
-void TForm1::SolveConductorSpacing() {}
+void TForm1::RadioGroup9Click(TObject*)
+{
+    const bool open = RadioGroup9->ItemIndex() == spacing::HighVoltageClass;
+    Label21->SetEnabled(open);
+    Edit79->SetEnabled(open);
+    SolveConductorSpacing();
+}
+
+void TForm1::RadioGroup10Click(TObject*)
+{
+    TImage* const pictures[] = {Image37, Image38, Image39, Image40, Image41, Image42};
+    const int type = RadioGroup10->ItemIndex();
+    if (type >= 0 && type < spacing::DeviceTypeCount) {
+        for (int i = 0; i < 6; ++i) pictures[i]->SetVisible(i == kPictures[type].image);
+        Label168->SetVisible(kPictures[type].high);
+    }
+    SolveConductorSpacing();
+}
+
+void TForm1::SolveConductorSpacing()
+{
+    const bool metric = RadioGroup6->ItemIndex() == 1;
+    const bool microns = metric && Form6 && Form6->CheckBox3->Checked();
+
+    // Read and checked at every run, whatever class is selected.
+    VoltageBetweenConductors = StrToFloat(Edit79->Text());
+    if (VoltageBetweenConductors < spacing::MinimumHighVoltage) {
+        ShowMessage(QStringLiteral("Voltage must be equal to or greater than 501V"));
+        Edit79->SetText(QStringLiteral("501"));
+        // The nested cycle runs this routine with "501" and leaves it in VoltageBetweenConductors.
+        Solve(nullptr);
+    }
+
+    const int voltageClass = RadioGroup9->ItemIndex();
+    const int type = RadioGroup10->ItemIndex();
+    if (type < 0 || type >= spacing::DeviceTypeCount || voltageClass < 0 ||
+        voltageClass > spacing::HighVoltageClass)
+        return;
+
+    if (voltageClass < spacing::FixedClassCount) {
+        const spacing::Cell& cell = spacing::ConductorSpacingTable(type, voltageClass);
+        if (!metric) {
+            Edit51->SetText(ResultText(QString::fromLatin1(cell.mils) + QStringLiteral(" mils")));
+        } else if (!microns) {
+            Edit51->SetText(ResultText(QString::fromLatin1(cell.mm) + QStringLiteral(" mm")));
+        } else {
+            Edit51->SetText(QString::number(spacing::MicrometresOf(cell.mm)) + QStringLiteral(" um"));
+        }
+        return;
+    }
+
+    HighVoltageSpacing = spacing::HighVoltageSpacing(type, VoltageBetweenConductors, metric);
+    if (!metric) {
+        Edit51->SetText(FormatResult("%.4f mils", HighVoltageSpacing));
+    } else if (!microns) {
+        Edit51->SetText(FormatResult("%.4f mm", HighVoltageSpacing));
+    } else {
+        Edit51->SetText(FormatResult("%.2f um", HighVoltageSpacing * 1000));
+    }
+}
+
+void TForm1::Button11Click(TObject*) { Shell().Open(SpacingReferenceAddress()); }
+
+QString TForm1::SpacingReferenceAddress() { return QStringLiteral("https://www.ipc.org/ipc-standards"); }

@@ -1,8 +1,53 @@
+// "Er Effective": the microstrip's effective dielectric constant at a frequency,
+// by the same model as the "Microstrip" structure of Conductor Impedance.
+#include <QColor>
+
 #include "app/form1.h"
+#include "app/globals.h"
+#include "calc/impedance/microstrip.h"
+#include "calc/impedance/referencepages.h"
+#include "gui/application.h"
+#include "gui/shell.h"
+#include "settings/decimalcomma.h"
+#include "settings/options.h"
 
 void TForm1::SetUpErEffectivePanel()
 {
     Ui::ErEffectivePanel::setupUi(GroupBox43);
+    Edit221->SetFontColor(QColor(0, 0, 128));
+    // Button5 ("Send to Wavelength Calculator") is bound by the wavelength calculator.
+    Button16->OnClick = [this](TObject* s) { Button16Click(s); };
+    BindEnterKeys(EnterKey::SolveAndSwallow, {Edit25, Edit46, Edit224});
+    AddUnitRows({
+        LengthBox(UnitOrder::ErWidth, Edit25, Edit222, LengthRule::L),
+        LengthBox(UnitOrder::ErHeight, Edit46, Edit223, LengthRule::L),
+    });
 }
 
-void TForm1::SolveErEffective() {}
+void TForm1::SolveErEffective()
+{
+    // The conductor lies on an outer layer: the plating counts. The stack shows the thickness.
+    ComputeCopperStack(true);
+    const bool metric = RadioGroup6->ItemIndex() == 1;
+    const bool microns = metric && Form6 && Form6->CheckBox3->Checked();
+    // The model works in millimetres.
+    auto toMm = [&](double typed) { return !metric ? typed * 25.4 / 1000 : microns ? typed / 1000 : typed; };
+    const double width = toMm(StrToFloat(Edit25->Text()));
+    const double thickness = metric ? TotalCopperThickness : TotalCopperThickness * 25.4 / 1000;
+
+    double er = StrToFloat(Edit7->Text());
+    if (er <= 1) {
+        ShowMessage(QStringLiteral("Minimum Er value can't be less than or equal to 1"));
+        const QString reset = DecimalCommaOn() ? QStringLiteral("1,001") : DecimalCommaOff() ? QStringLiteral("1.001") : FloatToStr(1.001);
+        Edit7->SetText(reset);
+        // Go on with the value the box now shows, so the result matches it.
+        er = 1.001;
+    }
+    const double height = toMm(StrToFloat(Edit46->Text()));
+    const double fGHz = StrToFloat(Edit224->Text()) / 1000;
+
+    const auto r = ComputeMicrostrip(width, height, thickness, er, fGHz);
+    Edit221->SetText(FormatResult("%.4f", r.erEff));
+}
+
+void TForm1::Button16Click(TObject*) { Shell().Open(QString::fromLatin1(ErEffectiveInformationPage)); }

@@ -1,0 +1,84 @@
+// The fusing and spacing models, and one solve on each of their panels.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "app/entry.h"
+#include "app/form1.h"
+#include "calc/conductor/fusing.h"
+#include "calc/conductor/spacing.h"
+#include "gui/application.h"
+#include "gui/dialogs.h"
+#include "settings/splash.h"
+
+namespace {
+
+// The program's windows with its settings in a scratch folder and no dialogs on screen.
+class Program {
+public:
+    Program()
+    {
+        qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+        saved_ = Application->SetDialogs(std::make_unique<ScriptedDialogService>());
+        pause_ = SplashStepMilliseconds;
+        SplashStepMilliseconds = 0;
+        CreateForms();
+        Form1->show();
+        QApplication::processEvents();
+    }
+    ~Program()
+    {
+        DestroyForms();
+        SplashStepMilliseconds = pause_;
+        Application->SetDialogs(std::move(saved_));
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<DialogService> saved_;
+    int pause_ = 0;
+};
+
+// Target: under 1 us.
+void BM_FusingModel(benchmark::State& state)
+{
+    double width = 10;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(width);
+        const double area = fusing::CrossSection(1, width, 2.1);
+        benchmark::DoNotOptimize(fusing::FusingCurrent(area, 25, 1, 1));
+    }
+}
+BENCHMARK(BM_FusingModel);
+
+// Target: under 1 us.
+void BM_SpacingModel(benchmark::State& state)
+{
+    int device = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(spacing::MicrometresOf(spacing::ConductorSpacingTable(device, 8).mm));
+        benchmark::DoNotOptimize(spacing::HighVoltageSpacing(device, 1000, true));
+        device = (device + 1) % spacing::DeviceTypeCount;
+    }
+}
+BENCHMARK(BM_SpacingModel);
+
+// Target: under 100 us median, widget updates included.
+void BM_SolveFusingCurrent(benchmark::State& state)
+{
+    Program program;
+    Form1->SwitchCalculator(7, Form1->TabControl1);
+    for (auto _ : state) Form1->Solve(Form1->Button1);
+}
+BENCHMARK(BM_SolveFusingCurrent)->Unit(benchmark::kMicrosecond);
+
+// Target: under 100 us median.
+void BM_SolveConductorSpacing(benchmark::State& state)
+{
+    Program program;
+    Form1->SwitchCalculator(9, Form1->TabControl1);
+    for (auto _ : state) Form1->Solve(Form1->Button1);
+}
+BENCHMARK(BM_SolveConductorSpacing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

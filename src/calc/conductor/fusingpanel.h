@@ -1,0 +1,9 @@
+#pragma once
+// Program-wide values the Fusing Current calculation writes (nothing reads them
+// across calculators; they are kept as the calculation state of the main window).
+
+extern double ConductorWidth;            // working length unit
+extern double ConductorCurrent;          // amperes
+extern double FuseTime;                  // seconds
+extern double FusingMultiplier;
+extern double CrossSectionCircularMils;

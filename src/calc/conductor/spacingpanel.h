@@ -1,0 +1,5 @@
+#pragma once
+// Program-wide values of the Minimum Conductor Spacing calculation.
+
+extern double VoltageBetweenConductors;   // volts, the text of Edit79 at each run
+extern double HighVoltageSpacing;         // mils or millimetres; only for "> 500V"

@@ -1,0 +1,224 @@
+// The conductor current model and the electrical formulas of the conductor
+// calculator, against the documents' reference results.
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "calc/conductor/conductorelectrical.h"
+#include "calc/conductor/currentmodel.h"
+
+namespace cm = currentmodel;
+namespace ce = conductorelectrical;
+
+namespace {
+
+// The documents' reference conductor: 0.5 oz base (0.7 mils) plus 1 oz plating (1.4 mils), 50 mils wide.
+constexpr double kThickness = 0.7 + 1.4;
+constexpr double kWidth = 50;
+
+struct BandCase {
+    double rise;
+    double kA;
+    double e;
+};
+
+class CurrentModelAreaBand : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(CurrentModelAreaBand, EdgesBelongToTheDocumentedBand)
+{
+    const BandCase c = GetParam();
+    const cm::AreaBand b = cm::AreaFactorBand(c.rise);
+    EXPECT_EQ(b.kA, c.kA) << "rise " << c.rise;
+    EXPECT_EQ(b.e, c.e) << "rise " << c.rise;
+}
+
+INSTANTIATE_TEST_SUITE_P(CurrentModel, CurrentModelAreaBand,
+                         ::testing::Values(BandCase{1, 3.0364, -0.145}, BandCase{20, 3.0364, -0.145},
+                                           BandCase{20.001, 2.9143, -0.129}, BandCase{59.999, 2.9143, -0.129},
+                                           BandCase{60, 2.7877, -0.114}, BandCase{99.999, 2.7877, -0.114},
+                                           BandCase{100, 2.801, -0.111}, BandCase{200, 2.801, -0.111}));
+
+TEST(CurrentModel, AreaFactorOfOneHundredSquareMilsInEachBand)
+{
+    const struct {
+        double rise, expected;
+    } cases[] = {{10, 1.56}, {40, 1.61}, {80, 1.65}, {150, 1.68}};
+    for (const auto& c : cases) EXPECT_NEAR(cm::AreaFactor(c.rise, 100), c.expected, 0.005) << "rise " << c.rise;
+}
+
+TEST(CurrentModel, MetricAreaFactorUsesExactly1550)
+{
+    EXPECT_DOUBLE_EQ(cm::AreaFactorMetric(20, 0.1), cm::AreaFactor(20, 155));
+    EXPECT_NEAR(cm::AreaFactorMetric(20, 0.1), 1.46, 0.005);
+}
+
+TEST(CurrentModel, ConstantsByModeAndLayer)
+{
+    const struct {
+        int mode;
+        bool external;
+        double k;
+    } cases[] = {{cm::WithModifiers, false, 0.024}, {cm::WithModifiers, true, 0.024},
+                 {cm::WithoutModifiers, false, 0.024}, {cm::WithoutModifiers, true, 0.024},
+                 {cm::Ipc2221A, false, 0.024}, {cm::Ipc2221A, true, 0.048}};
+    for (const auto& c : cases) {
+        const auto k = cm::ConductorConstants(c.mode, c.external);
+        EXPECT_EQ(k.k, c.k) << "mode " << c.mode << " external " << c.external;
+        EXPECT_EQ(k.riseExponent, 0.44);
+        EXPECT_EQ(k.areaExponent, 0.725);
+    }
+    EXPECT_EQ(cm::ViaConstants().k, 0.024);
+}
+
+// The reference conductor at a rise of 20 C: cross-sections and currents as the documents give them.
+TEST(CurrentModel, ReferenceConductorCurrents)
+{
+    const auto bare = cm::ConductorConstants(cm::WithoutModifiers, true);
+    const double etched = cm::EtchedCrossSection(cm::Etch2to1, kWidth, kThickness);
+    EXPECT_NEAR(etched, 103, 0.5);
+    EXPECT_NEAR(cm::BareCurrent(bare, 20, etched), 2.58, 0.005);
+
+    const double plain = cm::EtchedCrossSection(cm::EtchNone, kWidth, kThickness);
+    EXPECT_NEAR(plain, 105, 1e-9);
+    EXPECT_NEAR(cm::BareCurrent(bare, 20, plain), 2.62, 0.005);
+
+    const double internal = cm::EtchedCrossSection(cm::Etch2to1, kWidth, 0.7);
+    EXPECT_NEAR(internal, 34.8, 0.05);
+    EXPECT_NEAR(cm::BareCurrent(bare, 20, internal), 1.17, 0.005);
+
+    EXPECT_NEAR(cm::BareCurrent(cm::ConductorConstants(cm::Ipc2221A, true), 20, etched), 5.16, 0.005);
+
+    // With modifiers: area factor, board of 62 mils (0.95), no plane, material factor 1.0 or 0.98.
+    const double product = cm::BareCurrent(bare, 20, etched) * cm::AreaFactor(20, etched) * cm::ThicknessModifier(62, false);
+    EXPECT_NEAR(product * 1.0, 3.80, 0.005);
+    EXPECT_NEAR(product * 0.98, 3.72, 0.005);
+
+    // Sixteen parallel conductors: the current of one of them.
+    const double all = cm::EtchedCrossSection(cm::EtchNone, kWidth, kThickness, 16);
+    EXPECT_NEAR(all, 16 * 50 * 2.1, 1e-9);
+    EXPECT_NEAR(cm::BareCurrent(bare, 20, all) * cm::AreaFactor(20, all) * 0.95 / 16, 1.20, 0.005);
+}
+
+TEST(CurrentModel, WidthForADesiredCurrent)
+{
+    const auto bare = cm::ConductorConstants(cm::WithoutModifiers, true);
+    const double area = cm::AreaForCurrent(bare, 20, 1);
+    EXPECT_NEAR(area, 27.8, 0.05);
+    EXPECT_NEAR(cm::WidthForCrossSection(cm::EtchNone, area, kThickness), 13.3, 0.05);
+    EXPECT_NEAR(cm::WidthForCrossSection(cm::Etch1to1, area, kThickness), 15.4, 0.05);
+    EXPECT_NEAR(cm::WidthForCrossSection(cm::Etch2to1, area, kThickness), 14.3, 0.05);
+    // Each width gives back the cross-section it was found for.
+    for (int etch : {cm::Etch1to1, cm::Etch2to1, cm::EtchNone})
+        EXPECT_NEAR(cm::EtchedCrossSection(etch, cm::WidthForCrossSection(etch, area, kThickness), kThickness), area, 1e-9);
+}
+
+struct ModifierCase {
+    double value;
+    bool metric;
+    double expected;
+};
+
+class CurrentModelThickness : public ::testing::TestWithParam<ModifierCase> {};
+
+TEST_P(CurrentModelThickness, BandsIncludeTheirLowerEdge)
+{
+    const ModifierCase c = GetParam();
+    EXPECT_EQ(cm::ThicknessModifier(c.value, c.metric), c.expected) << c.value << (c.metric ? " mm" : " mils");
+}
+
+INSTANTIATE_TEST_SUITE_P(CurrentModel, CurrentModelThickness,
+                         ::testing::Values(ModifierCase{100, false, 1.3}, ModifierCase{99.99, false, 1.2},
+                                           ModifierCase{62, false, 0.95}, ModifierCase{70, false, 1.0},
+                                           ModifierCase{10, false, 0.48}, ModifierCase{9.99, false, 0.4},
+                                           ModifierCase{2.54, true, 1.3}, ModifierCase{2.5399, true, 1.2},
+                                           ModifierCase{1.5748, true, 0.95}, ModifierCase{0.254, true, 0.48},
+                                           ModifierCase{0.2539, true, 0.4}));
+
+struct PlaneCase {
+    double distance;
+    bool metric;
+    bool twoOunce;
+    double expected;
+};
+
+class CurrentModelPlane : public ::testing::TestWithParam<PlaneCase> {};
+
+TEST_P(CurrentModelPlane, ByDistanceAndPlaneCopper)
+{
+    const PlaneCase c = GetParam();
+    EXPECT_EQ(cm::PlaneModifier(c.distance, c.metric, c.twoOunce), c.expected) << c.distance;
+}
+
+INSTANTIATE_TEST_SUITE_P(CurrentModel, CurrentModelPlane,
+                         ::testing::Values(PlaneCase{10, false, true, 1.59}, PlaneCase{9.99, false, true, 1.63},
+                                           PlaneCase{100, false, true, 1.24}, PlaneCase{1000, false, true, 1.24},
+                                           PlaneCase{10, false, false, 1.55}, PlaneCase{9.99, false, false, 1.59},
+                                           PlaneCase{55, false, false, 1.42}, PlaneCase{2.54, true, false, 1.2},
+                                           PlaneCase{0.254, true, true, 1.59}, PlaneCase{0.2539, true, true, 1.63}));
+
+TEST(CurrentModel, LoadedRiseOfTheDocumentedExample)
+{
+    // Without modifiers, A = 100 square mils, 1 A, ambient 25 C.
+    const auto bare = cm::ConductorConstants(cm::WithoutModifiers, false);
+    const double rise = cm::LoadedRise(bare, 1, 100);
+    EXPECT_NEAR(rise, 2.43, 0.005);
+    EXPECT_NEAR(cm::RiseToF(rise) + 77, 81.4, 0.05);
+    EXPECT_NEAR(rise + 25, 27.4, 0.05);
+    EXPECT_EQ(cm::LoadedRise(bare, 0, 100), 0) << "no load, no rise";
+    // k 0.048 on an external layer under IPC-2221A.
+    EXPECT_NEAR(cm::LoadedRise(cm::ConductorConstants(cm::Ipc2221A, true), 1, 100) / rise, 0.21, 0.005);
+}
+
+TEST(CurrentModel, LoadedRiseHasNoValueWithoutACapacityOrForANegativeLoad)
+{
+    const auto bare = cm::ConductorConstants(cm::WithoutModifiers, false);
+    EXPECT_TRUE(std::isnan(cm::LoadedRise(bare, -1, 100)));
+    EXPECT_TRUE(std::isnan(cm::LoadedRise(bare, 1, 0)));
+    EXPECT_TRUE(std::isnan(cm::LoadedRise(bare, 1, 100, 0)));
+}
+
+TEST(CurrentModelElectrical, ResistivityBandsHoldTheirUpperEdge)
+{
+    const struct {
+        double tc, imperial, metric;
+    } cases[] = {{-41, 0.000519, 0.02043}, {-40, 0.000519, 0.02043}, {-39.9, 0.000572, 0.02252}, {-20, 0.000572, 0.02252},
+                 {0, 0.000625, 0.02461},   {20, 0.0006787, 0.02672}, {20.1, 0.000732, 0.02882}, {42, 0.000785, 0.03091},
+                 {60, 0.000785, 0.03091},  {61, 0.000839, 0.03303},  {400, 0.000839, 0.03303}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ce::BandResistivity(c.tc, false), c.imperial) << c.tc;
+        EXPECT_EQ(ce::BandResistivity(c.tc, true), c.metric) << c.tc;
+    }
+}
+
+TEST(CurrentModelElectrical, ReferenceConductorResults)
+{
+    // Rise 20 C, ambient 22 C (Tc 42 C), 1000 mils long, 5 A load, without modifiers, etch factor 2:1.
+    const double area = cm::EtchedCrossSection(cm::Etch2to1, kWidth, kThickness);
+    const double current = cm::BareCurrent(cm::ConductorConstants(cm::WithoutModifiers, true), 20, area);
+    const double rho = ce::ResistivityAt(ce::BandResistivity(42, false), 42);
+    EXPECT_DOUBLE_EQ(rho, 0.000785 * (22 * 0.00393 + 1));
+    const double r = rho * 1000 / area;
+    EXPECT_NEAR(r, 0.0083, 0.00005);
+    EXPECT_NEAR(current * current * r, 0.055, 0.0005);
+    EXPECT_NEAR(ce::PowerDbm(current * current * r), 17.4, 0.05);
+    EXPECT_NEAR(current * r, 0.021, 0.0005);
+    EXPECT_NEAR(5 * r, 0.041, 0.0005);
+    EXPECT_NEAR(current / area, 0.025, 0.0005);
+    // Sixteen parallel conductors, no etching: one conductor's resistance.
+    EXPECT_NEAR(rho * 1000 / (cm::EtchedCrossSection(cm::EtchNone, kWidth, kThickness, 16) / 16), 0.0081, 0.00005);
+}
+
+TEST(CurrentModelElectrical, SkinDepth)
+{
+    const double um1 = ce::SkinDepthMetres(1) * ce::MetresToMicrometres;
+    const double um100 = ce::SkinDepthMetres(100) * ce::MetresToMicrometres;
+    EXPECT_NEAR(um1 * ce::MicrometresToMils, 2.60, 0.005);
+    EXPECT_NEAR(um100 * ce::MicrometresToMils, 0.26, 0.005);
+    EXPECT_NEAR(um1, 66.0, 0.05);
+    EXPECT_NEAR(um100, 6.60, 0.005);
+    EXPECT_NEAR(um100 * ce::MicrometresToMils / (kThickness / 2) * 100, 24.7, 0.05);
+    EXPECT_TRUE(std::isnan(ce::SkinDepthMetres(0)));
+    EXPECT_TRUE(std::isnan(ce::SkinDepthMetres(-1)));
+    EXPECT_TRUE(std::isnan(ce::PowerDbm(0)));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// Asymmetric stripline: the Default routine's two modes and the two offset formulas.
+#include <gtest/gtest.h>
+
+#include "calc/impedance/asymstripline.h"
+
+namespace {
+
+TEST(AsymStriplineModel, ReferenceResults)
+{
+    struct Case {
+        AsymFormula formula;
+        double w, h2;
+        AsymMode mode;
+        double zo;
+    };
+    // Er 4.6, H1 10, T 1.4 mils.
+    const Case cases[] = {
+        {AsymFormula::Default, 17, 8, AsymMode::Wide, 31.0},
+        {AsymFormula::Default, 5, 8, AsymMode::Narrow, 53.3},
+        {AsymFormula::Ipc2141, 17, 8, AsymMode::None, 29.5},
+        {AsymFormula::Wadell, 17, 8, AsymMode::None, 29.4},
+        {AsymFormula::Ipc2141, 17, 2, AsymMode::None, 14.9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "formula " << static_cast<int>(c.formula) << " W " << c.w << " H2 " << c.h2);
+        const auto r = ComputeAsymStripline(c.formula, c.w, 10, c.h2, 1.4, 4.6);
+        EXPECT_EQ(r.mode, c.mode);
+        EXPECT_NEAR(r.zo, c.zo, 0.05);
+    }
+}
+
+TEST(AsymStriplineModel, StronglyOffsetStripStaysPositive)
+{
+    EXPECT_GT(ComputeAsymStripline(AsymFormula::Wadell, 17, 10, 2, 1.4, 4.6).zo, 0);
+}
+
+TEST(AsymStriplineModel, ExactlyThreeTenthsFiveIsWide)
+{
+    // W / (H1 + H2) = 7 / 20.
+    EXPECT_EQ(ComputeAsymStripline(AsymFormula::Default, 7, 10, 10, 1.4, 4.6).mode, AsymMode::Wide);
+    EXPECT_EQ(ComputeAsymStripline(AsymFormula::Default, 6.99, 10, 10, 1.4, 4.6).mode, AsymMode::Narrow);
+}
+
+TEST(AsymStriplineModel, CallableOnItsOwnWithPlaneSpacing)
+{
+    // B = H1 + H2 + T, d = |H1 - H2|: the structure's own value.
+    const auto r = ComputeAsymStriplineZo(17, 1.4, 19.4, 2, 4.6);
+    EXPECT_EQ(r.mode, AsymMode::Wide);
+    EXPECT_NEAR(r.zo, 31.0, 0.05);
+}
+
+TEST(AsymStriplineModel, RatioThatIsNoNumberGivesNoMode)
+{
+    EXPECT_EQ(ComputeAsymStriplineZo(0, 0, 0, 0, 4.6).mode, AsymMode::None);
+}
+
+TEST(AsymStriplineModel, SymmetricPlacementStillComputes)
+{
+    const auto r = ComputeAsymStripline(AsymFormula::Default, 17, 9, 9, 1.4, 4.6);
+    EXPECT_EQ(r.mode, AsymMode::Wide);
+    EXPECT_GT(r.zo, 0);
+}
+
+}  // namespace
