@@ -24,6 +24,10 @@ extern double TotalCopperThickness;
 
 extern double SubstrateModifier;
 
+// The conductor width and current of the last conductor, fusing or impedance calculation.
+extern double ConductorWidth;
+extern double ConductorCurrent;
+
 // Current model state.
 extern double CurrentFormulaConstants[3];
 extern double AreaFactor;

@@ -3,6 +3,8 @@
 // (lengths in mils, or millimetres in metric units) and kept until the next one.
 // The current model's own variables are in app/globals.h.
 
+#include "app/globals.h"  // ConductorWidth, ConductorCurrent (amperes: computed, or desired when solving for width)
+
 namespace conductorprops {
 
 extern double ConductorLength;
@@ -11,8 +13,6 @@ extern double ParallelConductorCount;
 extern double PlaneDistance;
 extern double PlaneModifier;
 extern double HalfCopperThickness;
-extern double ConductorWidth;
-extern double ConductorCurrent;   // amperes: computed, or desired when solving for width
 extern double LoadCurrent;
 
 extern double BandResistivity;

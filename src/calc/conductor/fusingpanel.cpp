@@ -9,8 +9,6 @@
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
-double ConductorWidth = 0;
-double ConductorCurrent = 0;
 double FuseTime = 0;
 double FusingMultiplier = 0;
 double CrossSectionCircularMils = 0;

@@ -2,8 +2,8 @@
 // Program-wide values the Fusing Current calculation writes (nothing reads them
 // across calculators; they are kept as the calculation state of the main window).
 
-extern double ConductorWidth;            // working length unit
-extern double ConductorCurrent;          // amperes
+#include "app/globals.h"  // ConductorWidth, ConductorCurrent
+
 extern double FuseTime;                  // seconds
 extern double FusingMultiplier;
 extern double CrossSectionCircularMils;

@@ -1,6 +1,6 @@
 #include "calc/impedance/impedancestate.h"
 
-// ConductorWidth is the program's one conductor width, defined with the conductor calculators.
+// ConductorWidth is the program-wide conductor width of app/globals.
 double ConductorSpacing = 0;
 double ConductorHeight = 0;
 double DielectricHeightH1 = 0;

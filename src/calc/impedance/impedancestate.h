@@ -3,7 +3,8 @@
 // calculations. Each routine writes those it uses before it reads them; a
 // nested solve leaves its own values here for the interrupted run to go on with.
 
-extern double ConductorWidth;
+#include "app/globals.h"  // ConductorWidth
+
 extern double ConductorSpacing;
 extern double ConductorHeight;
 extern double DielectricHeightH1;
