@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "program.h"
+
 #include "app/entry.h"
 #include "app/form1.h"
 #include "calc/conductor/fusing.h"
@@ -12,32 +14,6 @@
 #include "settings/splash.h"
 
 namespace {
-
-// The program's windows with its settings in a scratch folder and no dialogs on screen.
-class Program {
-public:
-    Program()
-    {
-        qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
-        saved_ = Application->SetDialogs(std::make_unique<ScriptedDialogService>());
-        pause_ = SplashStepMilliseconds;
-        SplashStepMilliseconds = 0;
-        CreateForms();
-        Form1->show();
-        QApplication::processEvents();
-    }
-    ~Program()
-    {
-        DestroyForms();
-        SplashStepMilliseconds = pause_;
-        Application->SetDialogs(std::move(saved_));
-    }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<DialogService> saved_;
-    int pause_ = 0;
-};
 
 // Target: under 1 us.
 void BM_FusingModel(benchmark::State& state)

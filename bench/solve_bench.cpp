@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "program.h"
+
 #include "app/entry.h"
 #include "app/form1.h"
 #include "gui/application.h"
@@ -10,28 +12,6 @@
 #include "settings/splash.h"
 
 namespace {
-
-// The program's windows with its settings in a scratch folder and no dialogs on screen.
-class Program {
-public:
-    Program()
-    {
-        qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
-        saved_ = Application->SetDialogs(std::make_unique<ScriptedDialogService>());
-        CreateForms();
-        Form1->show();
-        QApplication::processEvents();
-    }
-    ~Program()
-    {
-        DestroyForms();
-        Application->SetDialogs(std::move(saved_));
-    }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<DialogService> saved_;
-};
 
 // Target: under 100 us median, widget updates included.
 void BM_Solve(benchmark::State& state)

@@ -135,6 +135,23 @@ void ChooseMenu(const QString& itemName)
 
 }  // namespace User
 
+double ValueOf(const QString& text)
+{
+    QString number = text.trimmed().section(QLatin1Char(' '), 0, 0);
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    EXPECT_TRUE(ok) << text.toStdString();
+    return v;
+}
+
+int EnterCycles(TEdit* box, const QString& text)
+{
+    const int before = Form1->SolveCycles;
+    User::TypeAndEnter(box, text);
+    return Form1->SolveCycles - before;
+}
+
 void WidgetTest::SetUp()
 {
     auto scripted = std::make_unique<ScriptedDialogService>();

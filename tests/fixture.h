@@ -36,6 +36,11 @@ void ChooseTab(TTabControl* tabs, int index);
 void ChooseMenu(const QString& itemName);  // an item of the main window's menu, by name
 }  // namespace User
 
+// The number at the start of a result text, in either decimal mode ("3,5021 Amps").
+double ValueOf(const QString& text);
+// Solve cycles that typing the text into the box and pressing Enter start.
+int EnterCycles(TEdit* box, const QString& text);
+
 // Points the user's configuration folder (where the settings file lives) at a fresh temporary folder.
 class ConfigFolderTest : public ::testing::Test {
 protected:

@@ -60,17 +60,6 @@ TEST(FusingModel, TimeAndMultiplier)
 
 // ---------------------------------------------------------------- panel
 
-// The number at the start of a result text, in either decimal mode ("3,5021 Amps").
-double ValueOf(const QString& text)
-{
-    QString number = text.trimmed().section(QLatin1Char(' '), 0, 0);
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    EXPECT_TRUE(ok) << text.toStdString();
-    return v;
-}
-
 class FusingPanel : public ProgramTest {
 protected:
     // The program on the fusing tab at 25 C, as in the worked example.
@@ -84,13 +73,6 @@ protected:
     static void Metric() { User::ClickRadioItem(Form1->RadioGroup6, 1); }
     static void Micrometres() { User::Click(Form6->CheckBox3); }
     static void Etch(int item) { User::ClickRadioItem(Form6->RadioGroup2, item); }
-    // Solve cycles that pressing Enter in the box starts.
-    int EnterCycles(TEdit* box, const QString& text)
-    {
-        const int before = Form1->SolveCycles;
-        User::TypeAndEnter(box, text);
-        return Form1->SolveCycles - before;
-    }
 };
 
 TEST_F(FusingPanel, DefaultConductorInEveryUnitMode)

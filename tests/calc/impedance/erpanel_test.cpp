@@ -7,16 +7,6 @@
 
 namespace {
 
-double ValueOf(const QString& text)
-{
-    QString number = text.trimmed().section(QLatin1Char(' '), 0, 0);
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    EXPECT_TRUE(ok) << text.toStdString();
-    return v;
-}
-
 class ErEffectivePanel : public ProgramTest {
 protected:
     void Open(const QString& separator = QStringLiteral("."))
@@ -27,12 +17,6 @@ protected:
     }
     static void Metric() { User::ClickRadioItem(Form1->RadioGroup6, 1); }
     static void Micrometres() { User::Click(Form6->CheckBox3); }
-    int EnterCycles(TEdit* box, const QString& text)
-    {
-        const int before = Form1->SolveCycles;
-        User::TypeAndEnter(box, text);
-        return Form1->SolveCycles - before;
-    }
 };
 
 TEST_F(ErEffectivePanel, DesignInputsInEveryUnitMode)

@@ -10,17 +10,6 @@
 
 namespace {
 
-// The number at the start of a result text, in either decimal mode ("49,7312 Ohms").
-double ValueOf(const QString& text)
-{
-    QString number = text.trimmed().section(QLatin1Char(' '), 0, 0);
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    EXPECT_TRUE(ok) << text.toStdString();
-    return v;
-}
-
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
@@ -56,13 +45,6 @@ protected:
             EXPECT_NEAR(ValueOf(Form1->Edit76->Text()), co, 0.005);
             EXPECT_NEAR(ValueOf(Form1->Edit73->Text()), lo, 0.005);
         }
-    }
-    // Messages and solve cycles of one Enter in a box.
-    int EnterCycles(TEdit* box, const QString& text)
-    {
-        const int before = Form1->SolveCycles;
-        User::TypeAndEnter(box, text);
-        return Form1->SolveCycles - before;
     }
 };
 
