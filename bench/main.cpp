@@ -1,10 +1,21 @@
 #include <QApplication>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
+
+#include "program.h"
+#include "resident.h"
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A fresh process that only starts the program and reports its resident memory,
+    // so the figure is not inflated by the benchmarks run before it.
+    if (argc > 1 && QByteArray(argv[1]) == "--resident-probe") {
+        Program program;
+        QTextStream(stdout) << ResidentBytes() << Qt::endl;
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

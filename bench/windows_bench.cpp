@@ -1,10 +1,9 @@
 // Building the ten windows, the program's memory with the main window shown,
 // and the number helpers every result goes through.
 #include <QApplication>
-#include <QFile>
+#include <QProcess>
 #include <QStyleFactory>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include "app/entry.h"
 #include "app/form1.h"
@@ -12,24 +11,17 @@
 
 namespace {
 
-// Resident set size of this process in bytes.
-double ResidentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) : 0;
-}
-
 // Target: under 50 MB resident with the main window shown.
 void BM_ResidentMemoryWithMainWindow(benchmark::State& state)
 {
-    CreateForms();
-    Form1->show();
-    QApplication::processEvents();
-    for (auto _ : state) benchmark::DoNotOptimize(ResidentBytes());
-    state.counters["resident_MB"] = ResidentBytes() / (1024.0 * 1024.0);
-    DestroyForms();
+    double bytes = 0;
+    for (auto _ : state) {
+        QProcess probe;
+        probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--resident-probe")});
+        probe.waitForFinished(60000);
+        bytes = probe.readAllStandardOutput().trimmed().toDouble();
+    }
+    state.counters["resident_MB"] = bytes / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ResidentMemoryWithMainWindow)->Iterations(1);
 
