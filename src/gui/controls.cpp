@@ -210,6 +210,22 @@ void TLabel::mouseReleaseEvent(QMouseEvent* e)
 
 // ---------------------------------------------------------------- TGroupBox, TPanel
 
+QString AccessibleCaption(const QString& caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+                out += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
 TGroupBox::TGroupBox(QWidget* parent) : TControlT<QGroupBox>(parent) {}
 
 TPanel::TPanel(QWidget* parent) : TControlT<QFrame>(parent)

@@ -184,12 +184,21 @@ private:
     bool autoSize_ = false;
 };
 
+// A caption as assistive tools read it: "&&" shows one "&", a single "&" marks a mnemonic.
+QString AccessibleCaption(const QString& caption);
+
 class TGroupBox : public TControlT<QGroupBox> {
     Q_OBJECT
 public:
     explicit TGroupBox(QWidget* parent = nullptr);
     QString Caption() const { return title(); }
     void SetCaption(const QString& s) { setTitle(s); }
+    // Qt would name a group inside another group after the outer one; each keeps its own caption.
+    void setTitle(const QString& s)
+    {
+        QGroupBox::setTitle(s);
+        setAccessibleName(AccessibleCaption(s));
+    }
 };
 
 class TPanel : public TControlT<QFrame> {
@@ -214,6 +223,12 @@ public:
 
     QString Caption() const { return title(); }
     void SetCaption(const QString& s) { setTitle(s); }
+    // Qt would name a group inside another group after the outer one; each keeps its own caption.
+    void setTitle(const QString& s)
+    {
+        QGroupBox::setTitle(s);
+        setAccessibleName(AccessibleCaption(s));
+    }
 
     int ItemCount() const { return static_cast<int>(buttons_.size()); }
     QString Item(int i) const;

@@ -134,7 +134,7 @@ TEST_F(FrameTest, StatusBarShowsTheHintUnderTheMouseAndTheClock)
 
 TEST_F(FrameTest, InputBoxesAreKnownToAssistiveToolsByNameWithTheirHint)
 {
-    StartProgram(".", false);
+    StartProgram(".");
     QAccessibleInterface* er = QAccessible::queryAccessibleInterface(Form1->Edit7);
     ASSERT_NE(er, nullptr);
     EXPECT_EQ(er->text(QAccessible::Name), "Edit7");
@@ -142,6 +142,11 @@ TEST_F(FrameTest, InputBoxesAreKnownToAssistiveToolsByNameWithTheirHint)
     EXPECT_EQ(er->text(QAccessible::Description), Form1->Edit7->Hint());
     QAccessibleInterface* units = QAccessible::queryAccessibleInterface(Form1->RadioGroup6->Button(1));
     EXPECT_EQ(units->text(QAccessible::Name), "Metric");
+    // A group inside another group is named by its own caption, also after the switch renames it.
+    User::ChooseMenu("DifferentialPairs1");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->RadioGroup3)->text(QAccessible::Name), " Differential Layer ");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->GroupBox6)->text(QAccessible::Name),
+              " Bandwidth & Max Conductor Length ");
 }
 
 TEST_F(FrameTest, HiddenStateControlsStartAsDesigned)
