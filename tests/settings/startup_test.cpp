@@ -44,6 +44,24 @@ TEST_F(StartupTest, NoStoreGivesEveryDefault)
     EXPECT_EQ(stored.value("Substrate"), "0");
 }
 
+TEST_F(StartupTest, AStoreHoldingEveryDefaultStartsLikeAFirstStart)
+{
+    for (const StoredValue& v : StoredValues()) StoreSetting(v.name, v.defaultText);
+    StartProgram(".");
+    EXPECT_FALSE(Form1->Label301->Visible());
+    EXPECT_EQ(CurrentCalculator, 16);
+    EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 0);
+    EXPECT_EQ(Form1->RadioGroup4->ItemIndex(), 1);
+    EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(Form6->RadioGroup2->ItemIndex(), 1);
+    EXPECT_EQ(Form6->Edit1->Text(), "10");
+    EXPECT_EQ(Form6->Edit2->Text(), "1");
+    EXPECT_EQ(Form1->Edit1->Text(), "20");
+    EXPECT_EQ(Form1->Edit2->Text(), "22");
+    EXPECT_EQ(Form1->Label27->Caption(), "107.6F");
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
 TEST_F(StartupTest, AKeyWithoutTheInstallersStatusShowsTheRegistryLabel)
 {
     Seed({{"Program", "2"}});

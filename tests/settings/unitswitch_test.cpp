@@ -60,6 +60,24 @@ TEST_F(UnitSwitchTest, ViaDefaultsRoundTripThroughMillimetresAndMicrometres)
     EXPECT_EQ(texts(), mm);
 }
 
+TEST_F(UnitSwitchTest, EveryPanelsDesignLengthsSurviveARoundTrip)
+{
+    StartProgram(".");
+    User::ChooseMenu("ErEffective1");
+    QList<std::pair<TEdit*, QString>> before;
+    for (const UnitRow& r : Form1->UnitRows)
+        if (r.input && !r.input->Text().isEmpty()) before.append({r.input, r.input->Text()});
+    ASSERT_GT(before.size(), 10);
+    for (bool microns : {false, true}) {
+        SetMicrons(microns);
+        ChooseUnits(1);
+        ChooseUnits(0);
+        for (const auto& [box, text] : before)
+            EXPECT_EQ(box->Text(), text) << box->objectName().toStdString() << (microns ? " via micrometres" : "");
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
 TEST_F(UnitSwitchTest, RulesAndRounding)
 {
     StartProgram(".");
