@@ -63,6 +63,13 @@ protected:
     // window is shown too, which runs its start-up.
     void StartProgram(const QString& separator = QStringLiteral("."), bool show = true);
 
+    // Ends the program and starts the test afresh, keeping what the settings folder holds.
+    void Restart()
+    {
+        TearDown();
+        SetUp();
+    }
+
     // The texts shown by dialogs since the last call, then forgets them.
     QStringList TakeMessages();
     QStringList TakeErrors();

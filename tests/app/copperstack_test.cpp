@@ -39,11 +39,6 @@ protected:
         TickQuietly(Form6->CheckBox1, false);
         SelectQuietly(Form1->RadioGroup6, metric ? 1 : 0);
     }
-    void Restart()
-    {
-        TearDown();
-        SetUp();
-    }
     void Manual(const QString& base, const QString& plating)
     {
         TickQuietly(Form6->CheckBox1, true);

@@ -85,8 +85,7 @@ TEST_F(SolveTest, ConductorTemperatureTextByTabUnitsAndDecimalMode)
         EXPECT_EQ(Form1->Label27->Caption(), c.label27);
         EXPECT_EQ(Form1->Label2->Caption(), c.separator == "," ? "36,0" : "36.0");
         EXPECT_EQ(Form1->Label4->Caption(), c.separator == "," ? "71,6" : "71.6");
-        TearDown();
-        SetUp();
+        Restart();
     }
 }
 

@@ -55,11 +55,6 @@ protected:
         for (QWidget* w : std::initializer_list<QWidget*>{Form1->ComboBox1, Form1->Edit7, Form1->Edit66})
             w->setEnabled(true);
     }
-    void Restart()
-    {
-        TearDown();
-        SetUp();
-    }
     // A material in place as if it had been chosen, whatever the decimal mode.
     static void Have(int index, const QString& er, const QString& tg, double modifier)
     {

@@ -28,8 +28,7 @@ TEST_F(DecimalCommaTest, SeparatorDecidesTheModeAndTheCrosstalkEr)
         EXPECT_EQ(Form12->Edit7->Text(), c.crosstalkEr);
         EXPECT_EQ(DecimalCommaOn(), c.on);
         EXPECT_EQ(DecimalCommaOff(), c.off);
-        TearDown();
-        SetUp();
+        Restart();
     }
 }
 
@@ -49,8 +48,7 @@ TEST_F(DecimalCommaTest, PointAndUndecidedModesShowResultsWithAPoint)
         EXPECT_EQ(FormatResult("%.2f mils", 1.5), "1.50 mils");
         EXPECT_EQ(FormatResult("%.2f Sq.mils", 2.5), "2.50 Sq.mils");
         EXPECT_EQ(Twin("4.6", "4,6"), "4.6");
-        TearDown();
-        SetUp();
+        Restart();
     }
 }
 

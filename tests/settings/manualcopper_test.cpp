@@ -21,11 +21,6 @@ protected:
         ProgramTest::SetUp();
         ApplyTheme(QStringLiteral("Windows"));
     }
-    void Restart()
-    {
-        TearDown();
-        SetUp();
-    }
     // The main window shown, in the given units, with the Options window open.
     void Start(const QString& separator, bool metric)
     {

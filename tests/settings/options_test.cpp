@@ -41,11 +41,6 @@ protected:
         // The applied theme outlives a program start, as a style manager's does.
         ApplyTheme(QStringLiteral("Windows"));
     }
-    void Restart()
-    {
-        TearDown();
-        SetUp();
-    }
     static int Cycles() { return Form1->SolveCycles; }
 };
 

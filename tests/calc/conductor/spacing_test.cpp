@@ -131,8 +131,7 @@ TEST_F(SpacingPanel, TableTextsInEveryMode)
             EXPECT_EQ(Result(), c.micrometres);
         }
         EXPECT_TRUE(TakeMessages().isEmpty());
-        TearDown();
-        SetUp();
+        Restart();
     }
 }
 
@@ -170,8 +169,7 @@ TEST_F(SpacingPanel, AboveFiveHundredVolts)
         User::TypeAndEnter(Form1->Edit79, c.volts);
         EXPECT_EQ(Result(), c.text);
         EXPECT_TRUE(TakeMessages().isEmpty());
-        TearDown();
-        SetUp();
+        Restart();
     }
 }
 
