@@ -35,8 +35,6 @@ constexpr CopperRow kPlatingRows[] = {
     {"3oz", "3oz", "106um", 4.2, 0.106},
 };
 
-constexpr int kFusingCurrent = 7;
-
 template <std::size_t N>
 QStringList ItemsOf(const CopperRow (&rows)[N], bool metric)
 {
@@ -125,7 +123,7 @@ void TForm1::ComputeCopperStack(bool plated)
         Label56->SetCaption(FormatResult("%.2f mils", TotalCopperThickness));
     } else {
         // The micrometre mode changes neither the working unit nor this text.
-        const char* format = CurrentCalculator == kFusingCurrent ? "%4.0f um" : "%3.0f um";
+        const char* format = CurrentCalculator == TForm1::FusingCurrent ? "%4.0f um" : "%3.0f um";
         Label56->SetCaption(FormatResult(format, TotalCopperThickness * 1000));
     }
 }

@@ -37,9 +37,31 @@ public:
     TMainMenu* MainMenu1 = nullptr;
     TTimer* Timer1 = nullptr;
 
-    // The nineteen calculator group boxes in tab order.
+    // The calculators in tab order: the index of CurrentCalculator, the tab strip and the menu.
+    enum Calculator : int {
+        Bandwidth,
+        ConductorImpedance,
+        ConductorProperties,
+        Conversions,
+        DifferentialPairs,
+        EmbeddedResistors,
+        ErEffective,
+        FusingCurrent,
+        MechanicalInformation,
+        ConductorSpacing,
+        OhmsLaw,
+        Padstack,
+        PdnCalculator,
+        PlanarInductors,
+        PpmXtal,
+        ThermalManagement,
+        ViaProperties,
+        Wavelength,
+        Reactance,
+        CalculatorCount
+    };
+    // The calculator group boxes in tab order.
     TGroupBox* CalculatorBox(int index) const;
-    static constexpr int CalculatorCount = 19;
 
     // Handlers of the frame.
     void Button3Click(TObject* Sender);   // show handler: the start-up sequence
@@ -107,7 +129,7 @@ public:
     void TabControl1Change(TObject* Sender);
     // What panels contribute to the switch: states written from their own controls at
     // the time of a switch, the pad type that allows "Solve!", whether a plane is present.
-    std::array<std::function<void()>, 19> SwitchConditions;
+    std::array<std::function<void()>, CalculatorCount> SwitchConditions;
     std::function<bool()> PadTypeAllowsSolve;
     std::function<bool()> PlanePresent;
 
@@ -115,9 +137,9 @@ public:
     void RadioGroup3Click(TObject* Sender);
     void RadioGroup5Click(TObject* Sender);
     // Each calculator's block of the sub-type selector, run with the selected item.
-    std::array<std::function<void(int item)>, 19> SubtypeBlocks;
+    std::array<std::function<void(int item)>, CalculatorCount> SubtypeBlocks;
     // Each calculator's block of the plane group (the via calculator's modes).
-    std::array<std::function<void(int item)>, 19> PlaneBlocks;
+    std::array<std::function<void(int item)>, CalculatorCount> PlaneBlocks;
     void SetPlatingControlsEnabled(bool enabled);
     void SetBaseControlsEnabled(bool enabled);
 

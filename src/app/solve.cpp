@@ -46,25 +46,25 @@ void TForm1::Solve(TObject*)
 void TForm1::Dispatch(int calculator)
 {
     switch (calculator) {
-    case 0: SolveBandwidth(); break;
-    case 1: SolveConductorImpedance(); break;
-    case 2: SolveConductorProperties(); break;
-    case 3: SolveConversions(); break;
-    case 4: SolveDifferentialPairs(); break;
-    case 5: SolveEmbeddedResistors(); break;
-    case 6: SolveErEffective(); break;
-    case 7: SolveFusingCurrent(); break;
-    case 8: SolveMechanicalInformation(); break;
-    case 9: SolveConductorSpacing(); break;
-    case 10: SolveOhmsLaw(); break;
-    case 11: SolvePadstack(); break;
-    case 12: SolvePdnImpedance(); break;
-    case 13: SolvePlanarInductors(); break;
-    case 14: SolvePpmXtal(); break;
-    case 15: SolveThermalManagement(); break;
-    case 16: SolveViaProperties(); break;
-    case 17: SolveWavelength(); break;
-    case 18: SolveReactance(); break;
+    case Bandwidth: SolveBandwidth(); break;
+    case ConductorImpedance: SolveConductorImpedance(); break;
+    case ConductorProperties: SolveConductorProperties(); break;
+    case Conversions: SolveConversions(); break;
+    case DifferentialPairs: SolveDifferentialPairs(); break;
+    case EmbeddedResistors: SolveEmbeddedResistors(); break;
+    case ErEffective: SolveErEffective(); break;
+    case FusingCurrent: SolveFusingCurrent(); break;
+    case MechanicalInformation: SolveMechanicalInformation(); break;
+    case ConductorSpacing: SolveConductorSpacing(); break;
+    case OhmsLaw: SolveOhmsLaw(); break;
+    case Padstack: SolvePadstack(); break;
+    case PdnCalculator: SolvePdnImpedance(); break;
+    case PlanarInductors: SolvePlanarInductors(); break;
+    case PpmXtal: SolvePpmXtal(); break;
+    case ThermalManagement: SolveThermalManagement(); break;
+    case ViaProperties: SolveViaProperties(); break;
+    case Wavelength: SolveWavelength(); break;
+    case Reactance: SolveReactance(); break;
     default: break;
     }
 }
@@ -110,7 +110,7 @@ void TForm1::UpdateConductorTemperature()
     const QString celsius = FormatResult("%0.1fC", ConductorTemperature);
     const QString fahrenheit = FormatResult("%0.1fF", ConductorTemperature * 1.8 + 32);
     const int tab = TabControl1->TabIndex();
-    if (tab == 2 || tab == 16) {
+    if (tab == ConductorProperties || tab == ViaProperties) {
         Label27->SetCaption(RadioGroup6->ItemIndex() == 0 ? fahrenheit : celsius);
     } else {
         Label27->SetCaption(QStringLiteral("N/A"));

@@ -3,11 +3,6 @@
 // selection decides are set here.
 #include "app/form1.h"
 
-namespace {
-constexpr int kDiffPairs = 4;
-constexpr int kVia = 16;
-}  // namespace
-
 void TForm1::SetPlatingControlsEnabled(bool enabled)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, GroupBox32, Edit138, Edit139}) w->setEnabled(enabled);
@@ -24,12 +19,12 @@ void TForm1::BindSubtypeEvents()
     RadioGroup5->OnClick = [this](TObject* s) { RadioGroup5Click(s); };
 
     // Differential pairs: only the surface pair counts the plating.
-    SubtypeBlocks[kDiffPairs] = [this](int item) {
+    SubtypeBlocks[TForm1::DifferentialPairs] = [this](int item) {
         SetPlatingControlsEnabled(item == 0);
         for (TLabel* l : {Label106, Label110, Label284}) l->Hide();
     };
     // Via calculator: the single-via mode brings the shared temperature and result controls back.
-    PlaneBlocks[kVia] = [this](int item) {
+    PlaneBlocks[TForm1::ViaProperties] = [this](int item) {
         const bool single = item == 0;
         for (QWidget* w : std::initializer_list<QWidget*>{Label350, Label319, Label23, Label27, Label55, Label56, Edit1, Edit2,
                                                           GroupBox3, GroupBox4, RadioGroup3, Label106, Label110, Label284,

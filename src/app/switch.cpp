@@ -127,33 +127,33 @@ void TForm1::BindSwitchEvents()
     TabControl1->OnChange = [this](TObject* s) { TabControl1Change(s); };
 }
 
-void TForm1::SignalProperties1Click(TObject* Sender) { SwitchCalculator(0, Sender); }
-void TForm1::RFImpedances1Click(TObject* Sender) { SwitchCalculator(1, Sender); }
-void TForm1::ConductorProperties1Click(TObject* Sender) { SwitchCalculator(2, Sender); }
-void TForm1::ConversionData1Click(TObject* Sender) { SwitchCalculator(3, Sender); }
-void TForm1::DifferentialPairs1Click(TObject* Sender) { SwitchCalculator(4, Sender); }
-void TForm1::EmbeddedRs1Click(TObject* Sender) { SwitchCalculator(5, Sender); }
-void TForm1::ErEffective1Click(TObject* Sender) { SwitchCalculator(6, Sender); }
-void TForm1::FuseCurrent1Click(TObject* Sender) { SwitchCalculator(7, Sender); }
-void TForm1::Mechanical1Click(TObject* Sender) { SwitchCalculator(8, Sender); }
-void TForm1::ConductorSpacing1Click(TObject* Sender) { SwitchCalculator(9, Sender); }
-void TForm1::OhmsLaw1Click(TObject* Sender) { SwitchCalculator(10, Sender); }
-void TForm1::Padstacks1Click(TObject* Sender) { SwitchCalculator(11, Sender); }
-void TForm1::PDNImpedance1Click(TObject* Sender) { SwitchCalculator(12, Sender); }
-void TForm1::PlanarInductors1Click(TObject* Sender) { SwitchCalculator(13, Sender); }
-void TForm1::PPMCalculator1Click(TObject* Sender) { SwitchCalculator(14, Sender); }
-void TForm1::ThermalManagement1Click(TObject* Sender) { SwitchCalculator(15, Sender); }
-void TForm1::ViaProperties1Click(TObject* Sender) { SwitchCalculator(16, Sender); }
-void TForm1::WavelengthCalculator1Click(TObject* Sender) { SwitchCalculator(17, Sender); }
-void TForm1::XlXCReactance1Click(TObject* Sender) { SwitchCalculator(18, Sender); }
+void TForm1::SignalProperties1Click(TObject* Sender) { SwitchCalculator(Bandwidth, Sender); }
+void TForm1::RFImpedances1Click(TObject* Sender) { SwitchCalculator(ConductorImpedance, Sender); }
+void TForm1::ConductorProperties1Click(TObject* Sender) { SwitchCalculator(ConductorProperties, Sender); }
+void TForm1::ConversionData1Click(TObject* Sender) { SwitchCalculator(Conversions, Sender); }
+void TForm1::DifferentialPairs1Click(TObject* Sender) { SwitchCalculator(DifferentialPairs, Sender); }
+void TForm1::EmbeddedRs1Click(TObject* Sender) { SwitchCalculator(EmbeddedResistors, Sender); }
+void TForm1::ErEffective1Click(TObject* Sender) { SwitchCalculator(ErEffective, Sender); }
+void TForm1::FuseCurrent1Click(TObject* Sender) { SwitchCalculator(FusingCurrent, Sender); }
+void TForm1::Mechanical1Click(TObject* Sender) { SwitchCalculator(MechanicalInformation, Sender); }
+void TForm1::ConductorSpacing1Click(TObject* Sender) { SwitchCalculator(ConductorSpacing, Sender); }
+void TForm1::OhmsLaw1Click(TObject* Sender) { SwitchCalculator(OhmsLaw, Sender); }
+void TForm1::Padstacks1Click(TObject* Sender) { SwitchCalculator(Padstack, Sender); }
+void TForm1::PDNImpedance1Click(TObject* Sender) { SwitchCalculator(PdnCalculator, Sender); }
+void TForm1::PlanarInductors1Click(TObject* Sender) { SwitchCalculator(PlanarInductors, Sender); }
+void TForm1::PPMCalculator1Click(TObject* Sender) { SwitchCalculator(PpmXtal, Sender); }
+void TForm1::ThermalManagement1Click(TObject* Sender) { SwitchCalculator(ThermalManagement, Sender); }
+void TForm1::ViaProperties1Click(TObject* Sender) { SwitchCalculator(ViaProperties, Sender); }
+void TForm1::WavelengthCalculator1Click(TObject* Sender) { SwitchCalculator(Wavelength, Sender); }
+void TForm1::XlXCReactance1Click(TObject* Sender) { SwitchCalculator(Reactance, Sender); }
 
 void TForm1::TabControl1Change(TObject* Sender)
 {
     // The comparison order matters only in that the index is read afresh each time.
-    static constexpr int order[] = {16, 2, 0, 4, 11, 8, 9, 1, 3, 13, 12, 15, 7, 5, 14, 17, 6, 10, 18};
+    static constexpr Calculator order[] = {ViaProperties, ConductorProperties, Bandwidth, DifferentialPairs, Padstack, MechanicalInformation, ConductorSpacing, ConductorImpedance, Conversions, PlanarInductors, PdnCalculator, ThermalManagement, FusingCurrent, EmbeddedResistors, PpmXtal, Wavelength, ErEffective, OhmsLaw, Reactance};
     for (int n : order) {
         if (TabControl1->TabIndex() != n) continue;
-        if (n == 4) RadioGroup3->ClearItems();
+        if (n == DifferentialPairs) RadioGroup3->ClearItems();
         SwitchCalculator(n, Sender);
     }
 }
@@ -208,29 +208,29 @@ void TForm1::ApplyInformationPanel(int n)
 {
     const auto na = QStringLiteral("N/A");
     // The plain set, less what a calculator leaves as it is.
-    if (n != 10) Label55->SetCaption(n == 3 ? QStringLiteral("dBm to Watts Conversion")
-                                     : n == 16 ? QStringLiteral("Power Dissipation (dBm)")
+    if (n != OhmsLaw) Label55->SetCaption(n == Conversions ? QStringLiteral("dBm to Watts Conversion")
+                                     : n == ViaProperties ? QStringLiteral("Power Dissipation (dBm)")
                                                : QStringLiteral("Total Copper Thickness"));
-    if (n != 1 && n != 2 && n != 3 && n != 4 && n != 6) Label56->SetCaption(na);
+    if (n != ConductorImpedance && n != ConductorProperties && n != Conversions && n != DifferentialPairs && n != ErEffective) Label56->SetCaption(na);
     for (TLabel* l : {Label319, Label320, Label350, Label396, Label397, Label398, Label403, Label147}) l->SetVisible(false);
-    if (n != 1) {
+    if (n != ConductorImpedance) {
         Label23->SetCaption(QStringLiteral("Conductor Temperature"));
         Label23->SetVisible(false);
         Label27->SetVisible(false);
     }
-    if (n != 2 && n != 3 && n != 16) Label27->SetCaption(na);
+    if (n != ConductorProperties && n != Conversions && n != ViaProperties) Label27->SetCaption(na);
     for (QWidget* w : std::initializer_list<QWidget*>{Label106, Label110, Label284, Label285, Label41, Label72, Edit227, UpDown6})
         w->setVisible(false);
-    if (n != 1 && n != 2 && n != 4 && n != 16) {
+    if (n != ConductorImpedance && n != ConductorProperties && n != DifferentialPairs && n != ViaProperties) {
         Label110->SetCaption(na);
         Label285->SetCaption(na);
     }
-    if (n != 2 && n != 16) Label72->SetCaption(na);
-    if (n != 16)
+    if (n != ConductorProperties && n != ViaProperties) Label72->SetCaption(na);
+    if (n != ViaProperties)
         for (TLabel* l : {Label350, Label319, Label23, Label27, Label55, Label56}) l->SetEnabled(true);
 
     switch (n) {
-    case 2:
+    case ConductorProperties:
         Label319->SetCaption(QStringLiteral("Loaded Conductor Temperature"));
         Label319->Show();
         Label320->Show();
@@ -254,7 +254,7 @@ void TForm1::ApplyInformationPanel(int n)
         Label41->SetEnabled(true);
         Label72->SetEnabled(true);
         break;
-    case 4:
+    case DifferentialPairs:
         Label319->SetCaption(QStringLiteral("W/H = "));
         Label319->Show();
         Label23->SetCaption(QStringLiteral("Lsat = "));
@@ -266,13 +266,13 @@ void TForm1::ApplyInformationPanel(int n)
         Label398->Show();
         for (TLabel* l : {Label106, Label110, Label284}) l->SetLeft(178);
         break;
-    case 10:
+    case OhmsLaw:
         Label319->SetCaption(QStringLiteral("Series Current"));
         Label320->SetCaption(na);
         Label319->Show();
         Label320->Show();
         break;
-    case 16:
+    case ViaProperties:
         Label319->SetCaption(QStringLiteral("Aspect Ratio = "));
         Label320->SetCaption(QStringLiteral("J = "));
         Label319->Show();
@@ -299,7 +299,7 @@ void TForm1::ApplyInformationPanel(int n)
         Edit227->SetEnabled(true);
         UpDown6->SetEnabled(true);
         break;
-    case 18:
+    case Reactance:
         Label320->SetCaption(na);
         break;
     default:
@@ -335,12 +335,12 @@ void TForm1::SwitchCalculator(int n, TObject* Sender)
     ApplySharedStates(n);
     TabControl1->SetTabIndex(n);
     RefillSubtypes(n);
-    if (n != 2 && n != 3 && n != 16) Label27->SetCaption(QStringLiteral("N/A"));
+    if (n != ConductorProperties && n != Conversions && n != ViaProperties) Label27->SetCaption(QStringLiteral("N/A"));
     RefillPlaneGroup(n, false);
     if (DecimalCommaOn() && d.commaPass) {
         if (d.commaRepeatsSubtype) {
             RefillSubtypes(n);
-            if (n != 2) Label27->SetCaption(QStringLiteral("N/A"));
+            if (n != ConductorProperties) Label27->SetCaption(QStringLiteral("N/A"));
         }
         RefillPlaneGroup(n, true);
     }

@@ -152,7 +152,7 @@ void TForm1::Button3Click(TObject* Sender)
         RadioGroup4->SetItemIndex(base);
         RadioGroup1->SetItemIndex(plate);
     }
-    if (TabControl1->TabIndex() == 2) {
+    if (TabControl1->TabIndex() == TForm1::ConductorProperties) {
         RadioGroup5->SetItems(RadioGroup6->ItemIndex() == 0 ? QStringList{QStringLiteral("1oz"), QStringLiteral("2oz")}
                                                            : QStringList{QStringLiteral("35um"), QStringLiteral("70um")});
         RadioGroup5->SetItemIndex(0);

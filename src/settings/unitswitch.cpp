@@ -162,7 +162,7 @@ void TForm1::RadioGroup6Click(TObject* Sender)
     RadioGroup4->SetItems(BaseCopperItems(metric));
     RadioGroup4->SetItemIndex(StoredIndex(BaseWeightSetting, 1));
 
-    if (TabControl1->TabIndex() == 16) {
+    if (TabControl1->TabIndex() == TForm1::ViaProperties) {
         const int via = std::max(0, RadioGroup5->ItemIndex());
         RadioGroup5->SetItems({QStringLiteral("Via Properties"), QStringLiteral("Via Stub Length")});
         RadioGroup5->SetItemIndex(via);

@@ -32,7 +32,6 @@ void Reset()
 
 namespace {
 
-constexpr int kConductorProperties = 2;
 
 bool SolvingForWidth(const TForm1* f) { return f->RadioGroup8->ItemIndex() == 1; }
 
@@ -60,12 +59,12 @@ void TForm1::SetUpConductorPanel()
     BindEnterKeys(EnterKey::SwallowOnly, {CheckBox1});
 
     // The layer decides whether the plating counts, and the drawing.
-    SubtypeBlocks[kConductorProperties] = [this](int item) {
+    SubtypeBlocks[TForm1::ConductorProperties] = [this](int item) {
         if (RadioGroup15->ItemIndex() < 0 || RadioGroup2->ItemIndex() < 0) return;
         SetPlatingControlsEnabled(item != 0);
         ApplyConductorSketch();
     };
-    SwitchConditions[kConductorProperties] = [this] {
+    SwitchConditions[TForm1::ConductorProperties] = [this] {
         const QString model = CurrentModelCaption(Form6->RadioGroup1->ItemIndex());
         if (!model.isEmpty()) Label243->SetCaption(model);
         ShowEtchFactor(Form6->RadioGroup2->ItemIndex());
@@ -133,7 +132,7 @@ void TForm1::ShowCurrentModel(int ipcVersion)
         RadioGroup15->SetItemIndex(0);
         RadioGroup15->SetEnabled(false);
     }
-    if (TabControl1->TabIndex() == kConductorProperties) {
+    if (TabControl1->TabIndex() == TForm1::ConductorProperties) {
         if (modifiers) {
             RadioGroup5->SetEnabled(RadioGroup2->ItemIndex() == 1);
         } else if (RadioGroup2->ItemIndex() == 0) {

@@ -15,7 +15,6 @@ double CrossSectionCircularMils = 0;
 
 namespace {
 
-constexpr int kFusingCurrent = 7;
 
 bool Metric() { return Form1->RadioGroup6->ItemIndex() == 1; }
 bool Micrometres() { return Metric() && Form6 && Form6->CheckBox3->Checked(); }
@@ -31,7 +30,7 @@ void TForm1::SetUpFusingPanel()
     Button17->OnClick = [this](TObject* s) { Button17Click(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit140, Edit153, Edit337});
     AddUnitRows({LengthBox(UnitOrder::FusingWidth, Edit140, Edit155, LengthRule::L)});
-    SwitchConditions[kFusingCurrent] = [this] { ShowFusingEtchFactor(Form6 ? Form6->RadioGroup2->ItemIndex() : 1); };
+    SwitchConditions[TForm1::FusingCurrent] = [this] { ShowFusingEtchFactor(Form6 ? Form6->RadioGroup2->ItemIndex() : 1); };
 }
 
 void TForm1::ShowFusingEtchFactor(int item)

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kImpedance = 1;
 enum Structure { kMicrostrip, kEmbedded, kStripline, kAsymmetric, kDual, kCoplanar };
 
 const QColor kNavy(0, 0, 128);
@@ -338,7 +337,7 @@ void TForm1::SetUpImpedancePanel()
     });
 
     // The structure selector: drawing, captions, hints, rows, and the copper each structure counts.
-    SubtypeBlocks[kImpedance] = [this](int item) {
+    SubtypeBlocks[TForm1::ConductorImpedance] = [this](int item) {
         TImage* const drawings[] = {Image8, Image16, Image22, Image9, Image47, Image19};
         for (int i = 0; i < 6; ++i) drawings[i]->SetVisible(i == item);
 
