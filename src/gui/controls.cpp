@@ -485,6 +485,63 @@ void TImage::mouseReleaseEvent(QMouseEvent* e)
     if (IsClickRelease(this, e)) Fire(OnClick, this);
 }
 
+// ---------------------------------------------------------------- TMemo, TShape
+
+TMemo::TMemo(QWidget* parent) : TInputControlT<QPlainTextEdit>(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+QStringList TMemo::Lines() const
+{
+    const QString t = toPlainText();
+    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+}
+
+void TMemo::SetLines(const QStringList& lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+TShape::TShape(QWidget* parent) : TControlT<QWidget>(parent) {}
+
+void TShape::SetBrushColor(const QColor& c)
+{
+    if (brush_ == c) return;
+    brush_ = c;
+    update();
+}
+
+void TShape::SetShape(Kind k)
+{
+    kind_ = k;
+    update();
+}
+
+void TShape::setShapeName(const QString& name)
+{
+    SetShape(name == QLatin1String("circle")    ? Kind::Circle
+             : name == QLatin1String("ellipse") ? Kind::Ellipse
+                                                : Kind::Rectangle);
+}
+
+void TShape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(brush_);
+    QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (kind_ == Kind::Circle) {
+        const double d = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+    }
+    if (kind_ == Kind::Rectangle)
+        p.drawRect(r);
+    else
+        p.drawEllipse(r);
+}
+
 // ---------------------------------------------------------------- TProgressBar, TTrackBar
 
 TProgressBar::TProgressBar(QWidget* parent) : TControlT<QProgressBar>(parent)

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -349,6 +350,42 @@ protected:
 
 private:
     QString picture_;
+};
+
+// A multi-line text box; the program fills it from code, line by line.
+class TMemo : public TInputControlT<QPlainTextEdit> {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+    QStringList Lines() const;
+    void SetLines(const QStringList& lines);
+    void setLines(const QStringList& lines) { SetLines(lines); }
+    QString Text() const { return toPlainText(); }
+    void SetText(const QString& t) { setPlainText(t); }
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool b) { setReadOnly(b); }
+};
+
+// A plain painted figure: a coloured circle, ellipse or rectangle (an indicator lamp).
+class TShape : public TControlT<QWidget> {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, Circle, Ellipse };
+    explicit TShape(QWidget* parent = nullptr);
+    QColor BrushColor() const { return brush_; }
+    void SetBrushColor(const QColor& c);
+    void setBrushColor(const QColor& c) { SetBrushColor(c); }
+    Kind Shape() const { return kind_; }
+    void SetShape(Kind k);
+    // Qt Designer names the figure: "rectangle", "circle" or "ellipse".
+    void setShapeName(const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor brush_ = Qt::white;
+    Kind kind_ = Kind::Rectangle;
 };
 
 class TProgressBar : public TControlT<QProgressBar> {

@@ -354,3 +354,26 @@ TEST_F(ControlsTest, BoxTextsReadWithTheUsersSeparator)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, MemoKeepsItsLinesInOrder)
+{
+    TMemo memo(&window);
+    EXPECT_TRUE(memo.Lines().isEmpty());
+    memo.SetLines({"74 0.0225 0.572", "", "Z 0.413 10.49"});
+    EXPECT_EQ(memo.Lines(), QStringList({"74 0.0225 0.572", "", "Z 0.413 10.49"}));
+}
+
+TEST_F(ControlsTest, ShapePaintsItsBrushColour)
+{
+    TShape lamp(&window);
+    lamp.setShapeName("circle");
+    lamp.SetBounds(0, 0, 20, 20);
+    lamp.SetBrushColor(Qt::green);
+    const QImage img = lamp.grab().toImage();
+    EXPECT_EQ(img.pixelColor(10, 10), QColor(Qt::green));
+    EXPECT_EQ(lamp.Shape(), TShape::Kind::Circle);
+}
+
+}  // namespace
