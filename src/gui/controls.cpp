@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -475,8 +476,50 @@ TImage::TImage(QWidget* parent) : TControlT<QLabel>(parent)
 
 void TImage::SetPicture(const QString& resource)
 {
+    if (picture_ == resource) return;
     picture_ = resource;
-    setPixmap(QPixmap(resource));
+    rendered_ = QPixmap();
+    update();
+}
+
+void TImage::SetStretch(bool b)
+{
+    if (stretch_ == b) return;
+    stretch_ = b;
+    rendered_ = QPixmap();
+    update();
+}
+
+void TImage::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    if (stretch_) rendered_ = QPixmap();  // rendered again at the new size when next painted
+}
+
+void TImage::paintEvent(QPaintEvent* e)
+{
+    if (picture_.isEmpty()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (rendered_.isNull()) {
+        QImageReader reader(picture_);
+        // A stretched picture is rendered at the size it is shown, so a drawing stays sharp.
+        if (stretch_ && !size().isEmpty()) reader.setScaledSize(size() * ratio);
+        QImage image = reader.read();
+        if (image.isNull()) return;
+        rendered_ = QPixmap::fromImage(std::move(image));
+        rendered_.setDevicePixelRatio(stretch_ ? ratio : 1.0);
+    }
+    QPainter p(this);
+    if (stretch_) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), rendered_);
+    } else {
+        const QSize s = rendered_.deviceIndependentSize().toSize();
+        p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s), rendered_);
+    }
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e)

@@ -332,6 +332,9 @@ public:
     void setGlyph(const QString& resource) { SetGlyph(resource); }
 };
 
+// A picture from the program's resources. Only its name is kept until it is
+// first painted: most pictures sit on panels that are never shown, and
+// rasterising them while the forms are built slowed every start.
 class TImage : public TControlT<QLabel> {
     Q_OBJECT
 public:
@@ -340,16 +343,23 @@ public:
     void SetPicture(const QString& resource);
     void setPicture(const QString& resource) { SetPicture(resource); }
     QString Picture() const { return picture_; }
-    void SetStretch(bool b) { setScaledContents(b); }
+    void SetStretch(bool b);
     void setStretch(bool b) { SetStretch(b); }
+    bool Stretch() const { return stretch_; }
+    // Whether the picture has been rendered (it is, on its first paint).
+    bool Rendered() const { return !rendered_.isNull(); }
 
     TNotifyEvent OnClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QString picture_;
+    bool stretch_ = false;
+    QPixmap rendered_;
 };
 
 // A multi-line text box; the program fills it from code, line by line.

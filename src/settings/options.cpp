@@ -1,7 +1,7 @@
 #include "settings/options.h"
 
 #include <QDesktopServices>
-#include <QStyle>
+#include <QIcon>
 #include <QUrl>
 #include <algorithm>
 
@@ -35,7 +35,7 @@ TForm6::TForm6(QWidget* owner) : TForm(owner)
     ClientArea->setPalette(white);
     ClientArea->setAutoFillBackground(true);
     Panel1->SetColor(QColor(0x1b, 0x2f, 0x55));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    BitBtn1->setIcon(QIcon(QStringLiteral(":/images/help-button.svg")));
     // A check box answers clicks on its mark and caption only; it is no wider than they are.
     for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) box->SetWidth(std::min(box->Width(), box->sizeHint().width()));
 

@@ -107,7 +107,8 @@ TEST_F(OptionsTest, WindowShowsItsControlsInTheirDesignState)
     EXPECT_TRUE(Form6->Image73->isVisible()) << "the 2:1 picture for the design choice";
     EXPECT_FALSE(Form6->Image68->isVisible());
     EXPECT_FALSE(Form6->Image69->isVisible());
-    EXPECT_FALSE(Form6->Image73->pixmap().isNull()) << "the picture is drawn";
+    Form6->Image73->grab();
+    EXPECT_TRUE(Form6->Image73->Rendered()) << "the picture is drawn";
 }
 
 TEST_F(OptionsTest, EveryOptionStoresItsTextAtOnce)

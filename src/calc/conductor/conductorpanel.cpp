@@ -3,7 +3,7 @@
 #include "calc/conductor/conductorpanel.h"
 
 #include <QRegularExpressionValidator>
-#include <QStyle>
+#include <QIcon>
 
 #include "app/form1.h"
 #include "gui/application.h"
@@ -43,7 +43,7 @@ void TForm1::SetUpConductorPanel()
 {
     Ui::ConductorPanel::setupUi(GroupBox5);
     conductorprops::Reset();
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    BitBtn1->setIcon(QIcon(QStringLiteral(":/images/help-button.svg")));
     // The count box takes digits only.
     Edit128->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit128));
     for (TEdit* result : {Edit16, Edit17, Edit20, Edit48, Edit135, Edit78, Edit406, Edit129, Edit134})
