@@ -4,6 +4,7 @@
 
 #include "program.h"
 #include "resident.h"
+#include "startup_probe.h"
 
 int main(int argc, char** argv)
 {
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
         QTextStream(stdout) << ResidentBytes() << Qt::endl;
         return 0;
     }
+    if (argc > 2 && QByteArray(argv[1]) == "--startup-probe") return RunStartupProbe(QString::fromLatin1(argv[2]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,0 +1,6 @@
+#pragma once
+#include <QString>
+
+// The program's start in a probe process: reports the first paint of the splash
+// window ("splash") or of the main window ("main") on standard output and ends.
+int RunStartupProbe(const QString& which);
