@@ -27,53 +27,63 @@ struct SubtypeSetup {
 };
 
 struct Descriptor {
+    TForm1::Calculator calculator;
+    SharedEnables enables;
     SubtypeSetup subtype;
     PlaneItems planeItems;
     char planeVisible, planeEnabled;  // 'y', 'n', '-' (unchanged) or 'c' (by the conductor panel)
     bool commaPass;                   // step 6 again with the comma plane item
     bool commaRepeatsSubtype;         // ... and steps 4 and 5 before it
-    SharedEnables enables;
 };
 
 const std::vector<const char*> kLayers = {"Internal Layer", "External Layer"};
 const std::vector<const char*> kPassive = {"Microstrip", "Stripline"};
 
-SharedEnables E(const char (&s)[14])
+// Enable states of the shared controls, one letter each; a typing slip stops the build.
+consteval SharedEnables E(const char (&s)[14])
 {
+    for (int i = 0; i < 13; ++i)
+        if (s[i] != 'y' && s[i] != 'n' && s[i] != '-' && s[i] != 'p') throw "enable letters are y, n, - and p";
     return {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], s[12]};
 }
 
 const SubtypeSetup kNoSubtype = {" Conductor Layer ", kLayers, -1, false, false};
 
-// Columns of E(): base, plating, manual boxes, GroupBox31, material, Er, Tg, rise, ambient,
-// GroupBox3, GroupBox4, units, Solve!
+// Rows in tab order. Enable letters: b base copper, p plating, m manual boxes, 3 GroupBox31,
+// M material, e Er, t Tg, r temperature rise, a ambient, G GroupBox3, H GroupBox4, u units, S "Solve!".
+// Then the sub-type selector (caption, items, selected, enabled, tall), the plane group's items,
+// its visible and enabled states, and the decimal-comma passes.
 const std::array<Descriptor, TForm1::CalculatorCount>& Descriptors()
 {
     static const std::array<Descriptor, TForm1::CalculatorCount> table = {{
-        /* 0 */ {{" Passive Circuits ", kPassive, 0, true, false}, PlaneItems::Plane, 'y', 'n', true, true, E("nnn-yynnn--yy")},
-        /* 1 */ {{" Passive Circuits ", {"Microstrip", "Microstrip Embed", "Stripline", "Stripline Asym", "Dual Stripline", "Coplanar Wave"}, 0, true, true},
-                 PlaneItems::Plane, 'n', '-', true, false, E("y-yyyynnn--yy")},
-        /* 2 */ {{" Conductor Layer ", kLayers, 1, true, false}, PlaneItems::Plane, 'y', 'c', true, true, E("y-yyynyyyyyyy")},
-        /* 3 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--yy")},
-        /* 4 */ {{" Differential Layer ", {"Edge Cpld Ext", "Edge Cpld Int Sym", "Edge Cpld Int Asym", "Edge Cpld Embed", "Broad Cpld Shld", "Broad Cpld NShld"}, 0, true, true},
-                 PlaneItems::PointPlane, 'n', 'n', false, false, E("yyyyyynnn--yy")},
-        /* 5 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--yy")},
-        /* 6 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("yyy-yynnn--yy")},
-        /* 7 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("yyy-nnnny-yyy")},
-        /* 8 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true, E("nnn-nnnnn--yy")},
-        /* 9 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true, E("nnn-nnnnn--yy")},
-        /* 10 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--ny")},
-        /* 11 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true, E("nnn-nnnnn--yp")},
-        /* 12 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-yynnn--yy")},
-        /* 13 */ {{" Inductor Geometry ", {"Square", "Hexagonal", "Octagonal", "Circular"}, 0, true, true},
-                  PlaneItems::Plane, 'n', 'n', true, false, E("nnn-nnnnn--yy")},
-        /* 14 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--ny")},
-        /* 15 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnny-yny")},
-        /* 16 */ {{" Layer Set ", {"2 Layer", "Multi Layer", "Microvia"}, 1, true, false}, PlaneItems::Via, 'y', 'y', false, false,
-                  E("nnn-yyyyyyyyy")},
-        /* 17 */ {{" Conductor Layer ", kPassive, 0, false, false}, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--yy")},
-        /* 18 */ {kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false, E("nnn-nnnnn--ny")},
+        //                                   bpm3MetraGHuS
+        {TForm1::Bandwidth,               E("nnn-yynnn--yy"), {" Passive Circuits ", kPassive, 0, true, false}, PlaneItems::Plane, 'y', 'n', true, true},
+        {TForm1::ConductorImpedance,      E("y-yyyynnn--yy"), {" Passive Circuits ", {"Microstrip", "Microstrip Embed", "Stripline", "Stripline Asym", "Dual Stripline", "Coplanar Wave"}, 0, true, true}, PlaneItems::Plane, 'n', '-', true, false},
+        {TForm1::ConductorProperties,     E("y-yyynyyyyyyy"), {" Conductor Layer ", kLayers, 1, true, false}, PlaneItems::Plane, 'y', 'c', true, true},
+        {TForm1::Conversions,             E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
+        {TForm1::DifferentialPairs,       E("yyyyyynnn--yy"), {" Differential Layer ", {"Edge Cpld Ext", "Edge Cpld Int Sym", "Edge Cpld Int Asym", "Edge Cpld Embed", "Broad Cpld Shld", "Broad Cpld NShld"}, 0, true, true}, PlaneItems::PointPlane, 'n', 'n', false, false},
+        {TForm1::EmbeddedResistors,       E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
+        {TForm1::ErEffective,             E("yyy-yynnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
+        {TForm1::FusingCurrent,           E("yyy-nnnny-yyy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
+        {TForm1::MechanicalInformation,   E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true},
+        {TForm1::ConductorSpacing,        E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true},
+        {TForm1::OhmsLaw,                 E("nnn-nnnnn--ny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
+        {TForm1::Padstack,                E("nnn-nnnnn--yp"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true},
+        {TForm1::PdnCalculator,           E("nnn-yynnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
+        {TForm1::PlanarInductors,         E("nnn-nnnnn--yy"), {" Inductor Geometry ", {"Square", "Hexagonal", "Octagonal", "Circular"}, 0, true, true}, PlaneItems::Plane, 'n', 'n', true, false},
+        {TForm1::PpmXtal,                 E("nnn-nnnnn--ny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
+        {TForm1::ThermalManagement,       E("nnn-nnnny-yny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
+        {TForm1::ViaProperties,           E("nnn-yyyyyyyyy"), {" Layer Set ", {"2 Layer", "Multi Layer", "Microvia"}, 1, true, false}, PlaneItems::Via, 'y', 'y', false, false},
+        {TForm1::Wavelength,              E("nnn-nnnnn--yy"), {" Conductor Layer ", kPassive, 0, false, false}, PlaneItems::Plane, 'y', 'n', true, false},
+        {TForm1::Reactance,               E("nnn-nnnnn--ny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
     }};
+    // Rows are indexed by calculator: one out of place would configure another's panel.
+    static const bool inOrder = [] {
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].calculator != static_cast<int>(i)) qFatal("switch row %zu is out of order", i);
+        return true;
+    }();
+    Q_UNUSED(inOrder);
     return table;
 }
 
