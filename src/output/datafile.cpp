@@ -1,0 +1,224 @@
+#include "output/datafile.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+
+#include "gui/events.h"
+#include "gui/numconv.h"
+
+namespace datafile {
+
+namespace {
+
+LineSpec M(Kind k, const char* control, int items = 0) { return {k, Window::Main, control, items}; }
+LineSpec O(Kind k, const char* control) { return {k, Window::Options, control, 0}; }
+
+std::vector<LineSpec> Block(int tab)
+{
+    const LineSpec plane = M(Kind::Radio, "RadioGroup5"), subtype = M(Kind::Radio, "RadioGroup3"),
+                   substrate = M(Kind::List, "ComboBox1", SubstrateItems), rise = M(Kind::Text, "Edit1"),
+                   ambient = M(Kind::Text, "Edit2");
+    switch (tab) {
+    case ConductorImpedanceTab:
+        return {plane, subtype, substrate, M(Kind::Radio, "RadioGroup24"), M(Kind::Text, "Edit67"),
+                M(Kind::Text, "Edit68"), M(Kind::Text, "Edit74"), rise, ambient};
+    case ConductorPropertiesTab:
+        return {plane,
+                subtype,
+                substrate,
+                M(Kind::Radio, "RadioGroup8"),
+                M(Kind::Radio, "RadioGroup15"),
+                M(Kind::Radio, "RadioGroup2"),
+                M(Kind::Text, "Edit15"),
+                M(Kind::Text, "Edit18"),
+                M(Kind::Text, "Edit26"),  // the differential pairs' spacing box travels here too
+                M(Kind::Flag, "CheckBox1"),
+                M(Kind::Text, "Edit130"),
+                M(Kind::Text, "Edit132"),
+                M(Kind::Text, "Edit69"),
+                M(Kind::Text, "Edit128"),
+                rise,
+                ambient};
+    case DifferentialPairsTab:
+        return {plane,
+                subtype,
+                substrate,
+                M(Kind::List, "ComboBox5", ProtocolItems),
+                M(Kind::Text, "Edit21"),
+                M(Kind::Text, "Edit26"),
+                M(Kind::Text, "Edit27"),
+                M(Kind::Text, "Edit32"),
+                M(Kind::Text, "Edit394"),
+                M(Kind::Text, "Edit398"),
+                M(Kind::Text, "Edit400"),
+                M(Kind::Text, "Edit151"),
+                M(Kind::Slider, "TrackBar1"),
+                rise,
+                ambient};
+    case ViaPropertiesTab:
+        return {plane,
+                subtype,
+                substrate,
+                M(Kind::Flag, "CheckBox5"),
+                M(Kind::Text, "Edit3"),
+                M(Kind::Text, "Edit4"),
+                M(Kind::Text, "Edit5"),
+                M(Kind::Text, "Edit6"),
+                M(Kind::Text, "Edit335"),
+                M(Kind::Text, "Edit209"),
+                M(Kind::Text, "Edit206"),
+                M(Kind::Text, "Edit386"),
+                M(Kind::Text, "Edit227"),
+                rise,
+                ambient};
+    default: return {};
+    }
+}
+
+QString Quoted(int line, const QString& text, const char* what)
+{
+    return QStringLiteral("Line %1: \"%2\" %3").arg(line).arg(text, QString::fromLatin1(what));
+}
+
+}  // namespace
+
+bool HasBlock(int tab)
+{
+    return tab == ConductorImpedanceTab || tab == ConductorPropertiesTab || tab == DifferentialPairsTab ||
+           tab == ViaPropertiesTab;
+}
+
+std::vector<LineSpec> Layout(int tab, bool manualCopper)
+{
+    std::vector<LineSpec> l = {
+        M(Kind::Text, "magic"),
+        M(Kind::Radio, "RadioGroup6"),
+        M(Kind::Tab, "TabControl1"),
+        O(Kind::Radio, "RadioGroup1"),
+        O(Kind::Radio, "RadioGroup2"),
+        O(Kind::Flag, "CheckBox1"),
+        manualCopper ? M(Kind::Text, "Edit136") : M(Kind::Radio, "RadioGroup4"),
+        manualCopper ? M(Kind::Text, "Edit138") : M(Kind::Radio, "RadioGroup1"),
+        O(Kind::Flag, "CheckBox2"),
+        O(Kind::Flag, "CheckBox3"),
+        O(Kind::Number, "Edit1"),
+        O(Kind::Number, "Edit2"),
+    };
+    for (const LineSpec& s : Block(tab)) l.push_back(s);
+    return l;
+}
+
+QStringList DecodeLines(const QByteArray& bytes)
+{
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        text = QString::fromUtf8(bytes.mid(3));
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                             QStringConverter::Flag::Default);
+        text = utf16(bytes.mid(2));
+    } else {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8(bytes);
+        if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    }
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.push_back(line);
+            line.clear();
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+        } else {
+            line.push_back(c);
+        }
+    }
+    if (!line.isEmpty()) lines.push_back(line);
+    return lines;
+}
+
+ReadResult Read(const QByteArray& bytes)
+{
+    const QStringList lines = DecodeLines(bytes);
+    const auto at = [&lines](int i) { return i < lines.size() ? lines.at(i) : QString(); };
+    ReadResult r;
+    try {
+        if (StrToFloat(at(0)) != MagicNumber) {
+            r.error = QStringLiteral("Not a valid QWIRV file!");
+            return r;
+        }
+    } catch (const Exception& e) {
+        r.error = e.Message();
+        return r;
+    }
+    int tab = 0;
+    if (!TryStrToInt(at(2), tab)) {
+        r.error = Quoted(2, at(2), "is not a whole number.");
+        return r;
+    }
+    if (tab < 0 || tab >= CalculatorTabs) {
+        r.error = Quoted(2, at(2), "names no calculator.");
+        return r;
+    }
+    Record rec;
+    rec.tab = tab;
+    rec.manualCopper = at(5) == QLatin1String("True");
+    const std::vector<LineSpec> layout = Layout(tab, rec.manualCopper);
+    for (int i = 0; i < static_cast<int>(layout.size()); ++i) {
+        Value v{layout[static_cast<size_t>(i)], at(i), false, 0};
+        switch (v.spec.kind) {
+        case Kind::Text: break;
+        case Kind::Number: {
+            double ignored = 0;
+            if (!TryStrToFloat(v.text, ignored)) {
+                r.error = Quoted(i, v.text, "is not a number.");
+                return r;
+            }
+            break;
+        }
+        case Kind::Flag: v.flag = v.text == QLatin1String("True"); break;
+        case Kind::Radio:
+        case Kind::List:
+        case Kind::Slider:
+        case Kind::Tab:
+            if (!TryStrToInt(v.text, v.index)) {
+                r.error = Quoted(i, v.text, "is not a whole number.");
+                return r;
+            }
+            if (v.spec.kind == Kind::List && (v.index < -1 || v.index >= v.spec.items)) {
+                r.error = Quoted(i, v.text, "is not an item of its list.");
+                return r;
+            }
+            // No selection is written as -1; anything below counts as none.
+            if (v.spec.kind == Kind::Radio && v.index < -1) v.index = -1;
+            if (v.spec.kind == Kind::Slider) v.index = std::clamp(v.index, 0, 9);
+            break;
+        }
+        rec.values.push_back(std::move(v));
+    }
+    r.record = std::move(rec);
+    return r;
+}
+
+QByteArray Write(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& l : lines) {
+        out += l.toUtf8();
+        out += "\r\n";
+    }
+    return out;
+}
+
+QString LineText(const Value& v)
+{
+    switch (v.spec.kind) {
+    case Kind::Text:
+    case Kind::Number: return v.text;
+    case Kind::Flag: return v.flag ? QStringLiteral("True") : QStringLiteral("False");
+    default: return QString::number(v.index);
+    }
+}
+
+}  // namespace datafile

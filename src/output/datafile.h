@@ -1,0 +1,81 @@
+#pragma once
+// The calculator data file (".qui"): one value a line, CR LF after every line.
+// Lines 0 to 11 are the common block, the calculator's block follows from
+// line 12. The reader checks the whole file before anything is applied, so a
+// file that fails changes nothing.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace datafile {
+
+// Line 0 of every file.
+inline constexpr double MagicNumber = 5157495256.0;
+inline const char* const MagicText = "5157495256";
+// The calculators that keep a file, by tab index.
+inline constexpr int ConductorImpedanceTab = 1, ConductorPropertiesTab = 2, DifferentialPairsTab = 4, ViaPropertiesTab = 16;
+inline constexpr int CalculatorTabs = 19;
+// Item counts of the two lists a file names.
+inline constexpr int SubstrateItems = 46, ProtocolItems = 18;
+
+enum class Window { Main, Options };
+enum class Kind {
+    Text,    // an input box's text, as shown
+    Number,  // a text that must be a number (the options window's two limit boxes)
+    Flag,    // a check box: "True" or "False"
+    Radio,   // a radio group's item index; -1 no selection
+    List,    // a list's item index, within its items (or -1)
+    Slider,  // a slider position, 0 to 9
+    Tab,     // the tab strip's index, 0 to 18
+};
+
+// What one line carries: its form and the control it belongs to.
+struct LineSpec {
+    Kind kind;
+    Window window;
+    const char* control;
+    int items = 0;  // a list's item count
+};
+
+// The lines of a file for the calculator of the tab (lines 0 to 11 and the
+// block); line 5 decides the form of lines 6 and 7. Empty for a tab without a block
+// past the common lines.
+std::vector<LineSpec> Layout(int tab, bool manualCopper);
+// Whether the tab keeps a file (1, 2, 4, 16).
+bool HasBlock(int tab);
+
+struct Value {
+    LineSpec spec;
+    QString text;   // Text and Number lines
+    bool flag = false;
+    int index = 0;  // Radio, List, Slider, Tab lines
+};
+
+struct Record {
+    int tab = 0;
+    bool manualCopper = false;
+    std::vector<Value> values;  // line by line from 0
+};
+
+struct ReadResult {
+    std::optional<Record> record;
+    QString error;  // why the file was refused, naming the line
+};
+
+// The lines of a file's bytes: a UTF-8 or UTF-16 byte-order mark selects that
+// encoding, otherwise UTF-8, or Latin-1 where the bytes are not valid UTF-8;
+// CR LF, a lone CR and a lone LF all end a line.
+QStringList DecodeLines(const QByteArray& bytes);
+// Reads and checks a whole file. Line 0 and the limit boxes go through the user's
+// number conversion (its error text where it refuses), "Not a valid QWIRV file!"
+// for another number.
+ReadResult Read(const QByteArray& bytes);
+// The bytes of a file: every line with CR LF, UTF-8 without a byte-order mark.
+QByteArray Write(const QStringList& lines);
+// The text of one value as the file holds it.
+QString LineText(const Value& v);
+
+}  // namespace datafile

@@ -1,0 +1,158 @@
+// The data file's reader and writer, on the seed files of the fuzz target and
+// on small hand-made files.
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "gui/numconv.h"
+#include "output/datafile.h"
+
+namespace {
+
+QByteArray Seed(const char* name)
+{
+    QFile f(QStringLiteral(TRELLAN_FUZZ_SEEDS "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+class DataFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { FormatSettings.DecimalSeparator = QLatin1Char('.'); }
+    void TearDown() override { FormatSettings.DecimalSeparator = QLatin1Char('.'); }
+};
+
+struct SeedCase {
+    const char* name;
+    const char* file;
+    int lines;          // lines of the record; 0 when refused
+    const char* error;  // the refusal's text
+};
+
+void PrintTo(const SeedCase& c, std::ostream* os) { *os << c.name; }
+
+class DataFileSeeds : public DataFileTest, public ::testing::WithParamInterface<SeedCase> {};
+
+TEST_P(DataFileSeeds, ReadsOrRefusesWithItsMessage)
+{
+    const SeedCase& c = GetParam();
+    const datafile::ReadResult r = datafile::Read(Seed(c.file));
+    if (c.lines > 0) {
+        ASSERT_TRUE(r.record) << r.error.toStdString();
+        EXPECT_EQ(static_cast<int>(r.record->values.size()), c.lines);
+        EXPECT_TRUE(r.error.isEmpty());
+    } else {
+        EXPECT_FALSE(r.record);
+        EXPECT_EQ(r.error.toStdString(), c.error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, DataFileSeeds,
+    ::testing::Values(SeedCase{"ConductorImpedance", "impedance.qui", 21, ""},
+                      SeedCase{"ConductorPropertiesManualCopper", "conductor.qui", 28, ""},
+                      SeedCase{"DifferentialPairs", "diffpair.qui", 27, ""},
+                      SeedCase{"ViaProperties", "via.qui", 27, ""},
+                      SeedCase{"LineFeedsOnly", "conductor-lf.qui", 28, ""},
+                      SeedCase{"CarriageReturnsOnly", "conductor-cr.qui", 28, ""},
+                      SeedCase{"CommaValues", "comma.qui", 21, ""},
+                      SeedCase{"CalculatorWithoutBlock", "bandwidth.qui", 12, ""},
+                      SeedCase{"TruncatedReadsEmptyLines", "truncated.qui", 0, "Line 10: \"\" is not a number."},
+                      SeedCase{"MagicPlusOne", "magic-plus-one.qui", 0, "Not a valid QWIRV file!"},
+                      SeedCase{"LettersFirst", "letters.qui", 0,
+                               "'abc' is not a valid floating point value for Double type"},
+                      SeedCase{"EmptyFile", "empty.qui", 0, "'' is not a valid floating point value for Double type"},
+                      SeedCase{"IndexNotWhole", "index-letters.qui", 0, "Line 14: \"abc\" is not a whole number."},
+                      SeedCase{"TabOutsideCalculators", "tab-19.qui", 0, "Line 2: \"19\" names no calculator."},
+                      SeedCase{"SubstrateOutsideList", "substrate-46.qui", 0, "Line 14: \"46\" is not an item of its list."},
+                      SeedCase{"ProtocolOutsideList", "protocol-18.qui", 0, "Line 15: \"18\" is not an item of its list."},
+                      SeedCase{"LimitNotANumber", "limit-letters.qui", 0, "Line 10: \"x\" is not a number."}),
+    [](const ::testing::TestParamInfo<SeedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DataFileTest, LineEndingsAllReadAlike)
+{
+    const QStringList expected = {"a", "", "b", "c"};
+    EXPECT_EQ(datafile::DecodeLines("a\r\n\r\nb\r\nc\r\n"), expected);
+    EXPECT_EQ(datafile::DecodeLines("a\n\nb\nc"), expected);
+    EXPECT_EQ(datafile::DecodeLines("a\r\rb\rc\r"), expected);
+}
+
+TEST_F(DataFileTest, EncodingsFollowTheByteOrderMarkElseUtf8ElseLatin1)
+{
+    EXPECT_EQ(datafile::DecodeLines("\xEF\xBB\xBF" "4,6\r\n").value(0), "4,6");
+    EXPECT_EQ(datafile::DecodeLines(QByteArray("\xFF\xFE" "4\0,\0" "6\0\r\0\n\0", 12)).value(0), "4,6");
+    EXPECT_EQ(datafile::DecodeLines(QByteArray("\xFE\xFF\0" "4\0,\0" "6\0\r\0\n", 12)).value(0), "4,6");
+    EXPECT_EQ(datafile::DecodeLines("\xC2\xB0" "C\r\n").value(0), QString::fromUtf8("\xC2\xB0" "C"));
+    EXPECT_EQ(datafile::DecodeLines("\xB0" "C\r\n").value(0), QString::fromUtf8("\xC2\xB0" "C"));
+}
+
+TEST_F(DataFileTest, FormsOfTheLines)
+{
+    const datafile::ReadResult r = datafile::Read(Seed("conductor.qui"));
+    ASSERT_TRUE(r.record);
+    const auto& v = r.record->values;
+    EXPECT_TRUE(r.record->manualCopper);
+    EXPECT_EQ(v[6].spec.kind, datafile::Kind::Text) << "manual copper makes lines 6 and 7 texts";
+    EXPECT_EQ(v[6].text, "0.7");
+    EXPECT_EQ(v[7].text, "1.4");
+    EXPECT_STREQ(v[20].spec.control, "Edit26") << "the differential pairs' spacing box";
+    EXPECT_EQ(v[21].spec.kind, datafile::Kind::Flag);
+
+    // Only "True" exactly checks; lines 6 and 7 are then item indexes.
+    QStringList lines = datafile::DecodeLines(Seed("conductor.qui"));
+    lines[5] = "true";
+    EXPECT_EQ(datafile::Read(datafile::Write(lines)).error, "Line 6: \"0.7\" is not a whole number.");
+    lines[6] = "3";
+    lines[7] = "1";
+    const datafile::ReadResult l = datafile::Read(datafile::Write(lines));
+    ASSERT_TRUE(l.record);
+    EXPECT_FALSE(l.record->manualCopper);
+    EXPECT_EQ(l.record->values[6].spec.kind, datafile::Kind::Radio);
+    EXPECT_EQ(l.record->values[6].index, 3);
+}
+
+TEST_F(DataFileTest, RadioIndexBelowNoneCountsAsNoneAndSliderIsPulledIn)
+{
+    QStringList lines = datafile::DecodeLines(Seed("diffpair.qui"));
+    lines[13] = "-7";
+    lines[24] = "12";
+    datafile::ReadResult r = datafile::Read(datafile::Write(lines));
+    ASSERT_TRUE(r.record);
+    EXPECT_EQ(r.record->values[13].index, -1);
+    EXPECT_EQ(r.record->values[24].index, 9);
+    lines[24] = "-3";
+    r = datafile::Read(datafile::Write(lines));
+    EXPECT_EQ(r.record->values[24].index, 0);
+}
+
+TEST_F(DataFileTest, MagicNumberGoesThroughTheUsersConversion)
+{
+    QStringList lines = datafile::DecodeLines(Seed("bandwidth.qui"));
+    lines[0] = "5157495256,0";
+    FormatSettings.DecimalSeparator = QLatin1Char(',');
+    EXPECT_TRUE(datafile::Read(datafile::Write(lines)).record);
+    FormatSettings.DecimalSeparator = QLatin1Char('.');
+    EXPECT_EQ(datafile::Read(datafile::Write(lines)).error, "'5157495256,0' is not a valid floating point value for Double type");
+}
+
+TEST_F(DataFileTest, WriteEndsEveryLineWithCrLfAndReadsBackByteForByte)
+{
+    const QByteArray original = Seed("via.qui");
+    const datafile::ReadResult r = datafile::Read(original);
+    ASSERT_TRUE(r.record);
+    QStringList lines;
+    for (const auto& v : r.record->values) lines << datafile::LineText(v);
+    EXPECT_EQ(datafile::Write(lines), original);
+    EXPECT_EQ(datafile::Write({"", "x"}), QByteArray("\r\nx\r\n"));
+}
+
+TEST_F(DataFileTest, LayoutLengthsPerCalculator)
+{
+    EXPECT_EQ(datafile::Layout(1, false).size(), 21u);
+    EXPECT_EQ(datafile::Layout(2, true).size(), 28u);
+    EXPECT_EQ(datafile::Layout(4, false).size(), 27u);
+    EXPECT_EQ(datafile::Layout(16, false).size(), 27u);
+    EXPECT_EQ(datafile::Layout(10, false).size(), 12u);
+}
+
+}  // namespace
