@@ -58,6 +58,8 @@ struct MenuBinding {
 
 constexpr MenuBinding kMenuBindings[] = {
     {"PrinterSetup1", &TForm1::PrinterSetup1Click},
+    {"Export1", &TForm1::Export1Click},
+    {"Import1", &TForm1::Import1Click},
     {"Exit1", &TForm1::Exit1Click},
     {"Crosstalk1", &TForm1::Crosstalk1Click},
     {"Calculator1", &TForm1::Calculator1Click},

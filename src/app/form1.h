@@ -8,6 +8,7 @@
 
 #include "gui/controls.h"
 #include "gui/tabcontrol.h"
+#include "output/datafile.h"
 #include "settings/unitswitch.h"
 #include "ui_form1.h"
 #include "ui_bandwidthpanel.h"
@@ -241,6 +242,18 @@ public:
     bool WavelengthHandOff = false;
     // ---- end of bandwidth and wavelength
 
+    // ---- Data files (output/dataexport.cpp)
+    void Export1Click(TObject* Sender);
+    void Import1Click(TObject* Sender);
+    void ImportConductorImpedance(TObject* Sender);
+    void ImportConductorProperties(TObject* Sender);
+    void ImportDifferentialPairs(TObject* Sender);
+    void ImportViaProperties(TObject* Sender);
+    QStringList ExportBuffer;   // the lines of the file being written
+    QStringList ImportBuffer;   // the lines of the file last read
+    datafile::Record ImportRecord;
+    // ---- end of data files
+
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();
     void Exit1Click(TObject* Sender);
@@ -300,6 +313,7 @@ private:
     void BindSubtypeEvents();      // subtype.cpp
     void BindCopperEvents();       // copperstack.cpp
     void BindSubstrateEvents();    // substrate.cpp
+    void ImportBlock(TObject* Sender);
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,145 @@
+// "&Export" and "&Import": the inputs of the calculator shown, the unit system,
+// the options those calculators read and the two temperatures, to and from a
+// data file. A file is checked whole before anything of it is applied.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "app/form1.h"
+#include "app/globals.h"
+#include "gui/application.h"
+#include "gui/dialogs.h"
+#include "output/datafile.h"
+#include "settings/options.h"
+#include "settings/settingsstore.h"
+
+namespace {
+
+QWidget* ControlOf(const datafile::LineSpec& spec)
+{
+    QWidget* window = spec.window == datafile::Window::Main ? static_cast<QWidget*>(Form1) : Form6;
+    if (QLatin1String(spec.control) == QLatin1String("TabControl1")) return Form1->TabControl1;
+    auto* w = window->findChild<QWidget*>(QString::fromLatin1(spec.control));
+    if (!w) throw Exception(QStringLiteral("The control %1 of the data file is missing.").arg(QString::fromLatin1(spec.control)));
+    return w;
+}
+
+// The value of one line, read from its control now.
+QString ExportText(const datafile::LineSpec& spec)
+{
+    if (QLatin1String(spec.control) == QLatin1String("magic")) return QString::fromLatin1(datafile::MagicText);
+    QWidget* w = ControlOf(spec);
+    switch (spec.kind) {
+    case datafile::Kind::Text:
+    case datafile::Kind::Number: return static_cast<TEdit*>(w)->Text();
+    case datafile::Kind::Flag: return static_cast<TCheckBox*>(w)->Checked() ? QStringLiteral("True") : QStringLiteral("False");
+    case datafile::Kind::Radio: return QString::number(static_cast<TRadioGroup*>(w)->ItemIndex());
+    case datafile::Kind::List: return QString::number(static_cast<TComboBox*>(w)->ItemIndex());
+    case datafile::Kind::Slider: return QString::number(static_cast<TTrackBar*>(w)->Position());
+    case datafile::Kind::Tab: return QString::number(Form1->TabControl1->TabIndex());
+    }
+    return {};
+}
+
+// Puts one line's value into its control; each control runs its own handler as a
+// change by code does, and the two lists run theirs explicitly.
+void Apply(const datafile::Value& v, TObject* Sender)
+{
+    if (QLatin1String(v.spec.control) == QLatin1String("magic")) return;
+    QWidget* w = ControlOf(v.spec);
+    switch (v.spec.kind) {
+    case datafile::Kind::Text:
+    case datafile::Kind::Number: static_cast<TEdit*>(w)->SetText(v.text); break;
+    case datafile::Kind::Flag: static_cast<TCheckBox*>(w)->SetChecked(v.flag); break;
+    case datafile::Kind::Radio: {
+        auto* group = static_cast<TRadioGroup*>(w);
+        group->SetItemIndex(std::min(v.index, group->ItemCount() - 1));
+        break;
+    }
+    case datafile::Kind::List: {
+        auto* list = static_cast<TComboBox*>(w);
+        list->SetItemIndex(v.index);
+        if (list->OnChange) list->OnChange(Sender);
+        break;
+    }
+    case datafile::Kind::Slider: static_cast<TTrackBar*>(w)->SetPosition(v.index); break;
+    case datafile::Kind::Tab:
+        Form1->TabControl1->SetTabIndex(v.index);
+        Form1->TabControl1Change(Sender);
+        break;
+    }
+}
+
+}  // namespace
+
+void TForm1::Export1Click(TObject*)
+{
+    const int tab = TabControl1->TabIndex();
+    if (!datafile::HasBlock(tab)) {
+        ShowMessage(QStringLiteral("Nothing to export in this tab!"));
+        return;
+    }
+    ExportBuffer.clear();
+    struct Emptied {
+        QStringList& buffer;
+        ~Emptied() { buffer.clear(); }
+    } emptied{ExportBuffer};
+    for (const datafile::LineSpec& spec : datafile::Layout(tab, Form6->CheckBox1->Checked())) ExportBuffer << ExportText(spec);
+
+    FileDialogOptions options;
+    options.title = QStringLiteral("Export PCB Trellan Data");
+    options.filter = QStringLiteral("Quillon PCB File (*.qui)");
+    options.defaultExt = QStringLiteral("qui");
+    const QString path = Application->Dialogs().SaveFileName(options);
+    if (path.isEmpty()) throw Exception(QStringLiteral("Export cancelled by user."));
+
+    // Written whole or not at all: a failed write leaves an existing file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(datafile::Write(ExportBuffer)) < 0 || !file.commit())
+        throw Exception(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    StoreSetting(QStringLiteral("Units"), QString::number(RadioGroup6->ItemIndex()));
+}
+
+void TForm1::Import1Click(TObject* Sender)
+{
+    Button1->setFocus(Qt::OtherFocusReason);
+    FileDialogOptions options;
+    options.title = QStringLiteral("Import PCB Trellan Data");
+    options.filter = QStringLiteral("Quillon PCB File (*.qui);;All FIles (*)");
+    const QString path = Application->Dialogs().OpenFileName(options);
+    if (path.isEmpty()) throw Exception(QStringLiteral("Import cancelled by user."));
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) throw Exception(QStringLiteral("File does not exist."));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    ImportBuffer = datafile::DecodeLines(bytes);
+    // Every line is checked before the first is applied: a refused file changes nothing.
+    const datafile::ReadResult read = datafile::Read(bytes);
+    if (!read.record) throw Exception(read.error);
+    ImportRecord = *read.record;
+
+    for (size_t i = 0; i < 12 && i < ImportRecord.values.size(); ++i) Apply(ImportRecord.values[i], Sender);
+    switch (TabControl1->TabIndex()) {
+    case DifferentialPairs: ImportDifferentialPairs(Sender); break;
+    case ViaProperties: ImportViaProperties(Sender); break;
+    case ConductorProperties: ImportConductorProperties(Sender); break;
+    case ConductorImpedance: ImportConductorImpedance(Sender); break;
+    default: return;
+    }
+    ExportBuffer.clear();
+    ImportBuffer.clear();
+}
+
+// The four readers: the block in line order, then one solve that checks it all as typed input.
+void TForm1::ImportBlock(TObject* Sender)
+{
+    for (size_t i = 12; i < ImportRecord.values.size(); ++i) Apply(ImportRecord.values[i], Sender);
+    Button1Click(Sender);
+}
+
+void TForm1::ImportConductorImpedance(TObject* Sender) { ImportBlock(Sender); }
+void TForm1::ImportConductorProperties(TObject* Sender) { ImportBlock(Sender); }
+void TForm1::ImportDifferentialPairs(TObject* Sender) { ImportBlock(Sender); }
+void TForm1::ImportViaProperties(TObject* Sender) { ImportBlock(Sender); }
