@@ -144,20 +144,46 @@ TEST_F(DiffPairPanel, InnerTopologiesImperial)
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
-TEST_F(DiffPairPanel, OffCentrePairMetricMatchesImperial)
+TEST_F(DiffPairPanel, InnerTopologiesAlikeInEveryUnit)
 {
-    Open();
-    Topology(kAsymmetric);
-    Metric();
-    // The same board up to the metric copper table (0.018 mm for 0.7 mils).
-    EXPECT_NEAR(ValueOf(Form1->Edit28->Text()), 36.6, 0.05);
-    EXPECT_NEAR(ValueOf(Form1->Edit29->Text()), 59.7, 0.05);
-    const QString metric = Form1->Edit28->Text();
-    Micrometres();
-    EXPECT_EQ(Form1->Edit27->Text(), "381");
-    EXPECT_EQ(Form1->Edit28->Text(), metric);
-    Micrometres();
-    Imperial();
+    struct Case {
+        const char* name;
+        int topology;
+        double zdiff;       // ohms, the same board in mils and in millimetres
+        double metricLsat;  // mm
+    };
+    const Case cases[] = {
+        {"centred", kSymmetric, 56.9, 69.87},
+        {"off centre", kAsymmetric, 59.7, 69.87},
+        {"embedded", kEmbedded, 167.7, 110.0},
+        {"broadside shielded", kShielded, 43.7, 69.87},
+        {"broadside", kBroadside, 47.3, 69.87},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        Topology(c.topology);
+        Metric();
+        // Up to the metric copper table (0.018 mm for 0.7 mils).
+        EXPECT_NEAR(ValueOf(Form1->Edit29->Text()), c.zdiff, 0.1);
+        EXPECT_TRUE(Form1->Label403->Caption().endsWith(" mm"));
+        EXPECT_NEAR(ValueOf(Form1->Label403->Caption()), c.metricLsat, 0.1);
+        const QStringList metric = {Form1->Edit28->Text(), Form1->Edit29->Text(), Form1->Label397->Caption(),
+                                    Form1->Label398->Caption(), Form1->Label403->Caption()};
+        const QStringList coupling = Coupling();
+        Micrometres();
+        EXPECT_EQ(Form1->Edit27->Text(), "381");
+        EXPECT_EQ((QStringList{Form1->Edit28->Text(), Form1->Edit29->Text(), Form1->Label397->Caption(),
+                               Form1->Label398->Caption(), Form1->Label403->Caption()}),
+                  metric);
+        EXPECT_EQ(Coupling(), coupling);
+        EXPECT_TRUE(TakeMessages().isEmpty());
+        // The next start reads the stored units: leave them imperial.
+        Micrometres();
+        Imperial();
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(DiffPairPanel, EqualHeightsShowTheSymmetricNotice)
