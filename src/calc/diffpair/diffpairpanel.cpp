@@ -3,6 +3,7 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/form1.h"
 #include "app/globals.h"
@@ -291,8 +292,8 @@ void SolvePairUnits(TForm1& f, const Units& u)
 {
     const int topology = f.RadioGroup3->ItemIndex();
 
-    // Every input, the target included, is read before any result is written, so a box
-    // that holds no number leaves the window as one solve left it.
+    // The shared inputs and the target are read before any result is written, so a target
+    // that is no number leaves results, band and indicator as one solve left them.
     f.PairCoupledLength = ReadBox(f.Edit398, u);
     f.PairRiseTime = StrToFloat(f.Edit400->Text());
     f.PairVoltage = StrToFloat(f.Edit394->Text());
