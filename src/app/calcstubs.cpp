@@ -2,7 +2,6 @@
 #include "app/form1.h"
 
 void TForm1::SolveConversions() {}
-void TForm1::SolveDifferentialPairs() {}
 void TForm1::SolveEmbeddedResistors() {}
 void TForm1::SolveMechanicalInformation() {}
 void TForm1::SolveOhmsLaw() {}
@@ -13,3 +12,6 @@ void TForm1::SolvePpmXtal() {}
 void TForm1::SolveThermalManagement() {}
 void TForm1::SolveViaProperties() {}
 void TForm1::SolveReactance() {}
+
+// Until the via calculator has its stub box, sending writes nothing.
+void TForm1::SetViaStubImpedance(const QString&) {}

@@ -14,6 +14,7 @@
 #include "ui_bandwidthpanel.h"
 #include "ui_conductorpanel.h"
 #include "ui_conversion.h"
+#include "ui_diffpairpanel.h"
 #include "ui_erpanel.h"
 #include "ui_fusingpanel.h"
 #include "ui_impedancepanel.h"
@@ -30,7 +31,8 @@ class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
                public Ui::ImpedancePanel,
                public Ui::ErEffectivePanel,
                public Ui::BandwidthPanel,
-               public Ui::WavelengthPanel {
+               public Ui::WavelengthPanel,
+               public Ui::DiffPairPanel {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -253,6 +255,31 @@ public:
     QStringList ImportBuffer;   // the lines of the file last read
     datafile::Record ImportRecord;
     // ---- end of data files
+    // ---- Differential pairs (calc/diffpair/)
+    // Zdiff of the last solve of this calculator (the band and "Send to Via Calculator" read it)
+    // and the band multipliers of the tolerance slider.
+    double DifferentialImpedance = 0;
+    double ZdiffToleranceUpper = 0;
+    double ZdiffToleranceLower = 0;
+    // Inputs of the last pair solve in its working unit; a nested solve leaves its own here
+    // for the interrupted one to go on with.
+    double PairCoupledLength = 0;
+    double PairRiseTime = 0;      // ns
+    double PairVoltage = 0;       // volts
+    double PairTargetZdiff = 0;   // ohms
+    // Set while the solve that a broadside fit check started runs: that solve does not check again.
+    bool PairFitCheckSolving = false;
+    void SetZdiffTolerance();
+    void CheckBox7Click(TObject* Sender);
+    void TrackBar1Change(TObject* Sender);
+    void ComboBox5Change(TObject* Sender);
+    void Edit151Click(TObject* Sender);
+    void Edit151Exit(TObject* Sender);
+    void BitBtn6Click(TObject* Sender);
+    void Button18Click(TObject* Sender);   // "Send to Via Calculator"
+    // Writes the differential impedance text into the via calculator's stub box.
+    void SetViaStubImpedance(const QString& text);
+    // ---- end of differential pairs
 
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();
@@ -306,6 +333,7 @@ private:
     void SetUpErEffectivePanel();  // calc/impedance/erpanel.cpp
     void SetUpBandwidthPanel();    // calc/impedance/bandwidthpanel.cpp
     void SetUpWavelengthPanel();   // calc/impedance/wavelengthpanel.cpp
+    void SetUpDiffPairPanel();     // calc/diffpair/diffpairpanel.cpp
 
     // Each part of the window binds its own controls' events.
     void BindSolveCycleEvents();   // solve.cpp

@@ -18,11 +18,6 @@ void TForm1::BindSubtypeEvents()
     RadioGroup3->OnClick = [this](TObject* s) { RadioGroup3Click(s); };
     RadioGroup5->OnClick = [this](TObject* s) { RadioGroup5Click(s); };
 
-    // Differential pairs: only the surface pair counts the plating.
-    SubtypeBlocks[TForm1::DifferentialPairs] = [this](int item) {
-        SetPlatingControlsEnabled(item == 0);
-        for (TLabel* l : {Label106, Label110, Label284}) l->Hide();
-    };
     // Via calculator: the single-via mode brings the shared temperature and result controls back.
     PlaneBlocks[TForm1::ViaProperties] = [this](int item) {
         const bool single = item == 0;
