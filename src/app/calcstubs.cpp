@@ -11,5 +11,4 @@ void TForm1::SolvePdnImpedance() {}
 void TForm1::SolvePlanarInductors() {}
 void TForm1::SolvePpmXtal() {}
 void TForm1::SolveThermalManagement() {}
-void TForm1::SolveViaProperties() {}
 void TForm1::SolveReactance() {}

@@ -18,6 +18,7 @@
 #include "ui_impedancepanel.h"
 #include "ui_mechanical.h"
 #include "ui_spacingpanel.h"
+#include "ui_viapanel.h"
 #include "ui_wavelengthpanel.h"
 
 // The frame and each calculator panel come from their own window definitions.
@@ -29,7 +30,8 @@ class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
                public Ui::ImpedancePanel,
                public Ui::ErEffectivePanel,
                public Ui::BandwidthPanel,
-               public Ui::WavelengthPanel {
+               public Ui::WavelengthPanel,
+               public Ui::ViaPanel {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -241,6 +243,25 @@ public:
     bool WavelengthHandOff = false;
     // ---- end of bandwidth and wavelength
 
+    // ---- Via Properties (calc/via/)
+    void CheckBox5Click(TObject* Sender);   // "Full Plane Opening": swaps the stub drawing
+    void BitBtn7Click(TObject* Sender);     // "!" beside the insertion loss
+    void BitBtn9Click(TObject* Sender);     // reference page on via stubs
+    void BitBtn10Click(TObject* Sender);    // reference page on via modelling
+    // The plane group's block on this tab: single via (0) or via stub length (1).
+    void ArrangeViaMode(int item);
+    // The layer set's block: rows, results, drawing and default inputs.
+    void ShowViaLayerSet(int item);
+    // What the Options window's current model writes into this panel.
+    void ShowViaCurrentModel(int ipcVersion);
+    // "Send to Via Calculator" hands the pair's impedance text to the stub mode's box.
+    void SetViaStubImpedance(const QString& text);
+    static const QString ViaStubsPage;
+    static const QString ViaModellingPage;
+    // The capacitance a microvia keeps from the previous solve, pF.
+    double ViaCapacitance = 0;
+    // ---- end of via properties
+
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();
     void Exit1Click(TObject* Sender);
@@ -293,6 +314,7 @@ private:
     void SetUpErEffectivePanel();  // calc/impedance/erpanel.cpp
     void SetUpBandwidthPanel();    // calc/impedance/bandwidthpanel.cpp
     void SetUpWavelengthPanel();   // calc/impedance/wavelengthpanel.cpp
+    void SetUpViaPanel();          // calc/via/viapanel.cpp
 
     // Each part of the window binds its own controls' events.
     void BindSolveCycleEvents();   // solve.cpp
