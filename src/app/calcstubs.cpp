@@ -10,8 +10,5 @@ void TForm1::SolvePdnImpedance() {}
 void TForm1::SolvePlanarInductors() {}
 void TForm1::SolvePpmXtal() {}
 void TForm1::SolveThermalManagement() {}
-void TForm1::SolveViaProperties() {}
 void TForm1::SolveReactance() {}
 
-// Until the via calculator has its stub box, sending writes nothing.
-void TForm1::SetViaStubImpedance(const QString&) {}

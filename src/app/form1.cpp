@@ -45,6 +45,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     SetUpSpacingPanel();
     SetUpWavelengthPanel();
     SetUpDiffPairPanel();
+    SetUpViaPanel();
 
     BindFrameEvents();
     BindSolveCycleEvents();

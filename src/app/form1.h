@@ -20,6 +20,7 @@
 #include "ui_impedancepanel.h"
 #include "ui_mechanical.h"
 #include "ui_spacingpanel.h"
+#include "ui_viapanel.h"
 #include "ui_wavelengthpanel.h"
 
 // The frame and each calculator panel come from their own window definitions.
@@ -32,7 +33,8 @@ class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
                public Ui::ErEffectivePanel,
                public Ui::BandwidthPanel,
                public Ui::WavelengthPanel,
-               public Ui::DiffPairPanel {
+               public Ui::DiffPairPanel,
+               public Ui::ViaPanel {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -277,9 +279,25 @@ public:
     void Edit151Exit(TObject* Sender);
     void BitBtn6Click(TObject* Sender);
     void Button18Click(TObject* Sender);   // "Send to Via Calculator"
-    // Writes the differential impedance text into the via calculator's stub box.
-    void SetViaStubImpedance(const QString& text);
     // ---- end of differential pairs
+    // ---- Via Properties (calc/via/)
+    void CheckBox5Click(TObject* Sender);   // "Full Plane Opening": swaps the stub drawing
+    void BitBtn7Click(TObject* Sender);     // "!" beside the insertion loss
+    void BitBtn9Click(TObject* Sender);     // reference page on via stubs
+    void BitBtn10Click(TObject* Sender);    // reference page on via modelling
+    // The plane group's block on this tab: single via (0) or via stub length (1).
+    void ArrangeViaMode(int item);
+    // The layer set's block: rows, results, drawing and default inputs.
+    void ShowViaLayerSet(int item);
+    // What the Options window's current model writes into this panel.
+    void ShowViaCurrentModel(int ipcVersion);
+    // "Send to Via Calculator" hands the pair's impedance text to the stub mode's box.
+    void SetViaStubImpedance(const QString& text);
+    static const QString ViaStubsPage;
+    static const QString ViaModellingPage;
+    // The capacitance a microvia keeps from the previous solve, pF.
+    double ViaCapacitance = 0;
+    // ---- end of via properties
 
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();
@@ -334,6 +352,7 @@ private:
     void SetUpBandwidthPanel();    // calc/impedance/bandwidthpanel.cpp
     void SetUpWavelengthPanel();   // calc/impedance/wavelengthpanel.cpp
     void SetUpDiffPairPanel();     // calc/diffpair/diffpairpanel.cpp
+    void SetUpViaPanel();          // calc/via/viapanel.cpp
 
     // Each part of the window binds its own controls' events.
     void BindSolveCycleEvents();   // solve.cpp

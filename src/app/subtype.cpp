@@ -17,16 +17,6 @@ void TForm1::BindSubtypeEvents()
 {
     RadioGroup3->OnClick = [this](TObject* s) { RadioGroup3Click(s); };
     RadioGroup5->OnClick = [this](TObject* s) { RadioGroup5Click(s); };
-
-    // Via calculator: the single-via mode brings the shared temperature and result controls back.
-    PlaneBlocks[TForm1::ViaProperties] = [this](int item) {
-        const bool single = item == 0;
-        for (QWidget* w : std::initializer_list<QWidget*>{Label350, Label319, Label23, Label27, Label55, Label56, Edit1, Edit2,
-                                                          GroupBox3, GroupBox4, RadioGroup3, Label106, Label110, Label284,
-                                                          Edit227, UpDown6, Label285, Label41, Label72})
-            w->setEnabled(single);
-        if (single) RadioGroup3->SetItemIndex(1);
-    };
 }
 
 void TForm1::RadioGroup3Click(TObject* Sender)

@@ -13,7 +13,7 @@ const QColor kRed(255, 0, 0);
 
 void TForm1::SetCurrentResultsColor(const QColor& color)
 {
-    // The via current box joins the conductor current box when the via panel arrives.
+    Edit10->SetFontColor(color);
     Edit17->SetFontColor(color);
 }
 

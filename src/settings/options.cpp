@@ -99,6 +99,7 @@ void TForm6::RadioGroup1Click(TObject* Sender)
     // The conductor panel's mode text, modifier inputs and selectors follow the version;
     // relabelling its width/current row ends with a solve.
     Form1->ShowCurrentModel(item);
+    Form1->ShowViaCurrentModel(item);
     Form1->swap_current_width_labels(Sender);
     StoreSetting(QStringLiteral("IPC_Version"), IntToStr(item));
 }

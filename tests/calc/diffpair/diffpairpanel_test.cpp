@@ -565,16 +565,22 @@ TEST_F(DiffPairPanel, SendSwitchesToTheViaStubMode)
 {
     struct Case {
         const char* name;
+        const char* separator;
         const char* height;
+        const char* sent;  // the stub box's text afterwards; null: as it was
     };
-    for (const Case& c : {Case{"finite", "15"}, Case{"infinite", "0"}}) {
+    for (const Case& c : {Case{"finite", ".", "15", "100.979"}, Case{"finiteComma", ",", "15", "100,979"},
+                          Case{"infiniteKeepsTheBox", ".", "0", nullptr}}) {
         SCOPED_TRACE(c.name);
-        Open();
+        Open(c.separator);
         User::TypeAndEnter(Form1->Edit27, QString::fromLatin1(c.height));
+        const QString before = Form1->Edit386->Text();
         User::Click(Form1->Button18);
         EXPECT_EQ(CurrentCalculator, TForm1::ViaProperties);
         EXPECT_EQ(Form1->RadioGroup5->ItemIndex(), 1);
         EXPECT_EQ(Form1->RadioGroup5->Item(1), "Via Stub Length");
+        EXPECT_EQ(Form1->Edit386->Text(), c.sent ? QString::fromLatin1(c.sent) : before);
+        EXPECT_TRUE(Form1->Edit386->isVisible());
         EXPECT_TRUE(TakeErrors().isEmpty());
         TearDown();
         SetUp();
