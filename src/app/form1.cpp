@@ -44,6 +44,11 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     SetUpMechanicalPanel();
     SetUpSpacingPanel();
     SetUpWavelengthPanel();
+    SetUpOhmsLawPanel();
+    SetUpThermalPanel();
+    SetUpPdnPanel();
+    SetUpPpmXtalPanel();
+    SetUpReactancePanel();
 
     BindFrameEvents();
     BindSolveCycleEvents();
