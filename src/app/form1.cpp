@@ -46,6 +46,11 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     SetUpWavelengthPanel();
     SetUpDiffPairPanel();
     SetUpViaPanel();
+    SetUpOhmsLawPanel();
+    SetUpThermalPanel();
+    SetUpPdnPanel();
+    SetUpPpmXtalPanel();
+    SetUpReactancePanel();
 
     BindFrameEvents();
     BindSolveCycleEvents();

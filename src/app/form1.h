@@ -19,8 +19,13 @@
 #include "ui_fusingpanel.h"
 #include "ui_impedancepanel.h"
 #include "ui_mechanical.h"
+#include "ui_ohmslawpanel.h"
+#include "ui_pdnpanel.h"
+#include "ui_ppmxtalpanel.h"
+#include "ui_reactancepanel.h"
 #include "ui_spacingpanel.h"
 #include "ui_viapanel.h"
+#include "ui_thermalpanel.h"
 #include "ui_wavelengthpanel.h"
 
 // The frame and each calculator panel come from their own window definitions.
@@ -34,7 +39,12 @@ class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
                public Ui::BandwidthPanel,
                public Ui::WavelengthPanel,
                public Ui::DiffPairPanel,
-               public Ui::ViaPanel {
+               public Ui::ViaPanel,
+               public Ui::OhmsLawPanel,
+               public Ui::ThermalPanel,
+               public Ui::PdnPanel,
+               public Ui::PpmXtalPanel,
+               public Ui::ReactancePanel {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -298,6 +308,34 @@ public:
     // The capacitance a microvia keeps from the previous solve, pF.
     double ViaCapacitance = 0;
     // ---- end of via properties
+    // ---- Ohm's Law, Thermal Management, PDN, PPM-XTAL and XL-XC Reactance (calc/utility/)
+    void RadioGroup13Click(TObject* Sender);   // E-I-R " Solve For "
+    void TabControl3Change(TObject* Sender);   // the nine sub-calculators
+    void CheckBox6Click(TObject* Sender);      // "Solve for LED Current"
+    void RadioGroup16Click(TObject* Sender);   // " R Count " of "R Series"
+    void RadioGroup23Click(TObject* Sender);   // " R Count " of "R Parallel"
+    void RadioGroup25Click(TObject* Sender);   // counts of "C Series", "C Parallel", "L Series", "L Parallel"
+    void RadioGroup27Click(TObject* Sender);
+    void RadioGroup29Click(TObject* Sender);
+    void RadioGroup31Click(TObject* Sender);
+    void RadioGroup26Click(TObject* Sender);   // their " Units "
+    void RadioGroup28Click(TObject* Sender);
+    void RadioGroup30Click(TObject* Sender);
+    void RadioGroup32Click(TObject* Sender);
+    // The unit of the last capacitor or inductor total, and the last series-current text.
+    QString ComponentUnitText;
+    QString SeriesCurrentText;
+    void CheckBox4Click(TObject* Sender);      // "DC" of the plane reactance
+    void UpDown4Changing(TObject* Sender, bool& AllowChange);
+    void UpDown4Click(TObject* Sender, TUDBtnType Button);
+    void UpDown5Changing(TObject* Sender, bool& AllowChange);
+    void UpDown5Click(TObject* Sender, TUDBtnType Button);
+    void BitBtn5Click(TObject* Sender);        // help on crystal load capacitors
+    static const QString CrystalLoadPage;
+    void RadioGroup19Click(TObject* Sender);   // frequency unit
+    void RadioGroup17Click(TObject* Sender);   // capacitance unit
+    void RadioGroup18Click(TObject* Sender);   // inductance unit
+    // ---- end of Ohm's Law, Thermal Management, PDN, PPM-XTAL and XL-XC Reactance
 
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();
@@ -353,6 +391,11 @@ private:
     void SetUpWavelengthPanel();   // calc/impedance/wavelengthpanel.cpp
     void SetUpDiffPairPanel();     // calc/diffpair/diffpairpanel.cpp
     void SetUpViaPanel();          // calc/via/viapanel.cpp
+    void SetUpOhmsLawPanel();      // calc/utility/ohmslawpanel.cpp
+    void SetUpThermalPanel();      // calc/utility/thermalpanel.cpp
+    void SetUpPdnPanel();          // calc/utility/pdnpanel.cpp
+    void SetUpPpmXtalPanel();      // calc/utility/ppmxtalpanel.cpp
+    void SetUpReactancePanel();    // calc/utility/reactancepanel.cpp
 
     // Each part of the window binds its own controls' events.
     void BindSolveCycleEvents();   // solve.cpp

@@ -1,0 +1,32 @@
+#include "calc/utility/pdn.h"
+
+namespace pdn {
+
+double TargetImpedance(double voltage, double ripplePercent, double current, double transientPercent)
+{
+    const double ripple = ripplePercent / 100;
+    const double transient = transientPercent / 100;
+    return voltage * ripple / (current * transient);
+}
+
+PlaneInches PlaneGeometry(double area, double separation, PlaneUnits units)
+{
+    if (units == PlaneUnits::Imperial) return {area, separation / 1000};
+    if (units == PlaneUnits::Microns) {
+        area /= 1000000;
+        separation /= 1000;
+    }
+    return {area * 0.00155, separation / 25.4};
+}
+
+double PlaneCapacitancePf(double er, const PlaneInches& plane)
+{
+    return 0.225 * er * plane.area / plane.separation;
+}
+
+double CapacitiveReactance(double megahertz, double picofarads)
+{
+    return 1 / (megahertz * 1000000 * 6.28318 * picofarads / 1e12);
+}
+
+}  // namespace pdn
