@@ -6,7 +6,6 @@ void TForm1::SolveDifferentialPairs() {}
 void TForm1::SolveEmbeddedResistors() {}
 void TForm1::SolveMechanicalInformation() {}
 void TForm1::SolveOhmsLaw() {}
-void TForm1::SolvePadstack() {}
 void TForm1::SolvePdnImpedance() {}
 void TForm1::SolvePlanarInductors() {}
 void TForm1::SolvePpmXtal() {}

@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     SetUpMechanicalPanel();
     SetUpSpacingPanel();
     SetUpWavelengthPanel();
+    SetUpPadstackPanel();
 
     BindFrameEvents();
     BindSolveCycleEvents();

@@ -17,6 +17,7 @@
 #include "ui_fusingpanel.h"
 #include "ui_impedancepanel.h"
 #include "ui_mechanical.h"
+#include "ui_padstackpanel.h"
 #include "ui_spacingpanel.h"
 #include "ui_wavelengthpanel.h"
 
@@ -29,7 +30,8 @@ class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
                public Ui::ImpedancePanel,
                public Ui::ErEffectivePanel,
                public Ui::BandwidthPanel,
-               public Ui::WavelengthPanel {
+               public Ui::WavelengthPanel,
+               public Ui::PadstackPanel {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -241,6 +243,21 @@ public:
     bool WavelengthHandOff = false;
     // ---- end of bandwidth and wavelength
 
+    // ---- Padstack Calculator (calc/padstack/)
+    void RadioGroup14Click(TObject* Sender);  // " Pad Calculator Type "
+    void RadioGroup7Click(TObject* Sender);   // " Pad Style "
+    void ComboBox2Change(TObject* Sender);    // "Hole Type"
+    void ComboBox4Change(TObject* Sender);    // BGA ball size
+    // Refills the ball list in a text form (padstack::BgaVariant) and presets the land boxes.
+    void FillBallList(int variant);
+    // Annular ring and isolation width last read as numbers in "Thru-Hole Pad" (mils or mm).
+    double PadAnnularRing = 0;
+    double PadIsolationWidth = 0;
+    // What the pad style switch saves and brings back, with a point.
+    QString SavedAnnularRingText;
+    QString SavedIsolationWidthText;
+    // ---- end of padstack calculator
+
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();
     void Exit1Click(TObject* Sender);
@@ -293,6 +310,7 @@ private:
     void SetUpErEffectivePanel();  // calc/impedance/erpanel.cpp
     void SetUpBandwidthPanel();    // calc/impedance/bandwidthpanel.cpp
     void SetUpWavelengthPanel();   // calc/impedance/wavelengthpanel.cpp
+    void SetUpPadstackPanel();     // calc/padstack/padstackpanel.cpp
 
     // Each part of the window binds its own controls' events.
     void BindSolveCycleEvents();   // solve.cpp
