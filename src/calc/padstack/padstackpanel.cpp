@@ -2,6 +2,8 @@
 // the panel contributes to the switch, the Enter keys, the unit switch and the
 // micrometre option.
 #include <QColor>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include "app/form1.h"
 #include "calc/padstack/padstack.h"
@@ -116,6 +118,27 @@ QString ConvertSavedText(const QString& saved, UnitChange change, bool microns)
     return saved;
 }
 
+// The ball list is editable: the user types into its edit part, which would take Enter
+// as choosing the item it shows. Its keys go through the list's own key handlers first.
+class EditPartKeys : public QObject {
+public:
+    explicit EditPartKeys(TComboBox* list) : QObject(list), list_(list) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(watched, e);
+        QChar ch;
+        if (!controls_detail::DeliverKey(list_, list_->OnKeyDown, list_->OnKeyPress, static_cast<QKeyEvent*>(e), ch))
+            return false;
+        e->accept();
+        return true;
+    }
+
+private:
+    TComboBox* list_;
+};
+
 }  // namespace
 
 void TForm1::SetUpPadstackPanel()
@@ -147,6 +170,7 @@ void TForm1::SetUpPadstackPanel()
     ComboBox4->OnChange = [this](TObject* s) { ComboBox4Change(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit33, Edit34, Edit35, Edit211, Edit213});
     BindEnterKeys(EnterKey::SwallowOnly, {ComboBox4});
+    if (QLineEdit* editPart = ComboBox4->lineEdit()) editPart->installEventFilter(new EditPartKeys(ComboBox4));
 
     PadTypeAllowsSolve = [this] {
         const int mode = RadioGroup14->ItemIndex();
