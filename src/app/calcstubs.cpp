@@ -4,5 +4,4 @@
 void TForm1::SolveConversions() {}
 void TForm1::SolveEmbeddedResistors() {}
 void TForm1::SolveMechanicalInformation() {}
-void TForm1::SolvePadstack() {}
 void TForm1::SolvePlanarInductors() {}

@@ -51,6 +51,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     SetUpPdnPanel();
     SetUpPpmXtalPanel();
     SetUpReactancePanel();
+    SetUpPadstackPanel();
 
     BindFrameEvents();
     BindSolveCycleEvents();

@@ -23,6 +23,7 @@
 #include "ui_pdnpanel.h"
 #include "ui_ppmxtalpanel.h"
 #include "ui_reactancepanel.h"
+#include "ui_padstackpanel.h"
 #include "ui_spacingpanel.h"
 #include "ui_viapanel.h"
 #include "ui_thermalpanel.h"
@@ -44,7 +45,8 @@ class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
                public Ui::ThermalPanel,
                public Ui::PdnPanel,
                public Ui::PpmXtalPanel,
-               public Ui::ReactancePanel {
+               public Ui::ReactancePanel,
+               public Ui::PadstackPanel {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -336,6 +338,20 @@ public:
     void RadioGroup17Click(TObject* Sender);   // capacitance unit
     void RadioGroup18Click(TObject* Sender);   // inductance unit
     // ---- end of Ohm's Law, Thermal Management, PDN, PPM-XTAL and XL-XC Reactance
+    // ---- Padstack Calculator (calc/padstack/)
+    void RadioGroup14Click(TObject* Sender);  // " Pad Calculator Type "
+    void RadioGroup7Click(TObject* Sender);   // " Pad Style "
+    void ComboBox2Change(TObject* Sender);    // "Hole Type"
+    void ComboBox4Change(TObject* Sender);    // BGA ball size
+    // Refills the ball list in a text form (padstack::BgaVariant) and presets the land boxes.
+    void FillBallList(int variant);
+    // Annular ring and isolation width last read as numbers in "Thru-Hole Pad" (mils or mm).
+    double PadAnnularRing = 0;
+    double PadIsolationWidth = 0;
+    // What the pad style switch saves and brings back, with a point.
+    QString SavedAnnularRingText;
+    QString SavedIsolationWidthText;
+    // ---- end of padstack calculator
 
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();
@@ -396,6 +412,7 @@ private:
     void SetUpPdnPanel();          // calc/utility/pdnpanel.cpp
     void SetUpPpmXtalPanel();      // calc/utility/ppmxtalpanel.cpp
     void SetUpReactancePanel();    // calc/utility/reactancepanel.cpp
+    void SetUpPadstackPanel();     // calc/padstack/padstackpanel.cpp
 
     // Each part of the window binds its own controls' events.
     void BindSolveCycleEvents();   // solve.cpp

@@ -1,0 +1,603 @@
+// "Padstack Calculator" as a user works it: choose a mode, type, press Enter, read
+// the boxes, colours and messages, in imperial, metric, micrometre and decimal-comma
+// modes; refused inputs show one message and solve once more.
+#include "app/form1.h"
+#include "fixture.h"
+#include "settings/options.h"
+
+namespace {
+
+enum Units { Imperial, Metric, Microns };
+
+class PadstackPanel : public ProgramTest {
+protected:
+    void Open(const QString& separator = QStringLiteral("."), Units units = Imperial)
+    {
+        StartProgram(separator);
+        User::ChooseMenu(QStringLiteral("Padstacks1"));
+        if (units != Imperial) ChooseMetric();
+        if (units == Microns) User::Click(Form6->CheckBox3);
+        TakeMessages();
+    }
+    static void ChooseMetric() { User::ClickRadioItem(Form1->RadioGroup6, 1); }
+    static void ChooseImperial() { User::ClickRadioItem(Form1->RadioGroup6, 0); }
+    static void ChooseMode(int mode) { User::ClickRadioItem(Form1->RadioGroup14, mode); }
+    static void ChooseStyle(int item) { User::ClickRadioItem(Form1->RadioGroup7, item); }
+    static void ChooseHoleType(int item) { User::ChooseComboItem(Form1->ComboBox2, item); }
+    // A result's number and unit: "56.00 mils" is 56 and "mils".
+    static void ExpectResult(const QString& text, double value, double tolerance, const QString& unit)
+    {
+        EXPECT_NEAR(ValueOf(text), value, tolerance) << text.toStdString();
+        EXPECT_EQ(text.section(' ', 1), unit) << text.toStdString();
+    }
+    static bool Red(TEdit* box) { return box->FontColor() == QColor(Qt::red); }
+    static bool Navy(TEdit* box) { return box->FontColor() == QColor(0, 0, 128); }
+};
+
+// ---------------------------------------------------------------- thru-hole pads
+
+struct PlatedCase {
+    const char* name;
+    const char* separator;
+    Units units;
+    const char* hole;
+    const char* ring;
+    const char* isolation;
+    double pad, relief, tolerance;
+    const char* unit;
+    const char* spoke;
+};
+
+class PadstackPlated : public PadstackPanel, public ::testing::WithParamInterface<PlatedCase> {};
+
+TEST_P(PadstackPlated, PadsReliefAndSpoke)
+{
+    const PlatedCase c = GetParam();
+    Open(c.separator, c.units);
+    Form1->Edit33->SetText(c.hole);
+    Form1->Edit34->SetText(c.ring);
+    User::TypeAndEnter(Form1->Edit35, c.isolation);
+    EXPECT_EQ(TakeMessages(), QStringList());
+    for (TEdit* box : {Form1->Edit36, Form1->Edit37, Form1->Edit39}) ExpectResult(box->Text(), c.pad, c.tolerance, c.unit);
+    ExpectResult(Form1->Edit38->Text(), c.relief, c.tolerance, c.unit);
+    EXPECT_EQ(Form1->Edit40->Text(), c.spoke);
+    EXPECT_EQ(Form1->Label55->Caption(), "Pad Diameter");
+    EXPECT_EQ(Form1->Label56->Caption(), Form1->Edit36->Text());
+    EXPECT_EQ(Form1->Edit36->Text().contains(','), QString(c.separator) == ",");
+    EXPECT_TRUE(Form1->Edit39->isVisible() && Form1->Edit40->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PadstackPanel, PadstackPlated,
+    ::testing::Values(PlatedCase{"Imperial", ".", Imperial, "32", "12", "12", 56.00, 80.00, 0.005, "mils", "10 mils"},
+                      PlatedCase{"Micrometres", ".", Microns, "812.8", "304.8", "304.8", 1422.40, 2032.00, 0.005, "um", "254 um"},
+                      PlatedCase{"MetricComma", ",", Metric, "0,8128", "0,3048", "0,3048", 1.4224, 2.0320, 0.00005, "mm",
+                                 "0,254 mm"},
+                      PlatedCase{"ZeroRing", ".", Imperial, "32", "0", "12", 32.00, 56.00, 0.005, "mils", "10 mils"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PadstackPanel, SpokeWidthFollowsTheHoleBand)
+{
+    Open();
+    const std::pair<const char*, const char*> bands[] = {
+        {"14", "6 mils"}, {"14.5", "8 mils"}, {"22", "8 mils"}, {"124", "20 mils"}, {"125", "25 mils"}, {"250", "25 mils"}};
+    for (const auto& [hole, spoke] : bands) {
+        User::TypeAndEnter(Form1->Edit33, hole);
+        EXPECT_EQ(Form1->Edit40->Text(), spoke) << hole;
+    }
+    EXPECT_EQ(TakeMessages(), QStringList()) << "1 to 250 mils are accepted";
+}
+
+// ---------------------------------------------------------------- refused inputs
+
+struct CheckCase {
+    const char* name;
+    const char* separator;
+    Units units;
+    int mode;
+    std::vector<std::pair<TEdit* TForm1::*, const char*>> before;  // typed first, no Enter
+    TEdit* TForm1::*box;
+    const char* typed;
+    const char* message;
+    const char* reset;
+};
+
+class PadstackChecks : public PadstackPanel, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(PadstackChecks, OneMessageResetAndOneMoreSolve)
+{
+    const CheckCase& c = GetParam();
+    Open(c.separator, c.units);
+    if (c.mode != 0) ChooseMode(c.mode);
+    TakeMessages();
+    for (const auto& [box, text] : c.before) (Form1->*box)->SetText(text);
+    TEdit* box = Form1->*c.box;
+    const int before = Form1->SolveCycles;
+    User::TypeAndEnter(box, c.typed);
+    EXPECT_EQ(TakeMessages(), QStringList{c.message});
+    EXPECT_EQ(box->Text(), c.reset);
+    EXPECT_EQ(Form1->SolveCycles - before, 2) << "Enter's solve and one nested solve";
+    User::PressEnter(box);
+    EXPECT_EQ(TakeMessages(), QStringList()) << "the reset text passes its check";
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PadstackPanel, PadstackChecks,
+    ::testing::Values(
+        CheckCase{"HoleBelowOneMil", ".", Imperial, 0, {}, &TForm1::Edit33, "0.5", "Hole diameter can't be less than 1mil.", "1"},
+        CheckCase{"HoleAbove250Mils", ".", Imperial, 0, {}, &TForm1::Edit33, "300",
+                  "Hole diameter can't be greater than 250mils. Holes larger the 250mils usually need to be routed out.", "250"},
+        CheckCase{"HoleBelowMetric", ".", Metric, 0, {}, &TForm1::Edit33, "0.01", "Hole diameter can't be less than 0.0254mm", "0.0254"},
+        CheckCase{"HoleBelowMetricComma", ",", Metric, 0, {}, &TForm1::Edit33, "0,01", "Hole diameter can't be less than 0,0254mm", "0,0254"},
+        CheckCase{"HoleAboveMetricComma", ",", Metric, 0, {}, &TForm1::Edit33, "7",
+                  "Hole diameter can't be greater than 6,35mm. Holes larger the 6,35mm usually need to be routed out", "6,35"},
+        CheckCase{"HoleBelowMicrons", ".", Microns, 0, {}, &TForm1::Edit33, "20", "Hole diameter can't be less than 25.4um", "25.4"},
+        CheckCase{"HoleBelowMicronsComma", ",", Microns, 0, {}, &TForm1::Edit33, "20", "Hole diameter can't be less than 25,4um", "25,4"},
+        CheckCase{"HoleAboveMicrons", ".", Microns, 0, {}, &TForm1::Edit33, "7000",
+                  "Hole diameter can't be greater than 6350um. Holes larger the 6350um usually need to be routed out", "6350"},
+        CheckCase{"NegativeRing", ".", Imperial, 0, {}, &TForm1::Edit34, "-3", "Annular ring should be greater than zero for plated holes.", "0"},
+        CheckCase{"NegativeIsolation", ".", Imperial, 0, {}, &TForm1::Edit35, "-1",
+                  "Isolation width should be greater than zero for plated holes with thermal reliefs.", "0"},
+        CheckCase{"PadsTooClose", ".", Imperial, 2, {}, &TForm1::Edit33, "40",
+                  "Distance between pads cannont be less than the hole diameter + annular ring x2.", "46"},
+        CheckCase{"PadsTooCloseMicrons", ".", Microns, 2, {{&TForm1::Edit211, "812.8"}, {&TForm1::Edit213, "177.8"}}, &TForm1::Edit33,
+                  "1000", "Distance between pads cannont be less than the hole diameter + annular ring x2.", "1168.4"},
+        CheckCase{"PadsTooCloseRounding", ".", Imperial, 2, {{&TForm1::Edit211, "63"}, {&TForm1::Edit213, "27.98"}}, &TForm1::Edit33,
+                  "40", "Distance between pads cannont be less than the hole diameter + annular ring x2.", "118.96"},
+        CheckCase{"NegativeWidth", ".", Imperial, 2, {}, &TForm1::Edit34, "-1", "Conductor width should be greater than zero.", "0"},
+        CheckCase{"NegativeSpacing", ".", Imperial, 4, {}, &TForm1::Edit35, "-1", "Spacing constraint should be at least zero.", "0"},
+        CheckCase{"LandsTooCloseMicrons", ".", Microns, 5, {{&TForm1::Edit34, "450"}}, &TForm1::Edit33, "400",
+                  "Distance between lands cannont be less than the land diameter.", "450"},
+        CheckCase{"NegativeLand", ".", Imperial, 3, {}, &TForm1::Edit34, "-2", "Land diameter should be greater than zero.", "0"},
+        CheckCase{"NegativeSideA", ".", Imperial, 6, {}, &TForm1::Edit33, "-1", "Side a should be greater than zero.", "0"},
+        CheckCase{"NegativeSideB", ".", Imperial, 6, {}, &TForm1::Edit34, "-1", "Side b should be greater than zero.", "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PadstackPanel, ResetValuesAreWhatTheNewPassShows)
+{
+    Open();
+    User::TypeAndEnter(Form1->Edit34, "-3");
+    EXPECT_EQ(Form1->Edit36->Text(), "32.00 mils") << "a ring of 0: the pads equal the hole";
+    Restart();
+    Open(".", Microns);
+    User::TypeAndEnter(Form1->Edit33, "20");
+    EXPECT_EQ(TakeMessages().size(), 1);
+    ExpectResult(Form1->Edit36->Text(), 25.4 + 2 * 304.8, 0.005, "um");
+}
+
+TEST_F(PadstackPanel, DistanceResetThatComputesAHairAboveItsText)
+{
+    Open();
+    ChooseMode(2);
+    Form1->Edit211->SetText("63");
+    Form1->Edit213->SetText("27.98");
+    User::TypeAndEnter(Form1->Edit33, "40");
+    EXPECT_EQ(TakeMessages().size(), 1);
+    EXPECT_EQ(Form1->Edit33->Text(), "118.96");
+    ExpectResult(Form1->Edit36->Text(), 82.96, 0.005, "mils");
+    ExpectResult(Form1->Edit37->Text(), 9.98, 0.005, "mils");
+    EXPECT_TRUE(Red(Form1->Edit36) && Red(Form1->Edit37));
+    EXPECT_TRUE(Form1->Memo3->isVisible());
+    // Typed by hand, the same distances pass.
+    User::TypeAndEnter(Form1->Edit33, "118.96");
+    Form1->Edit211->SetText("1");
+    Form1->Edit213->SetText("0.64");
+    User::TypeAndEnter(Form1->Edit33, "2.28");
+    EXPECT_EQ(TakeMessages(), QStringList());
+}
+
+TEST_F(PadstackPanel, UndecidedSeparatorResetsReadBack)
+{
+    Open(QString::fromUtf8("\u00b7"), Metric);
+    User::TypeAndEnter(Form1->Edit33, QString::fromUtf8("0\u00b701"));
+    EXPECT_EQ(TakeMessages(), QStringList{"Hole diameter can't be less than 0.0254mm"});
+    EXPECT_EQ(Form1->Edit33->Text(), QString::fromUtf8("0\u00b70254"));
+    EXPECT_TRUE(TakeErrors().isEmpty()) << "the reset text converts";
+}
+
+TEST_F(PadstackPanel, TextThatIsNotANumberIsReported)
+{
+    Open();
+    User::TypeAndEnter(Form1->Edit33, "abc");
+    EXPECT_EQ(TakeErrors().size(), 1);
+    ChooseMode(6);
+    User::TypeAndEnter(Form1->Edit34, "");
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+// ---------------------------------------------------------------- hole types and pad style
+
+struct NonPlatedCase {
+    const char* name;
+    Units units;
+    double hole, inner, tolerance;
+    const char* unit;
+};
+
+class PadstackNonPlated : public PadstackPanel, public ::testing::WithParamInterface<NonPlatedCase> {};
+
+TEST_P(PadstackNonPlated, InternalPadsAreTheHolePlusFiftyMils)
+{
+    const NonPlatedCase& c = GetParam();
+    Open(".", c.units);
+    ChooseHoleType(3);  // "NP MTG #4"
+    EXPECT_EQ(Form1->RadioGroup7->ItemIndex(), 1);
+    EXPECT_FALSE(Form1->RadioGroup7->Enabled());
+    EXPECT_FALSE(Form1->Edit33->Enabled());
+    EXPECT_EQ(Form1->Edit34->Text(), "N/A");
+    EXPECT_EQ(Form1->Edit35->Text(), "N/A");
+    ExpectResult(Form1->Edit36->Text(), c.hole, c.tolerance, c.unit);
+    ExpectResult(Form1->Edit37->Text(), c.inner, c.tolerance, c.unit);
+    ExpectResult(Form1->Edit38->Text(), c.inner, c.tolerance, c.unit);
+    EXPECT_EQ(Form1->Label69->Caption(), "Pad Diameter");
+    EXPECT_FALSE(Form1->Edit39->isVisible());
+    EXPECT_EQ(TakeMessages(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(PadstackPanel, PadstackNonPlated,
+                         ::testing::Values(NonPlatedCase{"Imperial", Imperial, 136.00, 186.00, 0.005, "mils"},
+                                           NonPlatedCase{"Metric", Metric, 3.4544, 4.7244, 0.00005, "mm"},
+                                           NonPlatedCase{"Micrometres", Microns, 3454.40, 4724.40, 0.005, "um"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PadstackPanel, NonPlatedImperialIgnoresTheRingTypedInMillimetres)
+{
+    Open(".", Metric);
+    ChooseHoleType(3);
+    ChooseImperial();
+    ExpectResult(Form1->Edit37->Text(), 186.00, 0.005, "mils");
+    ExpectResult(Form1->Edit38->Text(), 186.00, 0.005, "mils");
+    EXPECT_EQ(Form1->Edit34->Text(), "N/A") << "the unit switch keeps it";
+    EXPECT_EQ(Form1->Edit60->Text(), "mils");
+}
+
+TEST_F(PadstackPanel, CustomHoleTypeRestoresThePlatedPad)
+{
+    Open();
+    User::TypeAndEnter(Form1->Edit33, "50");
+    ChooseHoleType(1);
+    EXPECT_EQ(Form1->Edit33->Text(), "125");
+    ChooseHoleType(0);
+    EXPECT_EQ(Form1->RadioGroup7->ItemIndex(), 0);
+    EXPECT_TRUE(Form1->RadioGroup7->Enabled() && Form1->Edit33->Enabled());
+    EXPECT_EQ(Form1->Edit33->Text(), "32");
+    EXPECT_EQ(Form1->Edit34->Text(), "12.00");
+    EXPECT_EQ(Form1->Edit36->Text(), "56.00 mils");
+    // Picking the item shown runs the choice again.
+    User::TypeAndEnter(Form1->Edit33, "50");
+    ChooseHoleType(0);
+    EXPECT_EQ(Form1->Edit33->Text(), "32");
+}
+
+TEST_F(PadstackPanel, PresetHoleTextsInEachUnit)
+{
+    Open(",", Metric);
+    ChooseHoleType(3);
+    EXPECT_EQ(Form1->Edit33->Text(), "3,4544");
+    Restart();
+    Open(",", Microns);
+    ChooseHoleType(6);
+    EXPECT_EQ(Form1->Edit33->Text(), "5308,6");
+}
+
+TEST_F(PadstackPanel, PadStyleRoundTripKeepsTheSavedTexts)
+{
+    Open();
+    ChooseStyle(1);
+    EXPECT_EQ(Form1->Edit34->Text(), "N/A");
+    ChooseStyle(0);
+    EXPECT_EQ(Form1->Edit34->Text(), "12.00");
+    EXPECT_EQ(Form1->Edit35->Text(), "12.00");
+    Restart();
+    Open(",", Metric);
+    ChooseStyle(1);
+    ChooseStyle(0);
+    EXPECT_EQ(Form1->Edit34->Text(), "0,3048");
+}
+
+struct SavedCase {
+    const char* name;
+    Units units;
+    const char* ring;
+    double pad, relief, tolerance;
+    const char* unit;
+};
+
+class PadstackSavedTexts : public PadstackPanel, public ::testing::WithParamInterface<SavedCase> {};
+
+TEST_P(PadstackSavedTexts, FollowTheUnitsWhileSaved)
+{
+    const SavedCase& c = GetParam();
+    Open();
+    ChooseStyle(1);  // saves "12.00" mils
+    ChooseMetric();
+    if (c.units == Microns) User::Click(Form6->CheckBox3);
+    ChooseStyle(0);
+    EXPECT_EQ(Form1->Edit34->Text(), c.ring);
+    ExpectResult(Form1->Edit36->Text(), c.pad, c.tolerance, c.unit);
+    ExpectResult(Form1->Edit38->Text(), c.relief, c.tolerance, c.unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(PadstackPanel, PadstackSavedTexts,
+                         ::testing::Values(SavedCase{"Millimetres", Metric, "0.3048", 1.4224, 2.0320, 0.00005, "mm"},
+                                           SavedCase{"Micrometres", Microns, "304.8000", 1422.40, 2032.00, 0.005, "um"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PadstackPanel, MicrometreOptionConvertsRingAndIsolationAfterAPreset)
+{
+    Open(".", Metric);
+    ChooseHoleType(3);
+    ChooseMode(2);
+    User::Click(Form6->CheckBox3);
+    EXPECT_EQ(Form1->Edit33->Text(), "2540");
+    EXPECT_EQ(Form1->Edit34->Text(), "304.8");
+    EXPECT_EQ(Form1->Edit35->Text(), "304.8");
+    EXPECT_EQ(Form1->Edit60->Text(), "um");
+    ExpectResult(Form1->Edit36->Text(), 1625.60, 0.005, "um");
+    ExpectResult(Form1->Edit37->Text(), 406.40, 0.005, "um");
+}
+
+// ---------------------------------------------------------------- modes
+
+struct ModeCase {
+    const char* name;
+    const char* separator;
+    Units units;
+    int mode;
+    std::vector<std::pair<TEdit* TForm1::*, const char*>> typed;  // then Enter in the last
+    std::vector<std::pair<TEdit* TForm1::*, double>> results;
+    double tolerance;
+    const char* unit;
+    const char* information;  // Label56's number, or null
+};
+
+class PadstackModes : public PadstackPanel, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(PadstackModes, ReferenceResults)
+{
+    const ModeCase& c = GetParam();
+    Open(c.separator, c.units);
+    ChooseMode(c.mode);
+    for (const auto& [box, text] : c.typed) (Form1->*box)->SetText(text);
+    if (!c.typed.empty()) User::PressEnter(Form1->*c.typed.back().first);
+    EXPECT_EQ(TakeMessages(), QStringList());
+    for (const auto& [box, value] : c.results) {
+        SCOPED_TRACE((Form1->*box)->objectName().toStdString());
+        ExpectResult((Form1->*box)->Text(), value, c.tolerance, c.unit);
+        EXPECT_TRUE(Navy(Form1->*box));
+        EXPECT_EQ((Form1->*box)->Text().contains(','), QString(c.separator) == ",");
+    }
+    if (c.information) {
+        EXPECT_EQ(Form1->Label56->Caption(), c.information);
+    }
+    EXPECT_FALSE(Form1->Memo3->isVisible());
+    EXPECT_FALSE(Form1->Memo5->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PadstackPanel, PadstackModes,
+    ::testing::Values(
+        ModeCase{"PadTh", ".", Imperial, 2, {}, {{&TForm1::Edit36, 64.00}, {&TForm1::Edit37, 16.00}}, 0.005, "mils", "46.00 mils"},
+        ModeCase{"TwoPadTh", ".", Imperial, 4, {}, {{&TForm1::Edit36, 50.00}, {&TForm1::Edit37, 9.00}}, 0.005, "mils", "46.00 mils"},
+        ModeCase{"PadThMicrons", ".", Microns, 2, {}, {{&TForm1::Edit36, 1625.60}, {&TForm1::Edit37, 406.40}}, 0.005, "um", "1.1684 mm"},
+        ModeCase{"TwoPadThMicrons", ".", Microns, 4, {}, {{&TForm1::Edit36, 1270.00}, {&TForm1::Edit37, 228.60}}, 0.005, "um", "1168.40 um"},
+        ModeCase{"PadThMetricComma", ",", Metric, 2, {}, {{&TForm1::Edit36, 1.626}}, 0.0005, "mm", "1,1684 mm"},
+        ModeCase{"PadBga", ".", Imperial, 3, {}, {{&TForm1::Edit36, 15.000}}, 0.0005, "mils", "13.00 mils"},
+        ModeCase{"TwoPadBga", ".", Imperial, 5, {}, {{&TForm1::Edit36, 4.500}}, 0.0005, "mils", "13.00 mils"},
+        ModeCase{"PadBgaMetric", ".", Metric, 3, {}, {{&TForm1::Edit36, 0.2452}}, 0.00005, "mm", "0.4500 mm"},
+        ModeCase{"PadBgaMicrons", ".", Microns, 3, {}, {{&TForm1::Edit36, 245.20}}, 0.005, "um", "450.00 um"},
+        ModeCase{"Corner", ".", Imperial, 6, {},
+                 {{&TForm1::Edit36, 141.42}, {&TForm1::Edit37, 143.00}, {&TForm1::Edit38, 152.00}}, 0.005, "mils", "Pythagorean"},
+        ModeCase{"CornerMetric", ".", Metric, 6, {},
+                 {{&TForm1::Edit36, 3.592}, {&TForm1::Edit37, 3.643}, {&TForm1::Edit38, 3.872}}, 0.0005, "mm", "Pythagorean"},
+        ModeCase{"CornerMicronsComma", ",", Microns, 6, {},
+                 {{&TForm1::Edit36, 3592.10}, {&TForm1::Edit37, 3643.00}, {&TForm1::Edit38, 3872.00}}, 0.005, "um", "Pythagorean"},
+        ModeCase{"CornerHalfwayToEven", ".", Imperial, 6, {{&TForm1::Edit33, "0.5"}, {&TForm1::Edit34, "0"}},
+                 {{&TForm1::Edit37, 2.00}, {&TForm1::Edit38, 12.00}}, 0.005, "mils", "Pythagorean"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PadstackPanel, WarningsTurnResultsRedAndShowTheirMemo)
+{
+    Open();
+    ChooseMode(4);
+    User::TypeAndEnter(Form1->Edit33, "80");
+    ExpectResult(Form1->Edit36->Text(), 30.00, 0.005, "mils");
+    EXPECT_TRUE(Red(Form1->Edit36) && Red(Form1->Edit37));
+    EXPECT_TRUE(Form1->Memo3->isVisible());
+    EXPECT_EQ(Form1->Memo3->Lines(), (QStringList{"Warning!", "Calculated maximum pad diameter",
+                                                  "is smaller than the minimum annular", "ring x2 + hole diameter."}));
+    User::TypeAndEnter(Form1->Edit33, "100");
+    EXPECT_TRUE(Navy(Form1->Edit36));
+    EXPECT_FALSE(Form1->Memo3->isVisible());
+
+    ChooseMode(3);
+    User::TypeAndEnter(Form1->Edit35, "20");
+    EXPECT_LT(ValueOf(Form1->Edit36->Text()), 0);
+    EXPECT_TRUE(Red(Form1->Edit36));
+    EXPECT_TRUE(Form1->Memo5->isVisible());
+    ChooseMode(6);
+    EXPECT_FALSE(Form1->Memo5->isVisible()) << "a new mode hides the warnings";
+    EXPECT_TRUE(Navy(Form1->Edit36));
+}
+
+struct DefaultsCase {
+    const char* name;
+    const char* separator;
+    Units units;
+    int mode;
+    QStringList texts;  // Edit33, Edit34, Edit35, Edit211, Edit213 as far as given
+};
+
+class PadstackDefaults : public PadstackPanel, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(PadstackDefaults, WrittenOnEnteringTheMode)
+{
+    const DefaultsCase& c = GetParam();
+    Open(c.separator, c.units);
+    TEdit* const boxes[] = {Form1->Edit33, Form1->Edit34, Form1->Edit35, Form1->Edit211, Form1->Edit213};
+    for (TEdit* box : boxes) box->SetText("1");  // not what any default reads
+    ChooseMode(c.mode);
+    for (qsizetype i = 0; i < c.texts.size(); ++i) EXPECT_EQ(boxes[i]->Text(), c.texts[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PadstackPanel, PadstackDefaults,
+    ::testing::Values(DefaultsCase{"CornerMicronsComma", ",", Microns, 6, {"2540", "2540"}},
+                      DefaultsCase{"PadBgaMetric", ".", Metric, 3, {"1.00", "0.45", "0.1524"}},
+                      DefaultsCase{"PadBgaMetricComma", ",", Metric, 3, {"1,00", "0,45", "0,1524"}},
+                      DefaultsCase{"TwoPadThImperial", ".", Imperial, 4, {"100", "10", "10", "32", "7"}},
+                      DefaultsCase{"TwoPadThMetric", ",", Metric, 4, {"2,54", "0,2540", "0,2540", "0,8128", "0,1778"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PadstackPanel, EachModeShowsItsOwnControls)
+{
+    Open();
+    TImage* const drawings[] = {Form1->Image5, Form1->Image12, Form1->Image45, Form1->Image10,
+                                Form1->Image66, Form1->Image67, Form1->Image48};
+    // mode: ComboBox2, ComboBox4, Edit33, Edit35, Edit211, Edit37, Edit38, Edit39, BGA note, grid note, square-pin note
+    const bool shown[7][11] = {
+        {1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0}, {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0}, {0, 0, 1, 1, 1, 1, 0, 0, 0, 1, 0},
+        {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0}, {0, 0, 1, 1, 1, 1, 0, 0, 0, 1, 0}, {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0},
+        {0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1}};
+    const int widths[7] = {121, 190, 153, 153, 153, 153, 153};
+    for (int mode : {1, 2, 3, 4, 5, 6, 0}) {
+        SCOPED_TRACE(mode);
+        ChooseMode(mode);
+        QWidget* const controls[] = {Form1->ComboBox2, Form1->ComboBox4, Form1->Edit33, Form1->Edit35,
+                                     Form1->Edit211,   Form1->Edit37,    Form1->Edit38, Form1->Edit39,
+                                     Form1->Label358,  Form1->Label361,  Form1->Label272};
+        for (int i = 0; i < 11; ++i) EXPECT_EQ(controls[i]->isVisible(), shown[mode][i]) << controls[i]->objectName().toStdString();
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(drawings[i]->isVisible(), i == mode);
+        EXPECT_EQ(Form1->Edit37->Width(), widths[mode]);
+        EXPECT_TRUE(Form1->Edit36->isVisible() && Form1->Label61->isVisible());
+    }
+    ChooseMode(2);
+    EXPECT_EQ(Form1->Label63->Caption(), "Spacing Constriant");
+    EXPECT_EQ(Form1->Label76->Caption(), "Hole Diameter");
+    EXPECT_EQ(Form1->Label174->Caption(), "Minimum Annular Ring");
+    EXPECT_EQ(Form1->Edit36->Hint(), "Maximum pad diameter based on spacing constraints and desired conductor width.");
+    ChooseMode(0);
+    EXPECT_EQ(Form1->Edit40->Hint(), "Suggested spoke width for the thermal relief.");
+    EXPECT_EQ(Form1->Label61->Caption(), "Hole Diameter");
+}
+
+// ---------------------------------------------------------------- BGA lands
+
+struct BgaCase {
+    const char* name;
+    const char* separator;
+    Units units;
+    int item;
+    const char* first;  // the list text on entering
+    const char* land;
+    const char* variation;
+};
+
+class PadstackBga : public PadstackPanel, public ::testing::WithParamInterface<BgaCase> {};
+
+TEST_P(PadstackBga, ChosenBallGivesItsLand)
+{
+    const BgaCase& c = GetParam();
+    Open(c.separator, c.units);
+    ChooseMode(1);
+    EXPECT_EQ(Form1->ComboBox4->Text(), c.first);
+    EXPECT_EQ(Form1->ComboBox4->ItemIndex(), -1);
+    EXPECT_EQ(Form1->ComboBox4->ItemCount(), 13);
+    EXPECT_EQ(Form1->Label55->Caption(), "Land Diameter");
+    EXPECT_EQ(Form1->Label56->Caption(), "Larger land variation");
+    User::ChooseComboItem(Form1->ComboBox4, c.item);
+    EXPECT_EQ(Form1->Edit36->Text(), c.land);
+    EXPECT_EQ(Form1->Edit37->Text(), c.variation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PadstackPanel, PadstackBga,
+    ::testing::Values(BgaCase{"Point", ".", Imperial, 4, "0.75 mm", "0.40 mm", "0.45 mm - 0.35 mm"},
+                      BgaCase{"PointEqualLand", ".", Metric, 3, "0.75 mm", "0.40 mm", "0.45 mm - 0.35 mm"},
+                      BgaCase{"Comma", ",", Imperial, 8, "0,75 mm", "0,25 mm", "0,25 mm - 0,20 mm"},
+                      BgaCase{"Micrometres", ".", Microns, 11, "750 um", "150 um", "180 um - 120 um"},
+                      BgaCase{"MicrometresComma", ",", Microns, 11, "750 um", "150 um", "180 um - 120 um"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PadstackPanel, BgaModeLocksUnitsAndSolve)
+{
+    Open();
+    ChooseMode(1);
+    EXPECT_EQ(Form1->Edit36->Text(), "0.55 mm");
+    EXPECT_EQ(Form1->Edit37->Text(), "0.60 mm - 0.50 mm");
+    EXPECT_FALSE(Form1->RadioGroup6->Enabled());
+    EXPECT_FALSE(Form1->Button1->Enabled());
+    const int cycles = Form1->SolveCycles;
+    // Keys reach the list's edit part, where the user types.
+    QWidget* const editPart = Form1->ComboBox4->lineEdit();
+    User::PressEnter(editPart);
+    EXPECT_EQ(Form1->SolveCycles, cycles) << "Enter in the list does nothing";
+    EXPECT_EQ(Form1->ComboBox4->ItemCount(), 13) << "nor adds an item";
+    EXPECT_EQ(Form1->ComboBox4->ItemIndex(), -1) << "nor chooses the item it shows";
+    User::ChooseComboItem(Form1->ComboBox4, 2);
+    Form1->Edit36->SetText("kept");
+    User::PressEnter(editPart);
+    EXPECT_EQ(Form1->Edit36->Text(), "kept");
+    ChooseMode(3);
+    EXPECT_TRUE(Form1->RadioGroup6->Enabled());
+    EXPECT_TRUE(Form1->Button1->Enabled());
+}
+
+TEST_F(PadstackPanel, SwitchAllowsSolveOnlyForThruHoleAndOneConductorBetweenPads)
+{
+    Open();
+    for (int mode = 0; mode < 7; ++mode) {
+        ChooseMode(mode);
+        User::ChooseMenu("ViaProperties1");
+        User::ChooseMenu("Padstacks1");
+        EXPECT_EQ(Form1->Button1->Enabled(), mode == 0 || mode == 2) << mode;
+        EXPECT_TRUE(Form1->RadioGroup6->Enabled()) << mode;
+    }
+    EXPECT_EQ(Form1->Label55->Caption(), "Formula") << "the switch's solve computes corner to corner";
+}
+
+TEST_F(PadstackPanel, BackFromBgaKeepsThePresetsPadStyle)
+{
+    Open();
+    ChooseHoleType(4);  // "NP MTG #6"
+    ChooseMode(1);
+    ChooseMode(0);
+    EXPECT_EQ(Form1->ComboBox2->Text(), "Custom");
+    EXPECT_EQ(Form1->RadioGroup7->ItemIndex(), 1);
+    EXPECT_FALSE(Form1->RadioGroup7->Enabled());
+    EXPECT_FALSE(Form1->Edit33->Enabled());
+    EXPECT_EQ(Form1->Edit33->Text(), "32");
+    EXPECT_EQ(Form1->Edit34->Text(), "N/A") << "the mode's solve writes it";
+}
+
+TEST_F(PadstackPanel, MicrometreOptionRefillsTheBallListInEveryMode)
+{
+    Open(".", Metric);
+    User::Click(Form6->CheckBox3);
+    EXPECT_EQ(Form1->ComboBox4->Text(), "750 um");
+    EXPECT_EQ(Form1->ComboBox4->Item(12), "150 um");
+    ChooseMode(1);
+    User::Click(Form6->CheckBox3);
+    EXPECT_EQ(Form1->ComboBox4->Text(), "0.75 mm");
+    EXPECT_EQ(Form1->ComboBox4->ItemIndex(), -1);
+    EXPECT_EQ(Form1->Edit36->Text(), "0.55 mm");
+    EXPECT_EQ(Form1->Edit37->Text(), "0.60 mm - 0.50 mm");
+}
+
+TEST_F(PadstackPanel, UnitSwitchConvertsEveryLengthBox)
+{
+    Open();
+    ChooseMode(2);
+    ChooseMetric();
+    const QStringList mm = {"2.54", "0.3048", "0.3048", "0.8128", "0.1778"};
+    TEdit* const boxes[] = {Form1->Edit33, Form1->Edit34, Form1->Edit35, Form1->Edit211, Form1->Edit213};
+    TEdit* const units[] = {Form1->Edit59, Form1->Edit60, Form1->Edit61, Form1->Edit212, Form1->Edit214};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(boxes[i]->Text(), mm[i]);
+        EXPECT_EQ(units[i]->Text(), "mm");
+    }
+    ExpectResult(Form1->Edit36->Text(), 1.626, 0.0005, "mm");
+}
+
+}  // namespace
