@@ -73,7 +73,6 @@ TEST_F(SolveTest, ConductorTemperatureTextByTabUnitsAndDecimalMode)
         SCOPED_TRACE(testing::Message() << "tab " << c.tab << " units " << c.units << " sep " << c.separator.toStdString());
         StartProgram(c.separator);
         User::ChooseTab(Form1->TabControl1, c.tab);
-        Form1->RadioGroup6->Button(c.units)->setChecked(true);  // units shown, without the unit switch
         User::TypeAndEnter(Form1->Edit1, "20");
         User::TypeAndEnter(Form1->Edit2, "22");
         if (c.units == 1) {

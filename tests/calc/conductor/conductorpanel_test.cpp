@@ -279,7 +279,7 @@ TEST_F(ConductorPanelTest, ComputedWidthBelowTheThickness)
     EXPECT_EQ(Form1->Edit15->Text(), "0.05") << "nothing is reset";
 }
 
-// Refused inputs: message, reset text, and the run goes on with the value read.
+// Refused inputs: message, reset text, and the run goes on with the value put back.
 struct CheckCase {
     const char* name;
     const char* separator;
@@ -306,8 +306,16 @@ TEST_P(ConductorPanelChecks, MessageAndReset)
     EXPECT_EQ(TakeMessages(), QStringList{c.message});
     EXPECT_EQ(box->Text(), c.reset);
     EXPECT_EQ(Form1->SolveCycles - before, 1) << "no restart";
+    const auto results = [] {
+        QStringList texts;
+        for (TEdit* r : {Form1->Edit16, Form1->Edit17, Form1->Edit20, Form1->Edit48, Form1->Edit78, Form1->Edit406})
+            texts << r->Text();
+        return texts << Form1->Label72->Caption() << Form1->Label320->Caption();
+    };
+    const QStringList refusedRun = results();
     User::PressEnter(box);
     EXPECT_EQ(TakeMessages(), QStringList()) << "the reset value is accepted";
+    EXPECT_EQ(refusedRun, results()) << "the refused run computed with the value put back";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,15 +341,23 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"PlaneMicronsComma", ",", 2, &TForm1::Edit132, "10", "Plane distance can't be less than 25,4um", "25,4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConductorPanelTest, RefusedLengthStillCountsInItsOwnRun)
+TEST_F(ConductorPanelTest, RefusedLengthComputesWithTheBoxAsPutBack)
 {
     Open();
     ChooseIpcVersion(1);
     const double reference = Number(Form1->Edit20->Text());  // 1000 mils
     User::TypeAndEnter(Form1->Edit18, "2000000");
-    EXPECT_NEAR(Number(Form1->Edit20->Text()) / reference, 2000, 1) << "this run computes 2000000 mils";
-    User::PressEnter(Form1->Edit18);
+    EXPECT_EQ(Form1->Edit18->Text(), "1200000");
     EXPECT_NEAR(Number(Form1->Edit20->Text()) / reference, 1200, 1);
+    TakeMessages();
+    // A negative length computed as typed gave negative resistance and power.
+    User::TypeAndEnter(Form1->Edit18, "-5");
+    EXPECT_EQ(TakeMessages(), QStringList{"Minimum conductor length can't be less than 1mil"});
+    EXPECT_EQ(Form1->Edit18->Text(), "1");
+    for (TEdit* r : {Form1->Edit20, Form1->Edit48, Form1->Edit78}) {
+        EXPECT_FALSE(r->Text().startsWith('-')) << r->Text().toStdString();
+    }
+    EXPECT_NEAR(Number(Form1->Edit20->Text()), reference / 1000, 0.000006) << "the resistance of 1 mil";
 }
 
 TEST_F(ConductorPanelTest, HiddenParallelCountIsCheckedToo)
@@ -425,12 +441,11 @@ TEST_F(ConductorPanelTest, ValuesWithoutAResultReadNotApplicable)
     User::TypeAndEnter(Form1->Edit128, "0");
     EXPECT_EQ(TakeMessages(), QStringList{"Parallel conductor count can't be less than 2"});
     EXPECT_EQ(Form1->SolveCycles - before, 1);
-    for (TEdit* box : {Form1->Edit16, Form1->Edit17, Form1->Edit20, Form1->Edit48, Form1->Edit135, Form1->Edit78, Form1->Edit406})
-        EXPECT_EQ(box->Text(), "N/A") << box->objectName().toStdString();
-    EXPECT_EQ(Form1->Label72->Caption(), "N/A");
-    EXPECT_EQ(Form1->Label320->Caption(), "N/A");
+    EXPECT_EQ(Form1->Edit128->Text(), "2");
+    const QString current = Form1->Edit17->Text();
+    EXPECT_NE(current, "N/A") << "the count put back, 2, computes in the same run";
     User::PressEnter(Form1->Edit128);
-    EXPECT_NE(Form1->Edit17->Text(), "N/A") << "the reset count of 2 computes";
+    EXPECT_EQ(Form1->Edit17->Text(), current);
 
     User::TypeAndEnter(Form1->Edit130, "0");
     EXPECT_EQ(Form1->Edit129->Text(), "N/A");

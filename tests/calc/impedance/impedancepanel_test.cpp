@@ -82,14 +82,20 @@ TEST_F(ImpedancePanel, MicrostripFrequency)
     EXPECT_LT(ValueOf(Form1->Edit70->Text()), at500);
 }
 
-TEST_F(ImpedancePanel, ResultThatIsNoNumberShowsTheProgramsText)
+TEST_F(ImpedancePanel, NegativeFrequencyReadsNotApplicable)
 {
     Open();
-    // A negative frequency raises a negative number to a fractional power.
+    // The dispersion model raises the frequency to a fractional power.
     User::TypeAndEnter(Form1->Edit226, "-500");
-    EXPECT_TRUE(Form1->Edit70->Text().endsWith("NAN Ohms")) << Form1->Edit70->Text().toStdString();
-    EXPECT_TRUE(Form1->Label27->Caption().endsWith("NAN"));
+    for (TEdit* r : {Form1->Edit70, Form1->Edit73, Form1->Edit76, Form1->Edit77})
+        EXPECT_EQ(r->Text(), "N/A") << r->objectName().toStdString();
+    EXPECT_EQ(Form1->Label27->Caption(), "N/A");
     EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_TRUE(TakeMessages().isEmpty());
+    // Zero frequency is the static case and computes.
+    User::TypeAndEnter(Form1->Edit226, "0");
+    EXPECT_TRUE(Form1->Edit70->Text().endsWith(" Ohms")) << Form1->Edit70->Text().toStdString();
+    EXPECT_NE(Form1->Edit70->Text(), "N/A");
 }
 
 TEST_F(ImpedancePanel, InnerLayerStructuresImperialAndMetric)
