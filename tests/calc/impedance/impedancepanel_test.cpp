@@ -1,6 +1,7 @@
 // "Conductor Impedance" as a user drives it: the six structures in every unit
 // mode, the checks with their messages, resets and nested solves, the range
 // lines and what the structure selector shows.
+#include <QAccessible>
 #include <QColor>
 #include <cmath>
 
@@ -96,6 +97,53 @@ TEST_F(ImpedancePanel, NegativeFrequencyReadsNotApplicable)
     User::TypeAndEnter(Form1->Edit226, "0");
     EXPECT_TRUE(Form1->Edit70->Text().endsWith(" Ohms")) << Form1->Edit70->Text().toStdString();
     EXPECT_NE(Form1->Edit70->Text(), "N/A");
+}
+
+TEST_F(ImpedancePanel, CopperTextStaysWithTheResultsWhenABoxHoldsNoNumber)
+{
+    struct Case {
+        const char* name;
+        TEdit* TForm1::*box;
+        int copper;  // a weight not chosen before (the choice is stored across the restart)
+    };
+    const Case cases[] = {{"Er", &TForm1::Edit7, 4}, {"width", &TForm1::Edit67, 5}, {"height", &TForm1::Edit68, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        const QString copper = Form1->Label56->Caption();
+        const QStringList results = Results();
+        (Form1->*c.box)->SetText("abc");
+        BaseCopper(c.copper);  // a new thickness, and a solve that stops at the box
+        EXPECT_EQ(TakeErrors().size(), 1);
+        EXPECT_EQ(Form1->Label56->Caption(), copper);
+        EXPECT_EQ(Results(), results);
+        Restart();
+    }
+}
+
+TEST_F(ImpedancePanel, StructureChosenByAnAssistiveToolComputesLikeAClick)
+{
+    Open();
+    EXPECT_NEAR(ValueOf(Form1->Edit70->Text()), 49.7, 0.05);
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(Form1->RadioGroup3->Button(kStripline));
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->actionInterface(), nullptr);
+    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(Form1->RadioGroup3->ItemIndex(), kStripline);
+    EXPECT_FALSE(Form1->Edit226->Visible()) << "the selector's block ran";
+    EXPECT_NEAR(ValueOf(Form1->Edit70->Text()), 28.3, 0.05);
+    EXPECT_TRUE(Form1->Edit70->Text().endsWith(" Ohms"));
+}
+
+TEST_F(ImpedancePanel, CopperTextAfterTheHeadInEveryStructure)
+{
+    Open();
+    const char* const imperial[] = {"2.10 mils", "0.70 mils", "0.70 mils", "0.70 mils", "0.70 mils", "2.10 mils"};
+    for (int item = kMicrostrip; item <= kCoplanar; ++item) {
+        SCOPED_TRACE(item);
+        Structure(item);
+        EXPECT_EQ(Form1->Label56->Caption(), imperial[item]);
+    }
 }
 
 TEST_F(ImpedancePanel, InnerLayerStructuresImperialAndMetric)
