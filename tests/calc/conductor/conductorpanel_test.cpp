@@ -206,8 +206,14 @@ TEST_P(ConductorPanelWidths, WidthForOneAmpere)
     EXPECT_EQ(TakeMessages(), QStringList());
 }
 
+std::string EtchName(const ::testing::TestParamInfo<WidthCase>& info)
+{
+    static const char* const etch[] = {"Etch1to1", "Etch2to1", "EtchNone"};
+    return etch[info.param.etch];
+}
+
 INSTANTIATE_TEST_SUITE_P(ConductorPanel, ConductorPanelWidths,
-                         ::testing::Values(WidthCase{2, 13.3}, WidthCase{0, 15.4}, WidthCase{1, 14.3}));
+                         ::testing::Values(WidthCase{2, 13.3}, WidthCase{0, 15.4}, WidthCase{1, 14.3}), EtchName);
 
 TEST_F(ConductorPanelTest, SolvingForWidthRelabelsLocksTheEtchFactorAndComesBack)
 {
@@ -404,7 +410,12 @@ TEST_P(ConductorPanelWidthReset, CorrectsAndSolvesOnceMore)
 
 INSTANTIATE_TEST_SUITE_P(ConductorPanel, ConductorPanelWidthReset,
                          ::testing::Values(WidthResetCase{".", false, "2.8", "4.2"}, WidthResetCase{",", false, "2,8", "4,2"},
-                                           WidthResetCase{".", true, "50", "105"}));
+                                           WidthResetCase{".", true, "50", "105"}),
+                         [](const auto& info) {
+                             const WidthResetCase& c = info.param;
+                             return std::string(c.microns ? "Micrometres" : "Mils") +
+                                    (std::string(c.separator) == "," ? "Comma" : "Point");
+                         });
 
 TEST_F(ConductorPanelTest, DefaultThicknessIsSlightlyBelowTwoPointOne)
 {

@@ -312,6 +312,8 @@ TEST_P(SendToWavelength, ReadsTheFrequencyInMegahertz)
     EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(WavelengthHandOff, SendToWavelength, testing::Values(".", ","));
+INSTANTIATE_TEST_SUITE_P(WavelengthHandOff, SendToWavelength, testing::Values(".", ","), [](const auto& info) {
+    return std::string(info.param) == "," ? std::string("DecimalComma") : std::string("DecimalPoint");
+});
 
 }  // namespace
