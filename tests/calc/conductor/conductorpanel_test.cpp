@@ -598,6 +598,38 @@ TEST_F(ConductorPanelTest, CurrentModelTextsAndHelp)
     EXPECT_FALSE(Form1->Image69->Visible());
 }
 
+TEST_F(ConductorPanelTest, EtchFactorChoiceShowsItsTextAndPictureOnThePanel)
+{
+    Open();
+    struct Case {
+        int item;
+        const char* text;
+        TImage* TForm1::*shown;
+    };
+    const Case cases[] = {{2, "None", &TForm1::Image69}, {0, "1:1", &TForm1::Image68}, {1, "2:1", &TForm1::Image73}};
+    TImage* TForm1::*const all[] = {&TForm1::Image68, &TForm1::Image73, &TForm1::Image69};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ChooseEtch(c.item);
+        User::ChooseMenu("ConductorProperties1");  // the switch writes them from the Options window's choice
+        EXPECT_EQ(Form1->Label126->Caption(), c.text);
+        for (auto image : all)
+            EXPECT_EQ((Form1->*image)->Visible(), image == c.shown) << (Form1->*image)->objectName().toStdString();
+    }
+}
+
+TEST_F(ConductorPanelTest, ParallelChoiceShowsTheCountAndItsCaption)
+{
+    Open();
+    for (int item : {1, 0, 1}) {
+        SCOPED_TRACE(item);
+        User::ClickRadioItem(Form1->RadioGroup15, item);
+        EXPECT_EQ(Form1->Label236->Visible(), item == 1);
+        EXPECT_EQ(Form1->Edit128->Visible(), item == 1);
+        EXPECT_EQ(Form1->Label18->Caption(), item == 1 ? "Total Cross Section" : "Conductor Cross Section");
+    }
+}
+
 TEST_F(ConductorPanelTest, UnitSwitchResetsOrConvertsTheFirstBox)
 {
     Open();

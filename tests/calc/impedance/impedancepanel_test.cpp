@@ -146,6 +146,24 @@ TEST_F(ImpedancePanel, CopperTextAfterTheHeadInEveryStructure)
     }
 }
 
+TEST_F(ImpedancePanel, ValueOnARangeLimitKeepsItsLineBlack)
+{
+    Open();
+    Structure(kStripline);
+    struct Case {
+        const char* height;
+        bool warned;
+    };
+    // The height line checks 5 to 15 mils, both limits inside.
+    const Case cases[] = {{"15", false}, {"15.01", true}, {"5", false}, {"4.99", true}, {"10", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        User::TypeAndEnter(Form1->Edit68, c.height);
+        EXPECT_EQ(Form1->Label112->FontColor(), c.warned ? kRed : kBlack);
+        EXPECT_EQ(Form1->Label112->Caption().endsWith("Warning!"), c.warned) << Form1->Label112->Caption().toStdString();
+    }
+}
+
 TEST_F(ImpedancePanel, InnerLayerStructuresImperialAndMetric)
 {
     struct Case {
