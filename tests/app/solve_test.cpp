@@ -133,6 +133,32 @@ TEST_F(SolveTest, UpDownPressSolvesTwiceFirstWithTheOldText)
     EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "21");
 }
 
+TEST_F(SolveTest, UpDownPressRunsItsFirstCycleOnTheOldTextAndStoresEachStep)
+{
+    StartProgram(".");
+    User::TypeInto(Form1->Edit1, "20");  // typed, not yet solved
+    TempRise = -1;
+    StoreSetting("Temperature_R", "7");
+    // What the first cycle left, seen when the new text arrives in the box.
+    double riseWhenTextChanges = 0;
+    QString storedWhenTextChanges;
+    int cyclesWhenTextChanges = 0;
+    const int cycles = Form1->SolveCycles;
+    Form1->Edit1->OnChange = [&](TObject*) {
+        riseWhenTextChanges = TempRise;
+        storedWhenTextChanges = ReadSettings({"Temperature_R"}).value("Temperature_R");
+        cyclesWhenTextChanges = Form1->SolveCycles - cycles;
+    };
+    Form1->UpDown1->Press(TUDBtnType::btNext);
+    Form1->Edit1->OnChange = nullptr;
+    EXPECT_EQ(cyclesWhenTextChanges, 1) << "one cycle before the step";
+    EXPECT_DOUBLE_EQ(riseWhenTextChanges, 20) << "the first cycle reads the old text";
+    EXPECT_EQ(storedWhenTextChanges, "20") << "and stores it";
+    EXPECT_EQ(Form1->SolveCycles - cycles, 2);
+    EXPECT_DOUBLE_EQ(TempRise, 21);
+    EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "21");
+}
+
 TEST_F(SolveTest, StepPastTheRiseLimitBringsTheLimitMessage)
 {
     StartProgram(".");
