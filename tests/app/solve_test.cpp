@@ -121,18 +121,6 @@ TEST_F(SolveTest, WireBoxesStopTheCycleOnlyOnTheMechanicalCalculator)
     EXPECT_EQ(TakeErrors(), QStringList({"'five' is not a valid floating point value for Double type"}));
 }
 
-TEST_F(SolveTest, UpDownPressSolvesTwiceFirstWithTheOldText)
-{
-    StartProgram(".");
-    User::TypeAndEnter(Form1->Edit1, "20");
-    const int cycles = Form1->SolveCycles;
-    Form1->UpDown1->Press(TUDBtnType::btNext);
-    EXPECT_EQ(Form1->SolveCycles, cycles + 2);
-    EXPECT_EQ(Form1->Edit1->Text(), "21");
-    EXPECT_DOUBLE_EQ(TempRise, 21);
-    EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "21");
-}
-
 TEST_F(SolveTest, UpDownPressRunsItsFirstCycleOnTheOldTextAndStoresEachStep)
 {
     StartProgram(".");
