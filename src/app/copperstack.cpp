@@ -86,7 +86,7 @@ void TForm1::RadioGroup1Click(TObject* Sender)
     Solve(Sender);
 }
 
-void TForm1::ComputeCopperStack(bool plated)
+void TForm1::ComputeCopperStack(bool plated, bool showText)
 {
     const bool metric = RadioGroup6->ItemIndex() == 1;
     if (ManualCopperMode()) {
@@ -118,7 +118,12 @@ void TForm1::ComputeCopperStack(bool plated)
     }
     if (!plated) PlatingThickness = 0;
     TotalCopperThickness = PlatingThickness + BaseCopperThickness;
+    if (showText) ShowCopperText();
+}
 
+void TForm1::ShowCopperText()
+{
+    const bool metric = RadioGroup6->ItemIndex() == 1;
     if (!metric) {
         Label56->SetCaption(FormatResult("%.2f mils", TotalCopperThickness));
     } else {

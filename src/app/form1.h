@@ -161,7 +161,9 @@ public:
     void SetBaseControlsEnabled(bool enabled);
 
     // ---- Copper stack (copperstack.cpp) and substrate (substrate.cpp)
-    void ComputeCopperStack(bool plated);
+    // With showText false the caller writes the copper text itself, later (ShowCopperText).
+    void ComputeCopperStack(bool plated, bool showText = true);
+    void ShowCopperText();
     void RadioGroup4Click(TObject* Sender);
     void RadioGroup1Click(TObject* Sender);
     // Item texts of " Base Copper Weight " and " Plating Thickness " for the units

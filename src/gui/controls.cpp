@@ -255,7 +255,11 @@ void TPanel::paintEvent(QPaintEvent* e)
 TRadioGroup::TRadioGroup(QWidget* parent) : TControlT<QGroupBox>(parent), group_(new QButtonGroup(this))
 {
     group_->setExclusive(true);
-    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { UserClicked(id); });
+    // An item checked by the mouse, the keyboard or an assistive tool's toggle; an item that
+    // SetItemIndex checks is already the selection, so code changes do not come through twice.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) UserClicked(id);
+    });
 }
 
 QString TRadioGroup::Item(int i) const { return buttons_.at(static_cast<size_t>(i))->text(); }
@@ -386,14 +390,14 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* e)
 
 TCheckBox::TCheckBox(QWidget* parent) : TInputControlT<QCheckBox>(parent)
 {
-    connect(this, &QAbstractButton::clicked, this, [this] { Fire(OnClick, this); });
+    // Every change of state, whoever makes it, and only a change.
+    connect(this, &QAbstractButton::toggled, this, [this] { Fire(OnClick, this); });
 }
 
 void TCheckBox::SetChecked(bool b)
 {
     if (b == isChecked()) return;
     setChecked(b);
-    Fire(OnClick, this);
 }
 
 

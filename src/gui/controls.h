@@ -144,6 +144,9 @@ public:
     void setMaxLength(int n) { SetMaxLength(n); }
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool b) { setReadOnly(b); }
+    // A box without a tab stop is left out of the tab order but still takes focus on a
+    // click, so a result's text can be selected and copied.
+    void setFocusPolicy(Qt::FocusPolicy p) { QLineEdit::setFocusPolicy(p == Qt::NoFocus ? Qt::ClickFocus : p); }
 
     TNotifyEvent OnChange;
     TNotifyEvent OnClick;
@@ -281,7 +284,8 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& s) { setText(s); }
     bool Checked() const { return isChecked(); }
-    // Runs OnClick when the state changes.
+    // Runs OnClick when the state changes; so does a user's change of any kind (mouse,
+    // keyboard, an assistive tool's toggle).
     void SetChecked(bool b);
 
     TNotifyEvent OnClick;

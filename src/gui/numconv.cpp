@@ -286,11 +286,23 @@ QString FormatList(const char* format, const FormatArg* args, std::size_t count)
         if (next >= count) ThrowFormatError(format);
         return args[next++];
     };
+    // Widths and precisions beyond this are refused; checked as they are read, so the
+    // arithmetic on them never overflows.
+    constexpr long long kCountLimit = 100000;
     auto takeCount = [&]() -> long long {
         const FormatArg& a = take();
-        if (a.kind == FormatArg::Kind::Signed) return a.i;
-        if (a.kind == FormatArg::Kind::Unsigned) return static_cast<long long>(a.u);
+        if (a.kind == FormatArg::Kind::Signed && a.i >= -kCountLimit && a.i <= kCountLimit) return a.i;
+        if (a.kind == FormatArg::Kind::Unsigned && a.u <= static_cast<unsigned long long>(kCountLimit))
+            return static_cast<long long>(a.u);
         ThrowFormatError(format);
+    };
+    auto readDigits = [&](const char*& q) -> long long {
+        long long n = 0;
+        while (*q >= '0' && *q <= '9') {
+            n = n * 10 + (*q++ - '0');
+            if (n > kCountLimit) ThrowFormatError(format);
+        }
+        return n;
     };
 
     const char* p = format;
@@ -320,7 +332,7 @@ QString FormatList(const char* format, const FormatArg* args, std::size_t count)
             }
             ++p;
         } else {
-            while (*p >= '0' && *p <= '9') width = (width < 0 ? 0 : width) * 10 + (*p++ - '0');
+            if (*p >= '0' && *p <= '9') width = readDigits(p);
         }
         long long precision = -1;
         if (*p == '.') {
@@ -330,10 +342,9 @@ QString FormatList(const char* format, const FormatArg* args, std::size_t count)
                 precision = takeCount();
                 ++p;
             } else {
-                while (*p >= '0' && *p <= '9') precision = precision * 10 + (*p++ - '0');
+                precision = readDigits(p);
             }
         }
-        if (width > 100000 || precision > 100000) ThrowFormatError(format);
         // The argument decides the length modifier, not the text.
         while (*p && std::strchr("hlLqjzt", *p)) ++p;
         const char conv = *p;

@@ -13,9 +13,15 @@ bool DecimalCommaOff() { return Form1 && Form1->Label165->Caption() == QLatin1St
 QString ResultText(const QString& formatted)
 {
     if (!DecimalCommaOn()) return formatted;
+    // The rule is for the number: a point right after a digit. A unit's point ("Sq.mils")
+    // has none before it, and neither has anything after "+INF" or "-NAN".
     QString shown = formatted;
-    const qsizetype dot = shown.indexOf(QLatin1Char('.'));
-    if (dot >= 0) shown[dot] = QLatin1Char(',');
+    for (qsizetype i = 1; i < shown.size(); ++i) {
+        if (shown[i] == QLatin1Char('.') && shown[i - 1].isDigit()) {
+            shown[i] = QLatin1Char(',');
+            break;
+        }
+    }
     return shown;
 }
 

@@ -12,8 +12,8 @@ bool DecimalCommaOn();
 // True only when the mode is off (the separator is exactly "."); the undecided state fails both tests.
 bool DecimalCommaOff();
 
-// A result formatted with a point, as shown: the first "." becomes "," when the mode is on,
-// so a unit word after the number keeps its point ("12,34 Sq.mils").
+// A result formatted with a point, as shown: the number's first "." becomes "," when the mode
+// is on; a unit word keeps its point ("12,34 Sq.mils", "+INF Sq.mils").
 QString ResultText(const QString& formatted);
 
 // printf-style formatting followed by the result text rule.

@@ -73,7 +73,6 @@ TEST_F(SolveTest, ConductorTemperatureTextByTabUnitsAndDecimalMode)
         SCOPED_TRACE(testing::Message() << "tab " << c.tab << " units " << c.units << " sep " << c.separator.toStdString());
         StartProgram(c.separator);
         User::ChooseTab(Form1->TabControl1, c.tab);
-        Form1->RadioGroup6->Button(c.units)->setChecked(true);  // units shown, without the unit switch
         User::TypeAndEnter(Form1->Edit1, "20");
         User::TypeAndEnter(Form1->Edit2, "22");
         if (c.units == 1) {
@@ -122,14 +121,28 @@ TEST_F(SolveTest, WireBoxesStopTheCycleOnlyOnTheMechanicalCalculator)
     EXPECT_EQ(TakeErrors(), QStringList({"'five' is not a valid floating point value for Double type"}));
 }
 
-TEST_F(SolveTest, UpDownPressSolvesTwiceFirstWithTheOldText)
+TEST_F(SolveTest, UpDownPressRunsItsFirstCycleOnTheOldTextAndStoresEachStep)
 {
     StartProgram(".");
-    User::TypeAndEnter(Form1->Edit1, "20");
+    User::TypeInto(Form1->Edit1, "20");  // typed, not yet solved
+    TempRise = -1;
+    StoreSetting("Temperature_R", "7");
+    // What the first cycle left, seen when the new text arrives in the box.
+    double riseWhenTextChanges = 0;
+    QString storedWhenTextChanges;
+    int cyclesWhenTextChanges = 0;
     const int cycles = Form1->SolveCycles;
+    Form1->Edit1->OnChange = [&](TObject*) {
+        riseWhenTextChanges = TempRise;
+        storedWhenTextChanges = ReadSettings({"Temperature_R"}).value("Temperature_R");
+        cyclesWhenTextChanges = Form1->SolveCycles - cycles;
+    };
     Form1->UpDown1->Press(TUDBtnType::btNext);
-    EXPECT_EQ(Form1->SolveCycles, cycles + 2);
-    EXPECT_EQ(Form1->Edit1->Text(), "21");
+    Form1->Edit1->OnChange = nullptr;
+    EXPECT_EQ(cyclesWhenTextChanges, 1) << "one cycle before the step";
+    EXPECT_DOUBLE_EQ(riseWhenTextChanges, 20) << "the first cycle reads the old text";
+    EXPECT_EQ(storedWhenTextChanges, "20") << "and stores it";
+    EXPECT_EQ(Form1->SolveCycles - cycles, 2);
     EXPECT_DOUBLE_EQ(TempRise, 21);
     EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "21");
 }

@@ -19,30 +19,46 @@ struct Expected {
     bool planeVisible;
     QString enabledControls;  // the shared inputs left enabled, by name
     int solves, solvesWithComma;
+    // 'y' enabled, 'n' disabled, '-' left as it was: plane group, GroupBox3, GroupBox4, GroupBox31.
+    const char* groups;
+    QString information;  // the Information panel's slots left visible, by name
+    bool copperSlotKept;  // the switch leaves Label56 to the calculation
 };
 
 // Independent statement of the per-calculator states, by enabled control names.
 const Expected kExpected[] = {
-    {0, " Passive Circuits ", 2, 0, true, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 3, 5},
-    {1, " Passive Circuits ", 6, 0, true, 169, false, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 3, 4},
-    {2, " Conductor Layer ", 2, 1, true, 81, true, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit66 Edit1 Edit2 RadioGroup6 Button1", 3, 5},
-    {3, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3},
-    {4, " Differential Layer ", 6, 0, true, 169, false, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 3, 3},
-    {5, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3},
-    {6, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 2, 3},
-    {7, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup4 RadioGroup1 Edit136 Edit2 RadioGroup6 Button1", 2, 3},
-    {8, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3},
-    {9, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3},
-    {10, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3},
-    {11, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3},
-    {12, " Conductor Layer ", 2, -1, false, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 2, 3},
-    {13, " Inductor Geometry ", 4, 0, true, 169, false, "RadioGroup6 Button1", 3, 4},
-    {14, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3},
-    {15, " Conductor Layer ", 2, -1, false, 81, true, "Edit2 Button1", 2, 3},
-    {16, " Layer Set ", 3, 1, true, 81, true, "ComboBox1 Edit7 Edit66 Edit1 Edit2 RadioGroup6 Button1", 3, 3},
-    {17, " Conductor Layer ", 2, 0, false, 81, true, "RadioGroup6 Button1", 3, 4},
-    {18, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3},
+    {0, " Passive Circuits ", 2, 0, true, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 3, 5, "n---", "Label55 Label56", false},
+    {1, " Passive Circuits ", 6, 0, true, 169, false, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 3, 4,
+     "---y", "Label55 Label56 Label23 Label27", true},
+    {2, " Conductor Layer ", 2, 1, true, 81, true, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit66 Edit1 Edit2 RadioGroup6 Button1", 3, 5,
+     "nyyy", "Label55 Label56 Label319 Label320 Label23 Label27 Label147 Label106 Label110 Label41 Label72", true},
+    {3, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", true},
+    {4, " Differential Layer ", 6, 0, true, 169, false, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 3, 3,
+     "n--y", "Label55 Label56 Label319 Label23 Label396 Label397 Label398 Label403", true},
+    {5, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
+    {6, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 2, 3,
+     "n---", "Label55 Label56", true},
+    {7, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup4 RadioGroup1 Edit136 Edit2 RadioGroup6 Button1", 2, 3, "n-y-",
+     "Label55 Label56", false},
+    {8, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
+    {9, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
+    {10, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---", "Label55 Label56 Label319 Label320", false},
+    {11, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
+    {12, " Conductor Layer ", 2, -1, false, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
+    {13, " Inductor Geometry ", 4, 0, true, 169, false, "RadioGroup6 Button1", 3, 4, "n---", "Label55 Label56", false},
+    {14, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---", "Label55 Label56", false},
+    {15, " Conductor Layer ", 2, -1, false, 81, true, "Edit2 Button1", 2, 3, "n-y-", "Label55 Label56", false},
+    {16, " Layer Set ", 3, 1, true, 81, true, "ComboBox1 Edit7 Edit66 Edit1 Edit2 RadioGroup6 Button1", 3, 3, "yyy-",
+     "Label55 Label56 Label319 Label320 Label23 Label27 Label350 Label398 Label106 Label110 Label284 Label285 Label41 Label72 "
+     "Edit227 UpDown6",
+     false},
+    {17, " Conductor Layer ", 2, 0, false, 81, true, "RadioGroup6 Button1", 3, 4, "n---", "Label55 Label56", false},
+    {18, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---", "Label55 Label56", false},
 };
+
+// A control's own enabled flag, whatever its containers say.
+bool OwnEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
+bool OwnVisible(const QWidget* w) { return !(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden)); }
 
 QString EnabledSharedInputs()
 {
@@ -54,15 +70,64 @@ QString EnabledSharedInputs()
         {"Button1", Form1->Button1},
     };
     for (const auto& [name, w] : controls)
-        if (w->isEnabled()) on << name;
+        if (OwnEnabled(w)) on << name;
     return on.join(' ');
 }
 
-void CheckSwitch(const Expected& e, bool comma)
+std::vector<QWidget*> InformationSlots()
+{
+    return {Form1->Label55,  Form1->Label56,  Form1->Label319, Form1->Label320, Form1->Label23,  Form1->Label27,
+            Form1->Label147, Form1->Label350, Form1->Label396, Form1->Label397, Form1->Label398, Form1->Label403,
+            Form1->Label106, Form1->Label110, Form1->Label284, Form1->Label285, Form1->Label41,  Form1->Label72,
+            Form1->Edit227,  Form1->UpDown6};
+}
+
+QString VisibleInformation()
+{
+    QStringList on;
+    for (QWidget* w : InformationSlots())
+        if (OwnVisible(w)) on << w->objectName();
+    return on.join(' ');
+}
+
+std::vector<QWidget*> LeftAloneGroups() { return {Form1->RadioGroup5, Form1->GroupBox3, Form1->GroupBox4, Form1->GroupBox31}; }
+
+// Everything a switch leaves in the shared controls and the Information panel, as text.
+QStringList WholeState()
+{
+    QStringList out;
+    out << QString::number(CurrentCalculator) << QString::number(Form1->TabControl1->TabIndex())
+        << ReadSettings({"Program"}).value("Program");
+    for (int i = 0; i < TForm1::CalculatorCount; ++i) out << QString::number(Form1->CalculatorBox(i)->Visible());
+    for (TRadioGroup* g : {Form1->RadioGroup3, Form1->RadioGroup5})
+        out << g->Caption() << g->Items().join('|') << QString::number(g->ItemIndex()) << QString::number(OwnEnabled(g))
+            << QString::number(OwnVisible(g)) << QString::number(g->Top()) << QString::number(g->Height()) << g->Hint();
+    out << EnabledSharedInputs() << VisibleInformation();
+    for (QWidget* w : LeftAloneGroups()) out << QString::number(OwnEnabled(w));
+    for (QWidget* w : InformationSlots()) {
+        out << QString::number(w->x()) << QString::number(w->y()) << QString::number(OwnEnabled(w));
+        if (auto* l = qobject_cast<TLabel*>(w)) out << l->Caption();
+    }
+    return out;
+}
+
+// preset: the enabled state put into the groups a switch may leave alone, before it runs.
+void CheckSwitch(const Expected& e, bool comma, bool preset)
 {
     SCOPED_TRACE(testing::Message() << "calculator " << e.n << (comma ? " (comma)" : ""));
+    for (QWidget* w : LeftAloneGroups()) w->setEnabled(preset);
+    // What the switch itself leaves in the copper slot, before any solve writes it.
+    Form1->Label56->SetCaption("before");
+    QString copperSlot;
+    auto& condition = Form1->SwitchConditions[static_cast<size_t>(e.n)];
+    const auto own = condition;
+    condition = [&copperSlot, own] {
+        copperSlot = Form1->Label56->Caption();
+        if (own) own();
+    };
     const int before = Form1->SolveCycles;
     User::ChooseTab(Form1->TabControl1, e.n);
+    condition = own;
     EXPECT_EQ(Form1->SolveCycles - before, comma ? e.solvesWithComma : e.solves);
     EXPECT_EQ(CurrentCalculator, e.n);
     EXPECT_EQ(Form1->TabControl1->TabIndex(), e.n);
@@ -78,29 +143,69 @@ void CheckSwitch(const Expected& e, bool comma)
     const QString firstPlane = e.n == 16 ? "Via Properties" : (comma && e.n != 4) ? "0,5oz / 1oz" : "0.5oz / 1oz";
     EXPECT_EQ(Form1->RadioGroup5->Item(0), firstPlane);
     EXPECT_EQ(EnabledSharedInputs(), e.enabledControls);
+    const std::vector<QWidget*> groups = LeftAloneGroups();
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const char state = e.groups[i];
+        EXPECT_EQ(OwnEnabled(groups[i]), state == '-' ? preset : state == 'y') << groups[i]->objectName().toStdString();
+    }
+    EXPECT_EQ(VisibleInformation(), e.information);
+    EXPECT_EQ(copperSlot, e.copperSlotKept ? QString("before") : QString("N/A"));
 }
 
 TEST_F(SwitchTest, EveryCalculatorLeavesItsStatesProgramAndSolveCount)
 {
     StartProgram(".");
-    for (const Expected& e : kExpected) CheckSwitch(e, false);
+    for (const Expected& e : kExpected) CheckSwitch(e, false, true);
 }
 
 TEST_F(SwitchTest, CommaModeRefillsThePlaneGroupWithTheCommaItem)
 {
     StartProgram(",");
-    for (const Expected& e : kExpected) CheckSwitch(e, true);
+    for (const Expected& e : kExpected) CheckSwitch(e, true, false);
 }
 
-TEST_F(SwitchTest, MenuItemAndTabChooseTheSameCalculator)
+TEST_F(SwitchTest, MenuItemAndTabLeaveTheSameWholeState)
+{
+    static const char* const menuItems[] = {
+        "SignalProperties1", "RFImpedances1", "ConductorProperties1", "ConversionData1", "DifferentialPairs1",
+        "EmbeddedRs1",       "ErEffective1",  "FuseCurrent1",         "Mechanical1",     "ConductorSpacing1",
+        "OhmsLaw1",          "Padstacks1",    "PDNImpedance1",        "PlanarInductors1", "PPMCalculator1",
+        "ThermalManagement1", "ViaProperties1", "WavelengthCalculator1", "XlXCReactance1",
+    };
+    StartProgram(".");
+    for (int n = 0; n < TForm1::CalculatorCount; ++n) {
+        SCOPED_TRACE(testing::Message() << "calculator " << n);
+        // From the same calculator each time, so what a switch leaves alone is alike too.
+        const int from = n == 2 ? 16 : 2;
+        User::ChooseTab(Form1->TabControl1, from);
+        int before = Form1->SolveCycles;
+        User::ChooseMenu(QString::fromLatin1(menuItems[n]));
+        const QStringList byMenu = WholeState() << QString::number(Form1->SolveCycles - before);
+        User::ChooseTab(Form1->TabControl1, from);
+        before = Form1->SolveCycles;
+        User::ChooseTab(Form1->TabControl1, n);
+        const QStringList byTab = WholeState() << QString::number(Form1->SolveCycles - before);
+        EXPECT_EQ(byMenu, byTab);
+    }
+}
+
+TEST_F(SwitchTest, SolveButtonOnThePadCalculatorFollowsThePadType)
 {
     StartProgram(".");
-    User::ChooseMenu("DifferentialPairs1");
-    const QString viaMenu = Form1->RadioGroup3->Items().join('|');
-    User::ChooseTab(Form1->TabControl1, 2);
-    User::ChooseTab(Form1->TabControl1, 4);
-    EXPECT_EQ(Form1->RadioGroup3->Items().join('|'), viaMenu);
-    EXPECT_EQ(CurrentCalculator, 4);
+    bool allows = false;
+    Form1->PadTypeAllowsSolve = [&allows] { return allows; };
+    User::ChooseTab(Form1->TabControl1, TForm1::Padstack);
+    EXPECT_FALSE(Form1->Button1->Enabled()) << "a pad type without a solve";
+    // Every other calculator turns it on again, the units choice off where it has none.
+    for (int n : {TForm1::Reactance, TForm1::PpmXtal, TForm1::OhmsLaw, TForm1::ConductorImpedance}) {
+        User::ChooseTab(Form1->TabControl1, TForm1::Padstack);
+        User::ChooseTab(Form1->TabControl1, n);
+        EXPECT_TRUE(Form1->Button1->Enabled()) << n;
+    }
+    allows = true;
+    User::ChooseTab(Form1->TabControl1, TForm1::Padstack);
+    EXPECT_TRUE(Form1->Button1->Enabled());
+    Form1->PadTypeAllowsSolve = nullptr;
 }
 
 TEST_F(SwitchTest, TabIndexOutsideTheCalculatorsChangesNothing)

@@ -1,5 +1,7 @@
 // The library's event rules, pinned on real widgets.
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QWidget>
 
@@ -374,6 +376,101 @@ TEST_F(ControlsTest, ShapePaintsItsBrushColour)
     const QImage img = lamp.grab().toImage();
     EXPECT_EQ(img.pixelColor(10, 10), QColor(Qt::green));
     EXPECT_EQ(lamp.Shape(), TShape::Kind::Circle);
+}
+
+// ---------------------------------------------------------------- assistive tools
+
+// What a screen reader does: the control's accessibility action by name.
+void DoAccessibleAction(QWidget* w, const QString& action)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(action)) << actions->actionNames().join(",").toStdString();
+    actions->doAction(action);
+}
+
+TEST_F(ControlsTest, RadioItemToggledByAnAssistiveToolRunsClickLikeTheMouse)
+{
+    TRadioGroup group(&window);
+    group.resize(150, 100);
+    group.SetItems({"Microstrip", "Stripline"});
+    group.SetItemIndex(0);
+    Counter clicks;
+    group.OnClick = clicks.handler();
+    window.show();
+
+    DoAccessibleAction(group.Button(1), QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(group.Button(1)->isChecked());
+    EXPECT_EQ(group.ItemIndex(), 1);
+    EXPECT_EQ(clicks.n, 1);
+    // The checked item stays checked and runs nothing again.
+    DoAccessibleAction(group.Button(1), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(group.ItemIndex(), 1);
+    EXPECT_EQ(clicks.n, 1);
+    // Code still runs the handler only on a change, and once.
+    group.SetItemIndex(0);
+    EXPECT_EQ(clicks.n, 2);
+    group.SetItemIndex(0);
+    EXPECT_EQ(clicks.n, 2);
+}
+
+TEST_F(ControlsTest, CheckBoxToggledByAnAssistiveToolRunsClickLikeTheMouse)
+{
+    TCheckBox box(&window);
+    box.SetCaption("Use Microns");
+    box.resize(120, 20);
+    Counter clicks;
+    box.OnClick = clicks.handler();
+    window.show();
+    DoAccessibleAction(&box, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(box.Checked());
+    EXPECT_EQ(clicks.n, 1);
+    DoAccessibleAction(&box, QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(box.Checked());
+    EXPECT_EQ(clicks.n, 2);
+    box.SetChecked(false);
+    EXPECT_EQ(clicks.n, 2) << "no change from code, no handler";
+}
+
+TEST_F(ControlsTest, ButtonPressedByAnAssistiveToolRunsClickLikeTheMouse)
+{
+    TButton button(&window);
+    button.SetCaption("Solve!");
+    button.resize(80, 24);
+    Counter clicks;
+    button.OnClick = clicks.handler();
+    window.show();
+    DoAccessibleAction(&button, QAccessibleActionInterface::pressAction());
+    // The press is shown for a moment before it clicks.
+    QTRY_COMPARE(clicks.n, 1);
+}
+
+TEST_F(ControlsTest, BoxWithoutTabStopTakesFocusOnAClickButNotOnTab)
+{
+    TEdit input(&window), result(&window), next(&window);
+    result.move(0, 30);
+    next.move(0, 60);
+    // As a window definition sets up a read-only result box without a tab stop.
+    result.setReadOnly(true);
+    result.setFocusPolicy(Qt::NoFocus);
+    result.SetText("28.303 Ohms");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    input.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&input, Qt::Key_Tab);
+    EXPECT_TRUE(next.hasFocus()) << "the tab order passes the result box by";
+
+    QTest::mouseClick(&result, Qt::LeftButton, {}, result.rect().center());
+    EXPECT_TRUE(result.hasFocus());
+    QTest::keyClick(&result, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(result.selectedText(), "28.303 Ohms");
+    QTest::keyClick(&result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "28.303 Ohms");
+    EXPECT_EQ(result.Text(), "28.303 Ohms") << "still read-only";
 }
 
 }  // namespace

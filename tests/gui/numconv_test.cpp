@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -346,6 +347,31 @@ TEST_F(NumConv, FormatRejectsMismatchedOrMissingArguments)
     expectInvalid("value %", 1);
     expectInvalid("%k", 1);
     expectInvalid("%n", 1);
+}
+
+TEST_F(NumConv, FormatRefusesWidthsAndPrecisionsBeyondItsLimitWithoutOverflow)
+{
+    struct Case {
+        const char* name;
+        std::function<QString()> call;
+    };
+    const Case refused[] = {
+        {"twenty-digit width", [] { return Format("%99999999999999999999d", 1); }},
+        {"twenty-digit precision", [] { return Format("%.99999999999999999999f", 1.0); }},
+        {"width just past the limit", [] { return Format("%100001d", 1); }},
+        {"star width of the most negative int", [] { return Format("%*d", std::numeric_limits<int>::min(), 1); }},
+        {"star width of the most negative long long", [] { return Format("%*d", std::numeric_limits<long long>::min(), 1); }},
+        {"star precision of the largest unsigned", [] { return Format("%.*f", std::numeric_limits<unsigned long long>::max(), 1.0); }},
+        {"star width past the limit", [] { return Format("%*d", 100001, 1); }},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(c.call(), Exception);
+    }
+    // At the limit and below, as the C library does.
+    EXPECT_EQ(Format("%100000d", 1).size(), 100000);
+    EXPECT_EQ(Format("%*d|", -4, 7), "7   |");
+    EXPECT_EQ(Format("%.*f", 2, 1.5), "1.50");
 }
 
 }  // namespace

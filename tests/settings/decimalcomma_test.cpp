@@ -4,6 +4,8 @@
 #include "fixture.h"
 #include "settings/decimalcomma.h"
 
+#include <limits>
+
 namespace {
 
 using DecimalCommaTest = ProgramTest;
@@ -39,6 +41,41 @@ TEST_F(DecimalCommaTest, ResultTextTurnsOnlyTheFirstPoint)
     EXPECT_EQ(FormatResult("%.2f Sq.mils", 2.5), "2,50 Sq.mils");
     EXPECT_EQ(ResultText("N/A"), "N/A");
     EXPECT_EQ(Twin("4.6", "4,6"), "4,6");
+}
+
+TEST_F(DecimalCommaTest, OnlyTheNumbersPointTurnsIntoAComma)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* format;
+        double value;
+        const char *comma, *point;
+    };
+    const Case cases[] = {
+        {"%.2f Sq.mils", inf, "+INF Sq.mils", "+INF Sq.mils"},
+        {"%.2f Sq.mils", -inf, "-INF Sq.mils", "-INF Sq.mils"},
+        {"%.4f Sq.mm", nan, "+NAN Sq.mm", "+NAN Sq.mm"},
+        {"%.0f Sq.mils", 12, "12 Sq.mils", "12 Sq.mils"},
+        {"%.2f Sq.um", 1.25, "1,25 Sq.um", "1.25 Sq.um"},
+        {"%.1f Warning!", 0.5, "0,5 Warning!", "0.5 Warning!"},
+    };
+    for (const QString& sep : {QString(","), QString(".")}) {
+        StartProgram(sep);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.format << " of " << c.value << " with " << sep.toStdString());
+            EXPECT_EQ(FormatResult(c.format, c.value), sep == "," ? c.comma : c.point);
+        }
+        Restart();
+    }
+}
+
+TEST_F(DecimalCommaTest, NonFiniteFusingCrossSectionKeepsItsUnit)
+{
+    StartProgram(",");
+    User::ChooseMenu("FuseCurrent1");
+    User::TypeAndEnter(Form1->Edit140, "1e308");
+    EXPECT_EQ(Form1->Edit159->Text(), "+INF Sq.mils");
 }
 
 TEST_F(DecimalCommaTest, PointAndUndecidedModesShowResultsWithAPoint)

@@ -155,7 +155,33 @@ TEST_F(StartupTest, ATemperatureWithAFractionIsRestoredAsStored)
 
 TEST_F(StartupTest, SplashStatusTextsFollowTheProgress)
 {
-    StartProgram(".");
+    StartProgram(".", false);
+    // The caption as each new position arrives is the one the previous step left.
+    QStringList captions;
+    QObject::connect(Form4->ProgressBar1, &QProgressBar::valueChanged,
+                     [&captions](int) { captions << Form4->Label3->Caption(); });
+    Form1->Show();
+    // The bar starts at 0, so the first change is to 1; the last is back to 0 after 100.
+    ASSERT_EQ(captions.size(), 101);
+    auto after = [&captions](int p) { return captions.at(p); };
+    struct Case {
+        int position;
+        const char* text;
+    };
+    // Where each text starts and ends; on the bounds themselves the text is left as it was.
+    const Case cases[] = {
+        {0, "Loading."},  {9, "Loading."},  {10, "Loading."},  {11, "Loading.."},   {19, "Loading.."},
+        {20, "Loading.."}, {21, "Loading..."}, {29, "Loading..."}, {30, "Loading..."}, {31, "Loading...."},
+        {39, "Loading...."}, {40, "Loading...."}, {41, "Reading registry keys."}, {49, "Reading registry keys."},
+        {50, "Reading registry keys."}, {51, "Reading registry keys.."}, {59, "Reading registry keys.."},
+        {60, "Reading registry keys.."}, {61, "Reading registry keys..."}, {69, "Reading registry keys..."},
+        {70, "Reading registry keys..."}, {71, "Reading registry keys..."}, {79, "Reading registry keys..."},
+        {80, "Reading registry keys..."}, {81, "Starting program."}, {84, "Starting program."},
+        {85, "Starting program."}, {86, "Starting program.."}, {89, "Starting program.."}, {90, "Starting program.."},
+        {91, "Starting program..."}, {94, "Starting program..."}, {95, "Starting program..."},
+        {96, "Starting program...."}, {99, "Starting program...."}, {100, "Starting program...."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(after(c.position), c.text) << "at " << c.position;
     EXPECT_EQ(Form4->Label3->Caption(), "Starting program....");
 }
 

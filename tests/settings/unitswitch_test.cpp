@@ -1,5 +1,7 @@
 // The unit switch and the micrometre option: conversions by rule, unit texts,
 // copper lists, the stored choice, and a box that holds no number.
+#include <functional>
+
 #include "app/form1.h"
 #include "fixture.h"
 #include "settings/options.h"
@@ -101,6 +103,54 @@ TEST_F(UnitSwitchTest, RulesAndRounding)
     EXPECT_EQ(Form1->Edit80->Text(), "10");
 }
 
+TEST_F(UnitSwitchTest, AreaAndLengthRowsThroughTheMicrometreStep)
+{
+    StartProgram(".");
+    const Box area = AddBox(UnitOrder::PlaneArea, LengthRule::A, "5");
+    const Box length = AddBox(UnitOrder::ViaHole, LengthRule::L, "10");
+    const Box millimetres = AddBox(UnitOrder::ViaLength, LengthRule::M, "10");
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char *area, *areaUnit, *length, *lengthUnit, *millimetres;
+    };
+    const Step steps[] = {
+        {"to metric", [] { ChooseUnits(1); }, "3225.8065", "Sq.mm", "0.254", "mm", "0.254"},
+        {"to micrometres", [] { SetMicrons(true); }, "3225806500", "Sq.um", "254", "um", "0.254"},
+        {"to imperial from micrometres", [] { ChooseUnits(0); }, "5", "mils", "10", "mils", "10"},
+        {"to metric straight into micrometres", [] { ChooseUnits(1); }, "3225806451.6129", "Sq.um", "254", "um", "0.254"},
+        {"back to millimetres", [] { SetMicrons(false); }, "3225.8065", "Sq.mm", "0.254", "mm", "0.254"},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.name);
+        st.act();
+        EXPECT_EQ(area.input->Text(), st.area);
+        EXPECT_EQ(area.unit->Text(), st.areaUnit);
+        EXPECT_EQ(length.input->Text(), st.length);
+        EXPECT_EQ(length.unit->Text(), st.lengthUnit);
+        EXPECT_EQ(millimetres.input->Text(), st.millimetres) << "millimetres only, whatever the option";
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+TEST_F(UnitSwitchTest, CommaModeKeepsCommaTextsAcrossTheRoundTrip)
+{
+    StartProgram(",");
+    User::ChooseMenu("ConductorProperties1");
+    ChooseUnits(1);
+    EXPECT_EQ(Form1->Edit15->Text(), "1,27") << "the metric width default in comma mode";
+    EXPECT_EQ(Form1->RadioGroup4->Item(0), "9um");
+    ChooseUnits(0);
+    const QStringList base = Form1->RadioGroup4->Items();
+    const QStringList plating = Form1->RadioGroup1->Items();
+    EXPECT_EQ(base.mid(0, 4), QStringList({"0,25oz", "0,5oz", "1oz", "1,5oz"}));
+    EXPECT_EQ(base.at(5), "2,5oz");
+    EXPECT_EQ(plating.mid(0, 4), QStringList({"Bare PCB", "0,5oz", "1oz", "1,5oz"}));
+    EXPECT_EQ(plating.at(5), "2,5oz");
+    EXPECT_EQ(Form1->RadioGroup5->Item(0), QString("1oz")) << "the unit switch's own plane items";
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
 TEST_F(UnitSwitchTest, MicrometresToImperialRoundsToHundredthsOfAMil)
 {
     StartProgram(".");
@@ -173,7 +223,7 @@ TEST_F(UnitSwitchTest, MicronsInImperialUnitsOnlySolves)
     const int cycles = Form1->SolveCycles;
     SetMicrons(true);
     EXPECT_EQ(box.input->Text(), "10");
-    EXPECT_GT(Form1->SolveCycles, cycles);
+    EXPECT_EQ(Form1->SolveCycles - cycles, 1) << "one recalculation, nothing converted";
     EXPECT_EQ(ReadSettings({"Microns"}).value("Microns"), "");
 }
 

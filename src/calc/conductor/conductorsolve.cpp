@@ -101,52 +101,62 @@ void TForm1::SolveConductorProperties()
     const bool parallel = RadioGroup15->ItemIndex() == 1;
     // The modifier formulas never solve for a width, whatever " Solve For " says.
     const bool forWidth = ipc != currentmodel::WithModifiers && RadioGroup8->ItemIndex() == 1;
-    auto refuse = [](const QString& message, TEdit* box, const QString& reset) {
+    // A refused value: its message, the box put back, and the run goes on with what the box shows.
+    auto refuse = [](const QString& message, TEdit* box, const QString& reset, double& value, double resetValue) {
         ShowMessage(message);
         box->SetText(reset);
+        value = resetValue;
     };
     const QString smallestMetric = microns ? Twin(QStringLiteral("25.4"), QStringLiteral("25,4"))
                                            : Twin(QStringLiteral("0.0254"), QStringLiteral("0,0254"));
     const QString smallestUnit = smallestMetric + (microns ? QStringLiteral("um") : QStringLiteral("mm"));
 
-    // Length: the maximum first; a refused value still counts in this run.
+    // Length: the maximum first.
     ConductorLength = StrToFloat(Edit18->Text()) / boxScale;
     if (!metric) {
         if (ConductorLength > 1200000)
-            refuse(QStringLiteral("Max conductor length can't be greater than 1200000mils"), Edit18, QStringLiteral("1200000"));
+            refuse(QStringLiteral("Max conductor length can't be greater than 1200000mils"), Edit18, QStringLiteral("1200000"),
+                   ConductorLength, 1200000);
         if (ConductorLength < 1)
-            refuse(QStringLiteral("Minimum conductor length can't be less than 1mil"), Edit18, QStringLiteral("1"));
+            refuse(QStringLiteral("Minimum conductor length can't be less than 1mil"), Edit18, QStringLiteral("1"),
+                   ConductorLength, 1);
     } else {
         if (ConductorLength > 30480) {
             if (microns)
-                refuse(QStringLiteral("Max conductor length can't be greater than 30480000um"), Edit18, QStringLiteral("30480000"));
+                refuse(QStringLiteral("Max conductor length can't be greater than 30480000um"), Edit18,
+                       QStringLiteral("30480000"), ConductorLength, 30480);
             else
-                refuse(QStringLiteral("Max conductor length can't be greater than 30480mm"), Edit18, QStringLiteral("30480"));
+                refuse(QStringLiteral("Max conductor length can't be greater than 30480mm"), Edit18, QStringLiteral("30480"),
+                       ConductorLength, 30480);
         }
         if (ConductorLength < 0.0254)
-            refuse(QStringLiteral("Minimum conductor length can't be less than ") + smallestUnit, Edit18, smallestMetric);
+            refuse(QStringLiteral("Minimum conductor length can't be less than ") + smallestUnit, Edit18, smallestMetric,
+                   ConductorLength, 0.0254);
     }
 
     ComputeCopperStack(RadioGroup3->ItemIndex() != 0);
 
     BoardThickness = StrToFloat(Edit126->Text()) / boxScale;
     if (!metric && BoardThickness < 1)
-        refuse(QStringLiteral("PCB Thickness can't be less than 1mil"), Edit126, QStringLiteral("1"));
+        refuse(QStringLiteral("PCB Thickness can't be less than 1mil"), Edit126, QStringLiteral("1"), BoardThickness, 1);
     if (metric && BoardThickness < 0.0254)
-        refuse(QStringLiteral("PCB Thickness can't be less than ") + smallestUnit, Edit126, smallestMetric);
+        refuse(QStringLiteral("PCB Thickness can't be less than ") + smallestUnit, Edit126, smallestMetric, BoardThickness,
+               0.0254);
 
     ParallelConductorCount = StrToFloat(Edit128->Text());
     if (ParallelConductorCount < 2)
-        refuse(QStringLiteral("Parallel conductor count can't be less than 2"), Edit128, QStringLiteral("2"));
+        refuse(QStringLiteral("Parallel conductor count can't be less than 2"), Edit128, QStringLiteral("2"),
+               ParallelConductorCount, 2);
 
     ThicknessModifier = currentmodel::ThicknessModifier(BoardThickness, metric);
 
     if (RadioGroup2->ItemIndex() == 1) {
         PlaneDistance = StrToFloat(Edit132->Text()) / boxScale;
         if (!metric && PlaneDistance < 1)
-            refuse(QStringLiteral("Plane distance can't be less than 1mil"), Edit132, QStringLiteral("1"));
+            refuse(QStringLiteral("Plane distance can't be less than 1mil"), Edit132, QStringLiteral("1"), PlaneDistance, 1);
         if (metric && PlaneDistance < 0.0254)
-            refuse(QStringLiteral("Plane distance can't be less than ") + smallestUnit, Edit132, smallestMetric);
+            refuse(QStringLiteral("Plane distance can't be less than ") + smallestUnit, Edit132, smallestMetric,
+                   PlaneDistance, 0.0254);
         const int plane = RadioGroup5->ItemIndex();
         if (plane == 0 || plane == 1) PlaneModifier = currentmodel::PlaneModifier(PlaneDistance, metric, plane == 1);
     } else {

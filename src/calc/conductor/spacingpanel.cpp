@@ -69,15 +69,6 @@ void TForm1::SolveConductorSpacing()
     const bool metric = RadioGroup6->ItemIndex() == 1;
     const bool microns = metric && Form6 && Form6->CheckBox3->Checked();
 
-    // Read and checked at every run, whatever class is selected.
-    VoltageBetweenConductors = StrToFloat(Edit79->Text());
-    if (VoltageBetweenConductors < spacing::MinimumHighVoltage) {
-        ShowMessage(QStringLiteral("Voltage must be equal to or greater than 501V"));
-        Edit79->SetText(QStringLiteral("501"));
-        // The nested cycle runs this routine with "501" and leaves it in VoltageBetweenConductors.
-        Solve(nullptr);
-    }
-
     const int voltageClass = RadioGroup9->ItemIndex();
     const int type = RadioGroup10->ItemIndex();
     if (type < 0 || type >= spacing::DeviceTypeCount || voltageClass < 0 ||
@@ -96,6 +87,14 @@ void TForm1::SolveConductorSpacing()
         return;
     }
 
+    // The voltage box is open, and read, only while its class is chosen.
+    VoltageBetweenConductors = StrToFloat(Edit79->Text());
+    if (VoltageBetweenConductors < spacing::MinimumHighVoltage) {
+        ShowMessage(QStringLiteral("Voltage must be equal to or greater than 501V"));
+        Edit79->SetText(QStringLiteral("501"));
+        // The nested cycle runs this routine with "501" and leaves it in VoltageBetweenConductors.
+        Solve(nullptr);
+    }
     HighVoltageSpacing = spacing::HighVoltageSpacing(type, VoltageBetweenConductors, metric);
     if (!metric) {
         Edit51->SetText(FormatResult("%.4f mils", HighVoltageSpacing));

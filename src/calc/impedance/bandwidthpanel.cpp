@@ -12,6 +12,7 @@
 namespace {
 
 const QColor kResultColour(0, 0, 128);
+const QString kNotApplicable = QStringLiteral("N/A");
 
 struct UnitPlace {
     const char* text;
@@ -122,15 +123,18 @@ void TForm1::SolveBandwidth()
         const auto circuit =
             RadioGroup3->ItemIndex() == 1 ? bandwidth::PassiveCircuit::Stripline : bandwidth::PassiveCircuit::Microstrip;
         const bandwidth::RiseTimeResult r = bandwidth::FromRiseTime(risetime, er, circuit, riseFactor, fraction, metric);
-        Edit22->SetText(FormatResult("%.5f MHz", r.bandwidthMHz));
-        Edit23->SetText(FormatResult(lengthFormat, r.wavelength));
-        Edit24->SetText(FormatResult(lengthFormat, r.riseLength));
+        // A rise time of zero or less has no bandwidth and no lengths; the speed depends on Er alone.
+        const bool timed = risetime > 0;
+        Edit22->SetText(timed ? FormatResult("%.5f MHz", r.bandwidthMHz) : kNotApplicable);
+        Edit23->SetText(timed ? FormatResult(lengthFormat, r.wavelength) : kNotApplicable);
+        Edit24->SetText(timed ? FormatResult(lengthFormat, r.riseLength) : kNotApplicable);
         Edit43->SetText(FormatResult("%.3f m/s", r.speed));
-        Edit45->SetText(FormatResult(lengthFormat, r.wavelengthLength));
+        Edit45->SetText(timed ? FormatResult(lengthFormat, r.wavelengthLength) : kNotApplicable);
     } else if (RadioGroup12->ItemIndex() == 1) {
         const double f = bandwidth::FrequencyMHz(StrToFloat(Edit19->Text()), RadioGroup20->ItemIndex());
         const bandwidth::FrequencyResult r = bandwidth::FromFrequency(f, fraction, metric);
-        Edit23->SetText(FormatResult(lengthFormat, r.wavelength));
-        Edit45->SetText(FormatResult(lengthFormat, r.wavelengthLength));
+        // Nor has a frequency of zero or less a wavelength.
+        Edit23->SetText(f > 0 ? FormatResult(lengthFormat, r.wavelength) : kNotApplicable);
+        Edit45->SetText(f > 0 ? FormatResult(lengthFormat, r.wavelengthLength) : kNotApplicable);
     }
 }

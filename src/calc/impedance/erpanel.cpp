@@ -46,6 +46,11 @@ void TForm1::SolveErEffective()
     const double height = toMm(StrToFloat(Edit46->Text()));
     const double fGHz = StrToFloat(Edit224->Text()) / 1000;
 
+    // A height of zero or less, or a frequency below zero, has no effective Er.
+    if (!(height > 0) || !(fGHz >= 0)) {
+        Edit221->SetText(QStringLiteral("N/A"));
+        return;
+    }
     const auto r = ComputeMicrostrip(width, height, thickness, er, fGHz);
     Edit221->SetText(FormatResult("%.4f", r.erEff));
 }

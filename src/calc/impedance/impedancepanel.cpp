@@ -114,10 +114,17 @@ void SolveMicrostrip(TForm1& f, const Units& u)
     const double fGHz = StrToFloat(f.Edit226->Text()) / 1000;
     const auto r = ComputeMicrostrip(ConductorWidth * toMm, ConductorHeight * toMm, OuterLayerThickness() * toMm,
                                      DielectricConstant, fGHz);
-    f.Label27->SetCaption(FormatResult("%.4f", r.erEff));
     CharacteristicImpedance = r.zo;
-    f.Edit70->SetText(FormatResult("%.4f Ohms", r.zo));
-    ShowDerived(f, r.zo, MicrostripDelayPsPerInch(r.erEff), u, false);
+    if (fGHz >= 0) {
+        f.Label27->SetCaption(FormatResult("%.4f", r.erEff));
+        f.Edit70->SetText(FormatResult("%.4f Ohms", r.zo));
+        ShowDerived(f, r.zo, MicrostripDelayPsPerInch(r.erEff), u, false);
+    } else {
+        // No dispersion below zero frequency: nothing of the frequency's results applies.
+        const QString na = QStringLiteral("N/A");
+        f.Label27->SetCaption(na);
+        for (TEdit* box : {f.Edit70, f.Edit77, f.Edit76, f.Edit73}) box->SetText(na);
+    }
 
     // Hidden for this structure, but kept up to date.
     f.Label85->SetCaption(Twin(QStringLiteral("0.1 < W/H < 3.0"), QStringLiteral("0,1 < W/H < 3,0")));
@@ -281,8 +288,9 @@ void SolveCoplanarWaveguide(TForm1& f, const Units& u)
 void SolveImpedanceUnits(TForm1& f, const Units& u)
 {
     const int structure = f.RadioGroup3->ItemIndex();
-    // Outer-layer structures count the plating; the stack also shows the thickness.
-    f.ComputeCopperStack(structure == kMicrostrip || structure == kCoplanar);
+    // Outer-layer structures count the plating. The thickness text waits for the structure
+    // block, so a box that holds no number leaves it with the other results.
+    f.ComputeCopperStack(structure == kMicrostrip || structure == kCoplanar, false);
 
     DielectricConstant = StrToFloat(f.Edit7->Text());
     if (DielectricConstant <= 1) {
@@ -307,6 +315,11 @@ void SolveImpedanceUnits(TForm1& f, const Units& u)
     WidthHeightRatio = ConductorWidth / ConductorHeight;
     f.Label108->SetCaption(FormatResult("%.3f", WidthHeightRatio));
 
+    if (structure >= kMicrostrip && structure <= kCoplanar) {
+        // A block may have kept T in mils during a nested solve: show the stack's own.
+        TotalCopperThickness = BaseCopperThickness + PlatingThickness;
+        f.ShowCopperText();
+    }
     switch (structure) {
     case kMicrostrip: SolveMicrostrip(f, u); break;
     case kEmbedded: SolveEmbeddedMicrostrip(f, u); break;

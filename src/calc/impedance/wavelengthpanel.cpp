@@ -88,9 +88,15 @@ void TForm1::TrackBar4Change(TObject* Sender)
 void TForm1::SolveWavelength()
 {
     const double k = wavelength::Fraction(TrackBar4->Position());
-    const double f = wavelength::SignalMHz(StrToFloat(Edit103->Text()), MethodOf(RadioGroup22), RadioGroup21->ItemIndex());
+    const double typed = StrToFloat(Edit103->Text());
+    const double f = wavelength::SignalMHz(typed, MethodOf(RadioGroup22), RadioGroup21->ItemIndex());
     const double ee = StrToFloat(Edit150->Text());
     const bool metric = RadioGroup6->ItemIndex() == 1;
+    // A period or frequency of zero or less, or an Er of zero or less, has no wavelength.
+    if (!(typed > 0) || !(ee > 0)) {
+        Edit104->SetText(QStringLiteral("N/A"));
+        return;
+    }
     Edit104->SetText(FormatResult(metric ? "%.5f cm" : "%.5f Inches", wavelength::WavelengthPart(f, ee, k, metric)));
 }
 

@@ -206,8 +206,14 @@ TEST_P(ConductorPanelWidths, WidthForOneAmpere)
     EXPECT_EQ(TakeMessages(), QStringList());
 }
 
+std::string EtchName(const ::testing::TestParamInfo<WidthCase>& info)
+{
+    static const char* const etch[] = {"Etch1to1", "Etch2to1", "EtchNone"};
+    return etch[info.param.etch];
+}
+
 INSTANTIATE_TEST_SUITE_P(ConductorPanel, ConductorPanelWidths,
-                         ::testing::Values(WidthCase{2, 13.3}, WidthCase{0, 15.4}, WidthCase{1, 14.3}));
+                         ::testing::Values(WidthCase{2, 13.3}, WidthCase{0, 15.4}, WidthCase{1, 14.3}), EtchName);
 
 TEST_F(ConductorPanelTest, SolvingForWidthRelabelsLocksTheEtchFactorAndComesBack)
 {
@@ -279,7 +285,7 @@ TEST_F(ConductorPanelTest, ComputedWidthBelowTheThickness)
     EXPECT_EQ(Form1->Edit15->Text(), "0.05") << "nothing is reset";
 }
 
-// Refused inputs: message, reset text, and the run goes on with the value read.
+// Refused inputs: message, reset text, and the run goes on with the value put back.
 struct CheckCase {
     const char* name;
     const char* separator;
@@ -306,8 +312,16 @@ TEST_P(ConductorPanelChecks, MessageAndReset)
     EXPECT_EQ(TakeMessages(), QStringList{c.message});
     EXPECT_EQ(box->Text(), c.reset);
     EXPECT_EQ(Form1->SolveCycles - before, 1) << "no restart";
+    const auto results = [] {
+        QStringList texts;
+        for (TEdit* r : {Form1->Edit16, Form1->Edit17, Form1->Edit20, Form1->Edit48, Form1->Edit78, Form1->Edit406})
+            texts << r->Text();
+        return texts << Form1->Label72->Caption() << Form1->Label320->Caption();
+    };
+    const QStringList refusedRun = results();
     User::PressEnter(box);
     EXPECT_EQ(TakeMessages(), QStringList()) << "the reset value is accepted";
+    EXPECT_EQ(refusedRun, results()) << "the refused run computed with the value put back";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,15 +347,23 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"PlaneMicronsComma", ",", 2, &TForm1::Edit132, "10", "Plane distance can't be less than 25,4um", "25,4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConductorPanelTest, RefusedLengthStillCountsInItsOwnRun)
+TEST_F(ConductorPanelTest, RefusedLengthComputesWithTheBoxAsPutBack)
 {
     Open();
     ChooseIpcVersion(1);
     const double reference = Number(Form1->Edit20->Text());  // 1000 mils
     User::TypeAndEnter(Form1->Edit18, "2000000");
-    EXPECT_NEAR(Number(Form1->Edit20->Text()) / reference, 2000, 1) << "this run computes 2000000 mils";
-    User::PressEnter(Form1->Edit18);
+    EXPECT_EQ(Form1->Edit18->Text(), "1200000");
     EXPECT_NEAR(Number(Form1->Edit20->Text()) / reference, 1200, 1);
+    TakeMessages();
+    // A negative length computed as typed gave negative resistance and power.
+    User::TypeAndEnter(Form1->Edit18, "-5");
+    EXPECT_EQ(TakeMessages(), QStringList{"Minimum conductor length can't be less than 1mil"});
+    EXPECT_EQ(Form1->Edit18->Text(), "1");
+    for (TEdit* r : {Form1->Edit20, Form1->Edit48, Form1->Edit78}) {
+        EXPECT_FALSE(r->Text().startsWith('-')) << r->Text().toStdString();
+    }
+    EXPECT_NEAR(Number(Form1->Edit20->Text()), reference / 1000, 0.000006) << "the resistance of 1 mil";
 }
 
 TEST_F(ConductorPanelTest, HiddenParallelCountIsCheckedToo)
@@ -388,7 +410,12 @@ TEST_P(ConductorPanelWidthReset, CorrectsAndSolvesOnceMore)
 
 INSTANTIATE_TEST_SUITE_P(ConductorPanel, ConductorPanelWidthReset,
                          ::testing::Values(WidthResetCase{".", false, "2.8", "4.2"}, WidthResetCase{",", false, "2,8", "4,2"},
-                                           WidthResetCase{".", true, "50", "105"}));
+                                           WidthResetCase{".", true, "50", "105"}),
+                         [](const auto& info) {
+                             const WidthResetCase& c = info.param;
+                             return std::string(c.microns ? "Micrometres" : "Mils") +
+                                    (std::string(c.separator) == "," ? "Comma" : "Point");
+                         });
 
 TEST_F(ConductorPanelTest, DefaultThicknessIsSlightlyBelowTwoPointOne)
 {
@@ -425,12 +452,11 @@ TEST_F(ConductorPanelTest, ValuesWithoutAResultReadNotApplicable)
     User::TypeAndEnter(Form1->Edit128, "0");
     EXPECT_EQ(TakeMessages(), QStringList{"Parallel conductor count can't be less than 2"});
     EXPECT_EQ(Form1->SolveCycles - before, 1);
-    for (TEdit* box : {Form1->Edit16, Form1->Edit17, Form1->Edit20, Form1->Edit48, Form1->Edit135, Form1->Edit78, Form1->Edit406})
-        EXPECT_EQ(box->Text(), "N/A") << box->objectName().toStdString();
-    EXPECT_EQ(Form1->Label72->Caption(), "N/A");
-    EXPECT_EQ(Form1->Label320->Caption(), "N/A");
+    EXPECT_EQ(Form1->Edit128->Text(), "2");
+    const QString current = Form1->Edit17->Text();
+    EXPECT_NE(current, "N/A") << "the count put back, 2, computes in the same run";
     User::PressEnter(Form1->Edit128);
-    EXPECT_NE(Form1->Edit17->Text(), "N/A") << "the reset count of 2 computes";
+    EXPECT_EQ(Form1->Edit17->Text(), current);
 
     User::TypeAndEnter(Form1->Edit130, "0");
     EXPECT_EQ(Form1->Edit129->Text(), "N/A");
@@ -570,6 +596,38 @@ TEST_F(ConductorPanelTest, CurrentModelTextsAndHelp)
     EXPECT_TRUE(Form1->Image68->Visible());
     EXPECT_FALSE(Form1->Image73->Visible());
     EXPECT_FALSE(Form1->Image69->Visible());
+}
+
+TEST_F(ConductorPanelTest, EtchFactorChoiceShowsItsTextAndPictureOnThePanel)
+{
+    Open();
+    struct Case {
+        int item;
+        const char* text;
+        TImage* TForm1::*shown;
+    };
+    const Case cases[] = {{2, "None", &TForm1::Image69}, {0, "1:1", &TForm1::Image68}, {1, "2:1", &TForm1::Image73}};
+    TImage* TForm1::*const all[] = {&TForm1::Image68, &TForm1::Image73, &TForm1::Image69};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ChooseEtch(c.item);
+        User::ChooseMenu("ConductorProperties1");  // the switch writes them from the Options window's choice
+        EXPECT_EQ(Form1->Label126->Caption(), c.text);
+        for (auto image : all)
+            EXPECT_EQ((Form1->*image)->Visible(), image == c.shown) << (Form1->*image)->objectName().toStdString();
+    }
+}
+
+TEST_F(ConductorPanelTest, ParallelChoiceShowsTheCountAndItsCaption)
+{
+    Open();
+    for (int item : {1, 0, 1}) {
+        SCOPED_TRACE(item);
+        User::ClickRadioItem(Form1->RadioGroup15, item);
+        EXPECT_EQ(Form1->Label236->Visible(), item == 1);
+        EXPECT_EQ(Form1->Edit128->Visible(), item == 1);
+        EXPECT_EQ(Form1->Label18->Caption(), item == 1 ? "Total Cross Section" : "Conductor Cross Section");
+    }
 }
 
 TEST_F(ConductorPanelTest, UnitSwitchResetsOrConvertsTheFirstBox)

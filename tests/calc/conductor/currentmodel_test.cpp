@@ -2,6 +2,7 @@
 // calculator, against the documents' reference results.
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "calc/conductor/conductorelectrical.h"
 #include "calc/conductor/currentmodel.h"
@@ -16,6 +17,7 @@ constexpr double kThickness = 0.7 + 1.4;
 constexpr double kWidth = 50;
 
 struct BandCase {
+    const char* name;
     double rise;
     double kA;
     double e;
@@ -32,10 +34,12 @@ TEST_P(CurrentModelAreaBand, EdgesBelongToTheDocumentedBand)
 }
 
 INSTANTIATE_TEST_SUITE_P(CurrentModel, CurrentModelAreaBand,
-                         ::testing::Values(BandCase{1, 3.0364, -0.145}, BandCase{20, 3.0364, -0.145},
-                                           BandCase{20.001, 2.9143, -0.129}, BandCase{59.999, 2.9143, -0.129},
-                                           BandCase{60, 2.7877, -0.114}, BandCase{99.999, 2.7877, -0.114},
-                                           BandCase{100, 2.801, -0.111}, BandCase{200, 2.801, -0.111}));
+                         ::testing::Values(BandCase{"Rise1", 1, 3.0364, -0.145}, BandCase{"Rise20", 20, 3.0364, -0.145},
+                                           BandCase{"JustAbove20", 20.001, 2.9143, -0.129},
+                                           BandCase{"JustBelow60", 59.999, 2.9143, -0.129},
+                                           BandCase{"Rise60", 60, 2.7877, -0.114}, BandCase{"JustBelow100", 99.999, 2.7877, -0.114},
+                                           BandCase{"Rise100", 100, 2.801, -0.111}, BandCase{"Rise200", 200, 2.801, -0.111}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurrentModel, AreaFactorOfOneHundredSquareMilsInEachBand)
 {
@@ -112,6 +116,7 @@ TEST(CurrentModel, WidthForADesiredCurrent)
 }
 
 struct ModifierCase {
+    const char* name;
     double value;
     bool metric;
     double expected;
@@ -125,15 +130,20 @@ TEST_P(CurrentModelThickness, BandsIncludeTheirLowerEdge)
     EXPECT_EQ(cm::ThicknessModifier(c.value, c.metric), c.expected) << c.value << (c.metric ? " mm" : " mils");
 }
 
-INSTANTIATE_TEST_SUITE_P(CurrentModel, CurrentModelThickness,
-                         ::testing::Values(ModifierCase{100, false, 1.3}, ModifierCase{99.99, false, 1.2},
-                                           ModifierCase{62, false, 0.95}, ModifierCase{70, false, 1.0},
-                                           ModifierCase{10, false, 0.48}, ModifierCase{9.99, false, 0.4},
-                                           ModifierCase{2.54, true, 1.3}, ModifierCase{2.5399, true, 1.2},
-                                           ModifierCase{1.5748, true, 0.95}, ModifierCase{0.254, true, 0.48},
-                                           ModifierCase{0.2539, true, 0.4}));
+INSTANTIATE_TEST_SUITE_P(
+    CurrentModel, CurrentModelThickness,
+    ::testing::Values(ModifierCase{"Mils100", 100, false, 1.3}, ModifierCase{"MilsJustBelow100", 99.99, false, 1.2},
+                      ModifierCase{"Mils62", 62, false, 0.95}, ModifierCase{"Mils70", 70, false, 1.0},
+                      ModifierCase{"Mils10", 10, false, 0.48}, ModifierCase{"MilsJustBelow10", 9.99, false, 0.4},
+                      ModifierCase{"Mm2p54", 2.54, true, 1.3}, ModifierCase{"MmJustBelow2p54", 2.5399, true, 1.2},
+                      ModifierCase{"Mm1p5748", 1.5748, true, 0.95},
+                      ModifierCase{"Mm1p016", 1.016, true, 0.75}, ModifierCase{"MmJustBelow1p016", 1.0159, true, 0.67},
+                      ModifierCase{"Mm0p762", 0.762, true, 0.67}, ModifierCase{"MmJustBelow0p762", 0.7619, true, 0.58},
+                      ModifierCase{"Mm0p254", 0.254, true, 0.48}, ModifierCase{"MmJustBelow0p254", 0.2539, true, 0.4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PlaneCase {
+    const char* name;
     double distance;
     bool metric;
     bool twoOunce;
@@ -148,12 +158,17 @@ TEST_P(CurrentModelPlane, ByDistanceAndPlaneCopper)
     EXPECT_EQ(cm::PlaneModifier(c.distance, c.metric, c.twoOunce), c.expected) << c.distance;
 }
 
-INSTANTIATE_TEST_SUITE_P(CurrentModel, CurrentModelPlane,
-                         ::testing::Values(PlaneCase{10, false, true, 1.59}, PlaneCase{9.99, false, true, 1.63},
-                                           PlaneCase{100, false, true, 1.24}, PlaneCase{1000, false, true, 1.24},
-                                           PlaneCase{10, false, false, 1.55}, PlaneCase{9.99, false, false, 1.59},
-                                           PlaneCase{55, false, false, 1.42}, PlaneCase{2.54, true, false, 1.2},
-                                           PlaneCase{0.254, true, true, 1.59}, PlaneCase{0.2539, true, true, 1.63}));
+INSTANTIATE_TEST_SUITE_P(
+    CurrentModel, CurrentModelPlane,
+    ::testing::Values(PlaneCase{"Mils10TwoOunce", 10, false, true, 1.59}, PlaneCase{"MilsJustBelow10TwoOunce", 9.99, false, true, 1.63},
+                      PlaneCase{"Mils100TwoOunce", 100, false, true, 1.24}, PlaneCase{"Mils1000TwoOunce", 1000, false, true, 1.24},
+                      PlaneCase{"Mils10", 10, false, false, 1.55}, PlaneCase{"MilsJustBelow10", 9.99, false, false, 1.59},
+                      PlaneCase{"Mils55", 55, false, false, 1.42}, PlaneCase{"Mm2p54", 2.54, true, false, 1.2},
+                      PlaneCase{"Mm1p016", 1.016, true, false, 1.45}, PlaneCase{"MmJustBelow1p016", 1.0159, true, false, 1.48},
+                      PlaneCase{"Mm0p762TwoOunce", 0.762, true, true, 1.52},
+                      PlaneCase{"MmJustBelow0p762TwoOunce", 0.7619, true, true, 1.56},
+                      PlaneCase{"Mm0p254TwoOunce", 0.254, true, true, 1.59}, PlaneCase{"MmJustBelow0p254TwoOunce", 0.2539, true, true, 1.63}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurrentModel, LoadedRiseOfTheDocumentedExample)
 {
@@ -191,20 +206,13 @@ TEST(CurrentModelElectrical, ResistivityBandsHoldTheirUpperEdge)
 
 TEST(CurrentModelElectrical, ReferenceConductorResults)
 {
-    // Rise 20 C, ambient 22 C (Tc 42 C), 1000 mils long, 5 A load, without modifiers, etch factor 2:1.
-    const double area = cm::EtchedCrossSection(cm::Etch2to1, kWidth, kThickness);
-    const double current = cm::BareCurrent(cm::ConductorConstants(cm::WithoutModifiers, true), 20, area);
-    const double rho = ce::ResistivityAt(ce::BandResistivity(42, false), 42);
-    EXPECT_DOUBLE_EQ(rho, 0.000785 * (22 * 0.00393 + 1));
-    const double r = rho * 1000 / area;
-    EXPECT_NEAR(r, 0.0083, 0.00005);
-    EXPECT_NEAR(current * current * r, 0.055, 0.0005);
-    EXPECT_NEAR(ce::PowerDbm(current * current * r), 17.4, 0.05);
-    EXPECT_NEAR(current * r, 0.021, 0.0005);
-    EXPECT_NEAR(5 * r, 0.041, 0.0005);
-    EXPECT_NEAR(current / area, 0.025, 0.0005);
-    // Sixteen parallel conductors, no etching: one conductor's resistance.
-    EXPECT_NEAR(rho * 1000 / (cm::EtchedCrossSection(cm::EtchNone, kWidth, kThickness, 16) / 16), 0.0081, 0.00005);
+    // Rise 20 C, ambient 22 C (Tc 42 C): the band's resistivity raised by 22 degrees above 20 C.
+    EXPECT_NEAR(ce::ResistivityAt(ce::BandResistivity(42, false), 42), 0.00085287, 0.000000005);
+    EXPECT_NEAR(ce::ResistivityAt(ce::BandResistivity(42, true), 42), 0.033582, 0.0000005);
+    // About 55 milliwatts are 17.4 dBm.
+    EXPECT_NEAR(ce::PowerDbm(0.055), 17.4, 0.05);
+    EXPECT_NEAR(ce::PowerDbm(1), 30.0, 1e-9);
+    // (R, P, V and J come from the panel, checked against their references there.)
 }
 
 TEST(CurrentModelElectrical, SkinDepth)

@@ -186,13 +186,18 @@ TEST_F(SpacingPanel, VoltageBelow501IsResetAndSolvedAgain)
         EXPECT_EQ(Form1->Edit79->Text(), "501");
         EXPECT_EQ(Result(), "9.9409 mils");
     }
-    // A disabled box that still holds a low value is checked for the table classes too.
+    // A low value left in the box is not checked once a table class closes it.
     User::TypeInto(Form1->Edit79, "200");
     User::ClickRadioItem(Form1->RadioGroup9, 2);
     EXPECT_FALSE(Form1->Edit79->Enabled());
+    EXPECT_TRUE(TakeMessages().isEmpty());
+    EXPECT_EQ(Form1->Edit79->Text(), "200");
+    EXPECT_EQ(Result(), "3.94 mils");
+    // Choosing the class again opens and checks it.
+    User::ClickRadioItem(Form1->RadioGroup9, 9);
     EXPECT_EQ(TakeMessages(), QStringList{"Voltage must be equal to or greater than 501V"});
     EXPECT_EQ(Form1->Edit79->Text(), "501");
-    EXPECT_EQ(Result(), "3.94 mils");
+    EXPECT_EQ(Result(), "9.9409 mils");
 }
 
 TEST_F(SpacingPanel, ClassSelectionSolvesOnlyThisCalculator)
@@ -248,11 +253,16 @@ TEST_F(SpacingPanel, VoltageTextThatIsNoNumber)
     User::TypeAndEnter(Form1->Edit79, "abc");
     EXPECT_EQ(TakeErrors(), QStringList{"'abc' is not a valid floating point value for Double type"});
     EXPECT_EQ(Result(), shown);
-    // Whatever class is selected, every run reads the box.
-    User::ClickRadioItem(Form1->RadioGroup9, 3);
-    EXPECT_EQ(TakeErrors(), QStringList{"'abc' is not a valid floating point value for Double type"});
-    EXPECT_EQ(Result(), shown);
+    // A table class closes the box and no longer reads it: its own result at once.
+    User::ClickRadioItem(Form1->RadioGroup9, 0);
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_EQ(Result(), "1.97 mils");
     Form1->Button1->Click();
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_TRUE(TakeMessages().isEmpty());
+    EXPECT_EQ(Result(), "1.97 mils");
+    // Open again, the box is read again.
+    User::ClickRadioItem(Form1->RadioGroup9, 9);
     EXPECT_EQ(TakeErrors(), QStringList{"'abc' is not a valid floating point value for Double type"});
 }
 

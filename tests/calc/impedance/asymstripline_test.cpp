@@ -29,9 +29,10 @@ TEST(AsymStriplineModel, ReferenceResults)
     }
 }
 
-TEST(AsymStriplineModel, StronglyOffsetStripStaysPositive)
+TEST(AsymStriplineModel, StronglyOffsetStripWithWadell)
 {
-    EXPECT_GT(ComputeAsymStripline(AsymFormula::Wadell, 17, 10, 2, 1.4, 4.6).zo, 0);
+    // H2 of 2 mils under H1 of 10: a positive Zo, close to the IPC-2141 value.
+    EXPECT_NEAR(ComputeAsymStripline(AsymFormula::Wadell, 17, 10, 2, 1.4, 4.6).zo, 14.9, 0.05);
 }
 
 TEST(AsymStriplineModel, ExactlyThreeTenthsFiveIsWide)

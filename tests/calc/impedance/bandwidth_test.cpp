@@ -253,12 +253,24 @@ TEST_F(BandwidthPanel, DecimalCommaMode)
     EXPECT_TRUE(Form1->Edit23->Text().contains(','));
 }
 
-TEST_F(BandwidthPanel, ZeroRiseTimeShowsTheNoNumberText)
+TEST_F(BandwidthPanel, RiseTimeOrFrequencyOfZeroOrLessReadsNotApplicable)
 {
     Start();
-    User::TypeAndEnter(Form1->Edit19, "0");
-    EXPECT_EQ(Form1->Edit22->Text(), "+INF MHz");
-    EXPECT_EQ(Form1->Edit23->Text(), "0.00000 Inches");
+    for (const char* typed : {"0", "-2"}) {
+        SCOPED_TRACE(typed);
+        User::TypeAndEnter(Form1->Edit19, typed);
+        for (TEdit* r : {Form1->Edit22, Form1->Edit23, Form1->Edit24, Form1->Edit45})
+            EXPECT_EQ(r->Text(), "N/A") << r->objectName().toStdString();
+        EXPECT_TRUE(Form1->Edit43->Text().endsWith(" m/s")) << "the speed depends on Er alone";
+        User::TypeAndEnter(Form1->Edit19, "2");
+        EXPECT_EQ(Form1->Edit22->Text(), "175.00000 MHz");
+    }
+    User::ClickRadioItem(Form1->RadioGroup12, 1);
+    for (const char* typed : {"0", "-100"}) {
+        SCOPED_TRACE(typed);
+        User::TypeAndEnter(Form1->Edit19, typed);
+        for (TEdit* r : {Form1->Edit23, Form1->Edit45}) EXPECT_EQ(r->Text(), "N/A") << r->objectName().toStdString();
+    }
     EXPECT_TRUE(TakeMessages().isEmpty());
     EXPECT_TRUE(TakeErrors().isEmpty());
 }

@@ -95,6 +95,33 @@ TEST_F(ErEffectivePanel, EnterSolvesInEachInputBox)
     for (TEdit* box : {Form1->Edit25, Form1->Edit46, Form1->Edit224}) EXPECT_EQ(EnterCycles(box, box->Text()), 1);
 }
 
+TEST_F(ErEffectivePanel, HeightOrFrequencyWithoutAResultReadsNotApplicable)
+{
+    Open();
+    const QString design = Form1->Edit221->Text();
+    struct Case {
+        TEdit* TForm1::*box;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {&TForm1::Edit46, "0"}, {&TForm1::Edit46, "-10"}, {&TForm1::Edit224, "-1"}, {&TForm1::Edit224, "-500"},
+    };
+    for (const Case& c : cases) {
+        TEdit* box = Form1->*c.box;
+        SCOPED_TRACE(testing::Message() << box->objectName().toStdString() << " " << c.typed);
+        const QString kept = box->Text();
+        User::TypeAndEnter(box, c.typed);
+        EXPECT_EQ(Form1->Edit221->Text(), "N/A");
+        EXPECT_TRUE(TakeMessages().isEmpty());
+        EXPECT_TRUE(TakeErrors().isEmpty());
+        User::TypeAndEnter(box, kept);
+        EXPECT_EQ(Form1->Edit221->Text(), design);
+    }
+    // Zero frequency is the static case and computes.
+    User::TypeAndEnter(Form1->Edit224, "0");
+    EXPECT_NE(Form1->Edit221->Text(), "N/A");
+}
+
 TEST_F(ErEffectivePanel, NotANumberStopsTheSolve)
 {
     Open();

@@ -1,6 +1,7 @@
 // "Conductor Impedance" as a user drives it: the six structures in every unit
 // mode, the checks with their messages, resets and nested solves, the range
 // lines and what the structure selector shows.
+#include <QAccessible>
 #include <QColor>
 #include <cmath>
 
@@ -82,14 +83,85 @@ TEST_F(ImpedancePanel, MicrostripFrequency)
     EXPECT_LT(ValueOf(Form1->Edit70->Text()), at500);
 }
 
-TEST_F(ImpedancePanel, ResultThatIsNoNumberShowsTheProgramsText)
+TEST_F(ImpedancePanel, NegativeFrequencyReadsNotApplicable)
 {
     Open();
-    // A negative frequency raises a negative number to a fractional power.
+    // The dispersion model raises the frequency to a fractional power.
     User::TypeAndEnter(Form1->Edit226, "-500");
-    EXPECT_TRUE(Form1->Edit70->Text().endsWith("NAN Ohms")) << Form1->Edit70->Text().toStdString();
-    EXPECT_TRUE(Form1->Label27->Caption().endsWith("NAN"));
+    for (TEdit* r : {Form1->Edit70, Form1->Edit73, Form1->Edit76, Form1->Edit77})
+        EXPECT_EQ(r->Text(), "N/A") << r->objectName().toStdString();
+    EXPECT_EQ(Form1->Label27->Caption(), "N/A");
     EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_TRUE(TakeMessages().isEmpty());
+    // Zero frequency is the static case and computes.
+    User::TypeAndEnter(Form1->Edit226, "0");
+    EXPECT_TRUE(Form1->Edit70->Text().endsWith(" Ohms")) << Form1->Edit70->Text().toStdString();
+    EXPECT_NE(Form1->Edit70->Text(), "N/A");
+}
+
+TEST_F(ImpedancePanel, CopperTextStaysWithTheResultsWhenABoxHoldsNoNumber)
+{
+    struct Case {
+        const char* name;
+        TEdit* TForm1::*box;
+        int copper;  // a weight not chosen before (the choice is stored across the restart)
+    };
+    const Case cases[] = {{"Er", &TForm1::Edit7, 4}, {"width", &TForm1::Edit67, 5}, {"height", &TForm1::Edit68, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        const QString copper = Form1->Label56->Caption();
+        const QStringList results = Results();
+        (Form1->*c.box)->SetText("abc");
+        BaseCopper(c.copper);  // a new thickness, and a solve that stops at the box
+        EXPECT_EQ(TakeErrors().size(), 1);
+        EXPECT_EQ(Form1->Label56->Caption(), copper);
+        EXPECT_EQ(Results(), results);
+        Restart();
+    }
+}
+
+TEST_F(ImpedancePanel, StructureChosenByAnAssistiveToolComputesLikeAClick)
+{
+    Open();
+    EXPECT_NEAR(ValueOf(Form1->Edit70->Text()), 49.7, 0.05);
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(Form1->RadioGroup3->Button(kStripline));
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->actionInterface(), nullptr);
+    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(Form1->RadioGroup3->ItemIndex(), kStripline);
+    EXPECT_FALSE(Form1->Edit226->Visible()) << "the selector's block ran";
+    EXPECT_NEAR(ValueOf(Form1->Edit70->Text()), 28.3, 0.05);
+    EXPECT_TRUE(Form1->Edit70->Text().endsWith(" Ohms"));
+}
+
+TEST_F(ImpedancePanel, CopperTextAfterTheHeadInEveryStructure)
+{
+    Open();
+    const char* const imperial[] = {"2.10 mils", "0.70 mils", "0.70 mils", "0.70 mils", "0.70 mils", "2.10 mils"};
+    for (int item = kMicrostrip; item <= kCoplanar; ++item) {
+        SCOPED_TRACE(item);
+        Structure(item);
+        EXPECT_EQ(Form1->Label56->Caption(), imperial[item]);
+    }
+}
+
+TEST_F(ImpedancePanel, ValueOnARangeLimitKeepsItsLineBlack)
+{
+    Open();
+    Structure(kStripline);
+    struct Case {
+        const char* height;
+        bool warned;
+    };
+    // The height line checks 5 to 15 mils, both limits inside.
+    const Case cases[] = {{"15", false}, {"15.01", true}, {"5", false}, {"4.99", true}, {"10", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        User::TypeAndEnter(Form1->Edit68, c.height);
+        EXPECT_EQ(Form1->Label112->FontColor(), c.warned ? kRed : kBlack);
+        EXPECT_EQ(Form1->Label112->Caption().endsWith("Warning!"), c.warned) << Form1->Label112->Caption().toStdString();
+    }
 }
 
 TEST_F(ImpedancePanel, InnerLayerStructuresImperialAndMetric)

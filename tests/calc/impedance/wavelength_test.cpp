@@ -185,16 +185,26 @@ TEST_F(WavelengthPanel, DecimalCommaMode)
     EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
-TEST_F(WavelengthPanel, UndefinedInputsShowTheNoNumberTexts)
+TEST_F(WavelengthPanel, UndefinedInputsReadNotApplicable)
 {
     Start();
-    User::TypeAndEnter(Form1->Edit150, "0");
-    EXPECT_EQ(Form1->Edit104->Text(), "+INF Inches");
-    User::TypeAndEnter(Form1->Edit150, "-4");
-    EXPECT_TRUE(Form1->Edit104->Text().endsWith("NAN Inches")) << Form1->Edit104->Text().toStdString();
-    User::TypeAndEnter(Form1->Edit150, "4");
-    User::TypeAndEnter(Form1->Edit103, "0");
-    EXPECT_EQ(Form1->Edit104->Text(), "0.00000 Inches");
+    struct Case {
+        int method;  // 0 period, 1 frequency
+        const char *signal, *ee;
+    };
+    const Case cases[] = {
+        {0, "0", "4"}, {0, "-2", "4"}, {1, "0", "4"}, {1, "-100", "4"}, {0, "1", "0"}, {1, "100", "-4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method << " signal " << c.signal << " Ee " << c.ee);
+        User::ClickRadioItem(Form1->RadioGroup22, c.method);
+        User::TypeAndEnter(Form1->Edit150, c.ee);
+        User::TypeAndEnter(Form1->Edit103, c.signal);
+        EXPECT_EQ(Form1->Edit104->Text(), "N/A");
+        User::TypeAndEnter(Form1->Edit150, "4");
+        User::TypeAndEnter(Form1->Edit103, "1");
+        EXPECT_TRUE(Form1->Edit104->Text().endsWith(" Inches")) << "a valid input computes again";
+    }
     EXPECT_TRUE(TakeMessages().isEmpty());
     EXPECT_TRUE(TakeErrors().isEmpty());
 
@@ -302,6 +312,8 @@ TEST_P(SendToWavelength, ReadsTheFrequencyInMegahertz)
     EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(WavelengthHandOff, SendToWavelength, testing::Values(".", ","));
+INSTANTIATE_TEST_SUITE_P(WavelengthHandOff, SendToWavelength, testing::Values(".", ","), [](const auto& info) {
+    return std::string(info.param) == "," ? std::string("DecimalComma") : std::string("DecimalPoint");
+});
 
 }  // namespace
