@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "gui/controls.h"
@@ -19,6 +20,8 @@
 #include "ui_mechanical.h"
 #include "ui_spacingpanel.h"
 #include "ui_wavelengthpanel.h"
+
+class QPrinter;
 
 // The frame and each calculator panel come from their own window definitions.
 class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
@@ -240,6 +243,15 @@ public:
     // Set while a hand-off puts the wavelength input method in place: its handlers then do not solve.
     bool WavelengthHandOff = false;
     // ---- end of bandwidth and wavelength
+
+    // ---- Printing (output/print.cpp)
+    void SetUpPrinting();
+    void Button2Click(TObject* Sender);  // "Print"
+    void Print1Click(TObject* Sender);   // "&Print Form"
+    // The printer of the run: "Printer Setup" and every print share it.
+    QPrinter& ProgramPrinter();
+    std::shared_ptr<QPrinter> printer_;
+    // ---- end of printing
 
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();

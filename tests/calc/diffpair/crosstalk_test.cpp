@@ -47,6 +47,8 @@ const ModelCase kModelCases[] = {
     {"ro4350", With(Defaults(), &crosstalk::Inputs::er, 3.66), -24.55549, 0.29593},
 };
 
+void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
+
 class CrosstalkModelTest : public ::testing::TestWithParam<ModelCase> {};
 
 TEST_P(CrosstalkModelTest, GivesTheReferenceResults)
@@ -365,6 +367,8 @@ const OutsideCaller kOutsideCallers[] = {
     {"material_list", [] { User::ChooseComboItem(Form1->ComboBox1, 1); }, "mils"},
     {"micrometre_option", [] { Form6->CheckBox3->SetChecked(true); }, "mils"},
 };
+
+void PrintTo(const OutsideCaller& c, std::ostream* os) { *os << c.name; }
 
 class CrosstalkOutsideCallerTest : public CrosstalkWindowTest, public ::testing::WithParamInterface<OutsideCaller> {};
 
