@@ -163,7 +163,7 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 void TForm1::PrinterSetup1Click(TObject*)
 {
     // Whatever is chosen becomes the printer that printing uses; the outcome is not needed here.
-    [[maybe_unused]] const bool chosen = Application->Dialogs().PrinterSetup();
+    [[maybe_unused]] const bool chosen = Application->Dialogs().PrinterSetup(ProgramPrinter());
 }
 
 void TForm1::Crosstalk1Click(TObject*) { ShowInFront(Form12); }

@@ -60,6 +60,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     BindCopperEvents();
     BindSubstrateEvents();
     BindMenuCommands();
+    SetUpPrinting();
     SetClientSize(963, 763);
     Loaded();
 }

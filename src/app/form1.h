@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "gui/controls.h"
@@ -28,6 +29,8 @@
 #include "ui_viapanel.h"
 #include "ui_thermalpanel.h"
 #include "ui_wavelengthpanel.h"
+
+class QPrinter;
 
 // The frame and each calculator panel come from their own window definitions.
 class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
@@ -354,6 +357,14 @@ public:
     QString SavedAnnularRingText;
     QString SavedIsolationWidthText;
     // ---- end of padstack calculator
+    // ---- Printing (output/print.cpp)
+    void SetUpPrinting();
+    void Button2Click(TObject* Sender);  // "Print"
+    void Print1Click(TObject* Sender);   // "&Print Form"
+    // The printer of the run: "Printer Setup" and every print share it.
+    QPrinter& ProgramPrinter();
+    std::shared_ptr<QPrinter> printer_;
+    // ---- end of printing
 
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();

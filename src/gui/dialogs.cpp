@@ -1,6 +1,11 @@
 #include "gui/dialogs.h"
 
 #include <QApplication>
+#include <QCommandLinkButton>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -8,6 +13,7 @@
 #include <QPushButton>
 
 #include "gui/application.h"
+#include "gui/events.h"
 
 namespace {
 
@@ -110,11 +116,66 @@ QString QtDialogService::SaveFileName(const FileDialogOptions& o)
     return dialog.selectedFiles().first();
 }
 
-bool QtDialogService::PrinterSetup()
+bool QtDialogService::PrinterSetup(QPrinter& printer)
 {
-    QPrinter printer;
     QPrintDialog dialog(&printer, DialogParent());
     return dialog.exec() == QDialog::Accepted;
+}
+
+int QtDialogService::TaskDialog(const QString& caption, const QString& title, const QString& text,
+                                const std::vector<CommandLink>& links)
+{
+    QDialog dialog(DialogParent());
+    dialog.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* head = new QHBoxLayout;
+    auto* icon = new QLabel(&dialog);
+    icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+    head->addWidget(icon);
+    auto* texts = new QVBoxLayout;
+    auto* instruction = new QLabel(title, &dialog);
+    QFont bigger = instruction->font();
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.3);
+    bigger.setBold(true);
+    instruction->setFont(bigger);
+    instruction->setTextFormat(Qt::PlainText);
+    texts->addWidget(instruction);
+    auto* body = new QLabel(text, &dialog);
+    body->setTextFormat(Qt::PlainText);
+    body->setWordWrap(true);
+    texts->addWidget(body);
+    head->addLayout(texts, 1);
+    layout->addLayout(head);
+    int result = mrCancel;
+    for (const CommandLink& link : links) {
+        auto* button = new QCommandLinkButton(link.caption, link.note, &dialog);
+        const int code = link.result;
+        QObject::connect(button, &QCommandLinkButton::clicked, &dialog, [&dialog, &result, code] {
+            result = code;
+            dialog.accept();
+        });
+        layout->addWidget(button);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    // Esc and the close box reject the dialog, which leaves the result at Cancel.
+    dialog.exec();
+    return result;
+}
+
+PrintDialogOutcome QtDialogService::PrintDialog(QPrinter& printer)
+{
+    // A printer the print system does not know cannot be set up.
+    if (!printer.isValid()) return PrintDialogOutcome::Failed;
+    QPrintDialog dialog(&printer, DialogParent());
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    return dialog.exec() == QDialog::Accepted ? PrintDialogOutcome::Confirmed : PrintDialogOutcome::Cancelled;
 }
 
 void ScriptedDialogService::ShowMessage(const QString& text)
@@ -167,12 +228,34 @@ QString ScriptedDialogService::SaveFileName(const FileDialogOptions& o)
     return f;
 }
 
-bool ScriptedDialogService::PrinterSetup()
+bool ScriptedDialogService::PrinterSetup(QPrinter&)
 {
     records.push_back({DialogKind::PrinterSetup, QString(), QString()});
     if (printerAnswers.empty()) return true;
     const bool a = printerAnswers.front();
     printerAnswers.pop_front();
+    return a;
+}
+
+int ScriptedDialogService::TaskDialog(const QString& caption, const QString& title, const QString& text,
+                                      const std::vector<CommandLink>& links)
+{
+    if (taskDialogFails) throw Exception(QStringLiteral("Task dialogs are not available."));
+    records.push_back({DialogKind::Choice, title + QLatin1Char('\n') + text, caption});
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return links.empty() ? int(mrCancel) : links.front().result;
+}
+
+PrintDialogOutcome ScriptedDialogService::PrintDialog(QPrinter&)
+{
+    records.push_back({DialogKind::Print, QString(), QString()});
+    if (printAnswers.empty()) return PrintDialogOutcome::Cancelled;
+    const PrintDialogOutcome a = printAnswers.front();
+    printAnswers.pop_front();
     return a;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QWidget;
+class QPrinter;
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -23,13 +24,22 @@ enum TModalResult : int {
     mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
 };
 
-enum class DialogKind { Message, Question, Error, OpenFile, SaveFile, PrinterSetup, Choice };
+enum class DialogKind { Message, Question, Error, OpenFile, SaveFile, PrinterSetup, Choice, Print };
 
 struct DialogRecord {
     DialogKind kind;
     QString text;
     QString caption;
 };
+
+// A command-link button of a task dialog: caption, second line and the code it returns.
+struct CommandLink {
+    QString caption;
+    QString note;
+    int result = 0;
+};
+
+enum class PrintDialogOutcome { Confirmed, Cancelled, Failed };
 
 struct FileDialogOptions {
     QString title;
@@ -53,8 +63,15 @@ public:
     // File dialogs: the chosen path, or empty when cancelled.
     virtual QString OpenFileName(const FileDialogOptions& options) = 0;
     virtual QString SaveFileName(const FileDialogOptions& options) = 0;
-    // Printer set-up; false when cancelled.
-    virtual bool PrinterSetup() = 0;
+    // Printer set-up on the given printer; false when cancelled.
+    virtual bool PrinterSetup(QPrinter& printer) = 0;
+    // A task dialog with command links and a Cancel button: the chosen link's code, or mrCancel
+    // (Cancel, Esc, close box). Throws when the dialog cannot be shown.
+    virtual int TaskDialog(const QString& caption, const QString& title, const QString& text,
+                           const std::vector<CommandLink>& links) = 0;
+    // The print dialog on the given printer (no page range, no selection); confirming it
+    // leaves the choice in the printer.
+    virtual PrintDialogOutcome PrintDialog(QPrinter& printer) = 0;
 };
 
 // Qt's own dialogs, parented to the active window.
@@ -66,11 +83,15 @@ public:
     int Choose(const QString& caption, const QString& text, const QStringList& buttons) override;
     QString OpenFileName(const FileDialogOptions& options) override;
     QString SaveFileName(const FileDialogOptions& options) override;
-    bool PrinterSetup() override;
+    bool PrinterSetup(QPrinter& printer) override;
+    int TaskDialog(const QString& caption, const QString& title, const QString& text,
+                   const std::vector<CommandLink>& links) override;
+    PrintDialogOutcome PrintDialog(QPrinter& printer) override;
 };
 
 // Records each dialog and answers from queues; an empty queue gives the
-// default answer (OK/Yes, first choice, cancelled file dialog, printer OK).
+// default answer (OK/Yes, first choice, cancelled file dialog, printer set-up OK,
+// cancelled print dialog).
 class ScriptedDialogService : public DialogService {
 public:
     void ShowMessage(const QString& text) override;
@@ -79,12 +100,17 @@ public:
     int Choose(const QString& caption, const QString& text, const QStringList& buttons) override;
     QString OpenFileName(const FileDialogOptions& options) override;
     QString SaveFileName(const FileDialogOptions& options) override;
-    bool PrinterSetup() override;
+    bool PrinterSetup(QPrinter& printer) override;
+    int TaskDialog(const QString& caption, const QString& title, const QString& text,
+                   const std::vector<CommandLink>& links) override;
+    PrintDialogOutcome PrintDialog(QPrinter& printer) override;
 
     std::vector<DialogRecord> records;
     std::deque<int> answers;        // for MessageDlg and Choose
     std::deque<QString> fileNames;  // for the file dialogs
     std::deque<bool> printerAnswers;
+    std::deque<PrintDialogOutcome> printAnswers;
+    bool taskDialogFails = false;  // the task dialog cannot be shown
 
     // Texts of all records, in order; of one kind only when given.
     QStringList Texts() const;

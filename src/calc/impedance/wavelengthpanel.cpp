@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/form1.h"
+#include "calc/impedance/referencepages.h"
 #include "calc/impedance/wavelength.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
@@ -27,7 +28,8 @@ wavelength::InputMethod MethodOf(const TRadioGroup* group)
 
 }  // namespace
 
-const QString TForm1::ErEffectivePage = QStringLiteral("https://www.quillonpcbdesign.com/references/er-effective");
+// The same page as the Er Effective panel's button.
+const QString TForm1::ErEffectivePage = QString::fromLatin1(ErEffectiveInformationPage);
 const QString TForm1::WavelengthPage = QStringLiteral("https://www.quillonpcbdesign.com/references/wavelength");
 
 void TForm1::SetUpWavelengthPanel()

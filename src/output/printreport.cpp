@@ -1,0 +1,225 @@
+#include "output/printreport.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "gui/controls.h"
+
+namespace FormPrintHelper {
+
+namespace {
+
+constexpr int kRowTolerance = 12;
+constexpr int kRowGap = 420;
+constexpr int kAboveGap = 28;
+constexpr int kUnitGap = 110;
+
+int Centre(const CtrlEntry& e) { return e.Top + e.Height / 2; }
+int Right(const CtrlEntry& e) { return e.Left + e.Width; }
+int Bottom(const CtrlEntry& e) { return e.Top + e.Height; }
+
+// Controls without a window of their own come first in a container's child list.
+bool IsWindowless(const QWidget* w)
+{
+    return dynamic_cast<const TLabel*>(w) || dynamic_cast<const TImage*>(w) || dynamic_cast<const TShape*>(w);
+}
+
+// Containers that only place their children (a panel, or a plain layout widget of a definition).
+bool IsPanel(const QWidget* w)
+{
+    return dynamic_cast<const TPanel*>(w) || (w->metaObject() == &QWidget::staticMetaObject);
+}
+
+bool HasDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+}  // namespace
+
+QString TrimControl(const QString& s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && s[begin].unicode() < 33) ++begin;
+    while (end > begin && s[end - 1].unicode() < 33) --end;
+    return s.mid(begin, end - begin);
+}
+
+bool LooksNumeric(const QString& text)
+{
+    const QString t = TrimControl(text);
+    if (t.isEmpty()) return false;
+    const QChar c = t[0];
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+           c == QLatin1Char('.');
+}
+
+bool HasDigitOrEquals(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('=');
+    });
+}
+
+bool PrintLineLess(const PrintLine& a, const PrintLine& b)
+{
+    return a.Top < b.Top || (a.Top == b.Top && a.Left < b.Left);
+}
+
+bool HasDisabledAncestor(const QWidget* control, const QWidget* root)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        // The control's own flag, as the library keeps it, not Qt's inherited state.
+        if (w->testAttribute(Qt::WA_ForceDisabled)) return true;
+        if (w == root) return false;
+    }
+    return false;
+}
+
+bool IsControlOnScreen(const QWidget* control)
+{
+    if (!control->isVisible() || control->width() < 1 || control->height() < 1) return false;
+    const QPoint centre = control->mapToGlobal(QPoint(control->width() / 2, control->height() / 2));
+    if (!QGuiApplication::screenAt(centre)) return false;
+    const QWidget* found = QApplication::widgetAt(centre);
+    if (!found) return false;
+    if (found == control || control->isAncestorOf(found)) return true;
+    // A label has no window of its own: the window there is its parent's.
+    return IsWindowless(control) && found == control->parentWidget();
+}
+
+void CollectControls(const QWidget* container, int offsetX, int offsetY, const QString& group, const QWidget* root,
+                     std::vector<CtrlEntry>& out)
+{
+    std::vector<const QWidget*> children;
+    for (const QObject* o : container->children())
+        if (o->isWidgetType()) children.push_back(static_cast<const QWidget*>(o));
+    std::stable_partition(children.begin(), children.end(), IsWindowless);
+
+    for (const QWidget* child : children) {
+        if (child->isHidden() || HasDisabledAncestor(child, root)) continue;
+        const int x = offsetX + child->x();
+        const int y = offsetY + child->y();
+        if (auto* box = dynamic_cast<const TGroupBox*>(child)) {
+            CollectControls(box, x, y, TrimControl(box->title()), root, out);
+        } else if (IsPanel(child)) {
+            CollectControls(child, x, y, group, root, out);
+        } else if (auto* label = dynamic_cast<const TLabel*>(child)) {
+            const QString text = TrimControl(label->Caption());
+            if (!text.isEmpty() && IsControlOnScreen(label))
+                out.push_back({y, x, label->width(), label->height(), text, group, false});
+        } else if (auto* edit = dynamic_cast<const QLineEdit*>(child)) {
+            if (IsControlOnScreen(edit)) out.push_back({y, x, edit->width(), edit->height(), edit->text(), group, true});
+        }
+    }
+}
+
+std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
+{
+    std::vector<const CtrlEntry*> values;
+    std::vector<const CtrlEntry*> captions;
+    for (const CtrlEntry& e : entries) {
+        if (TrimControl(e.Text).isEmpty()) continue;
+        if (e.IsEdit || LooksNumeric(e.Text)) {
+            values.push_back(&e);
+        } else {
+            captions.push_back(&e);
+        }
+    }
+
+    // Index of each value's caption, or -1.
+    std::vector<int> captionOf(values.size(), -1);
+    for (size_t vi = 0; vi < values.size(); ++vi) {
+        const CtrlEntry& v = *values[vi];
+        int rowBest = -1, rowGap = std::numeric_limits<int>::max();
+        int aboveBest = -1, aboveGap = std::numeric_limits<int>::max();
+        for (size_t ci = 0; ci < captions.size(); ++ci) {
+            const CtrlEntry& c = *captions[ci];
+            if (std::abs(Centre(c) - Centre(v)) <= kRowTolerance && c.Left <= v.Left) {
+                const int gap = std::max(0, v.Left - Right(c));
+                if (gap <= kRowGap && gap < rowGap) {
+                    rowBest = static_cast<int>(ci);
+                    rowGap = gap;
+                }
+            }
+            if (Bottom(c) <= v.Top && v.Top - Bottom(c) <= kAboveGap && Right(c) >= v.Left && Right(v) >= c.Left) {
+                const int gap = v.Top - Bottom(c);
+                if (gap < aboveGap) {
+                    aboveBest = static_cast<int>(ci);
+                    aboveGap = gap;
+                }
+            }
+        }
+        captionOf[vi] = rowBest >= 0 ? rowBest : aboveBest;
+    }
+
+    // A caption-less box without digits beside a captioned value is its unit.
+    for (size_t vi = 0; vi < values.size(); ++vi) {
+        const CtrlEntry& v = *values[vi];
+        if (captionOf[vi] >= 0 || HasDigit(v.Text)) continue;
+        int best = -1, bestGap = std::numeric_limits<int>::max();
+        for (size_t wi = 0; wi < values.size(); ++wi) {
+            if (wi == vi || captionOf[wi] < 0) continue;
+            const CtrlEntry& w = *values[wi];
+            if (std::abs(Centre(w) - Centre(v)) > kRowTolerance || Right(w) > v.Left) continue;
+            const int gap = v.Left - Right(w);
+            if (gap <= kUnitGap && gap < bestGap) {
+                best = static_cast<int>(wi);
+                bestGap = gap;
+            }
+        }
+        if (best >= 0) captionOf[vi] = captionOf[static_cast<size_t>(best)];
+    }
+
+    std::vector<PrintLine> lines;
+    std::vector<bool> used(captions.size(), false);
+    for (size_t ci = 0; ci < captions.size(); ++ci) {
+        std::vector<const CtrlEntry*> mine;
+        for (size_t vi = 0; vi < values.size(); ++vi)
+            if (captionOf[vi] == static_cast<int>(ci)) mine.push_back(values[vi]);
+        if (mine.empty()) continue;
+        std::stable_sort(mine.begin(), mine.end(), [](const CtrlEntry* a, const CtrlEntry* b) { return a->Left < b->Left; });
+        QStringList texts;
+        for (const CtrlEntry* v : mine) texts << TrimControl(v->Text);
+        const CtrlEntry& c = *captions[ci];
+        lines.push_back({c.Top, c.Left, c.Group, c.Text, texts.join(QLatin1Char(' '))});
+        used[ci] = true;
+    }
+    for (size_t vi = 0; vi < values.size(); ++vi) {
+        if (captionOf[vi] >= 0) continue;
+        const CtrlEntry& v = *values[vi];
+        lines.push_back({v.Top, v.Left, v.Group, QString(), TrimControl(v.Text)});
+    }
+    for (size_t ci = 0; ci < captions.size(); ++ci) {
+        const CtrlEntry& c = *captions[ci];
+        if (!used[ci] && HasDigitOrEquals(c.Text)) lines.push_back({c.Top, c.Left, c.Group, c.Text, QString()});
+    }
+    std::stable_sort(lines.begin(), lines.end(), PrintLineLess);
+    return lines;
+}
+
+std::vector<PrintLine> BuildPrintLines(const QWidget* root)
+{
+    std::vector<CtrlEntry> entries;
+    CollectControls(root, 0, 0, QString(), root, entries);
+    return PairLines(entries);
+}
+
+QString LineText(const PrintLine& line)
+{
+    if (!line.Label.isEmpty() && !line.Value.isEmpty()) {
+        QString label = line.Label;
+        while (!label.isEmpty() && (label.back() == QLatin1Char(':') || label.back() == QLatin1Char('=') ||
+                                    label.back() == QLatin1Char(' ')))
+            label.chop(1);
+        return label + QStringLiteral(": ") + line.Value;
+    }
+    return line.Label.isEmpty() ? line.Value : line.Label;
+}
+
+}  // namespace FormPrintHelper

@@ -1,0 +1,30 @@
+// Reference buttons that share a subject open one page, carry the reference hint and solve nothing.
+#include "app/form1.h"
+#include "fixture.h"
+#include "gui/shell.h"
+
+namespace {
+
+class WebLinksTest : public ProgramTest {};
+
+TEST_F(WebLinksTest, TwinButtonsOpenTheSamePage)
+{
+    StartProgram();
+    auto& shell = static_cast<RecordingShell&>(Shell());
+    const int before = Form1->SolveCycles;
+    struct Pair {
+        TButton* TForm1::*a;
+        TButton* TForm1::*b;
+    };
+    for (const Pair& p : {Pair{&TForm1::Button16, &TForm1::Button8}, Pair{&TForm1::Button10, &TForm1::Button9}}) {
+        shell.opened.clear();
+        (Form1->*p.a)->Click();
+        (Form1->*p.b)->Click();
+        ASSERT_EQ(shell.opened.size(), 2);
+        EXPECT_EQ(shell.opened[0], shell.opened[1]) << (Form1->*p.a)->Caption().toStdString();
+        EXPECT_EQ((Form1->*p.a)->Hint(), "Click for internet resource.");
+    }
+    EXPECT_EQ(Form1->SolveCycles, before);
+}
+
+}  // namespace
