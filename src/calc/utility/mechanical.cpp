@@ -3,6 +3,7 @@
 #include "calc/utility/mechanical.h"
 
 #include <QFontDatabase>
+#include <QTextDocument>
 
 #include "app/form1.h"
 #include "app/globals.h"
@@ -24,6 +25,15 @@ QStringList Lines(const std::vector<std::string>& lines)
     QStringList out;
     for (const std::string& l : lines) out << QString::fromStdString(l);
     return out;
+}
+
+// Puts each column caption over its column of a chart, the columns starting at the given
+// character counts, so they line up with whatever fixed-pitch font the desktop has.
+void AlignCaptions(TMemo* chart, std::initializer_list<std::pair<TLabel*, int>> columns)
+{
+    const double advance = QFontMetricsF(chart->font()).horizontalAdvance(QLatin1Char('0'));
+    const int origin = chart->x() + chart->frameWidth() + qRound(chart->document()->documentMargin());
+    for (const auto& [caption, chars] : columns) caption->SetLeft(origin + qRound(chars * advance));
 }
 
 }  // namespace
@@ -49,7 +59,11 @@ void TForm1::SetUpMechanicalPanel()
         chart->setFont(fixed);
         chart->SetColor(Qt::white);
     }
-    Memo1->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0')) * 9);
+    Memo1->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0')) * 11);
+    AlignCaptions(Memo1, {{Label202, 0}, {Label203, 11}, {Label204, 22}});
+    AlignCaptions(Memo2, {{Label205, 0}, {Label206, 9}, {Label217, 14}, {Label209, 14}, {Label207, 22}, {Label208, 30},
+                          {Label218, 38}, {Label213, 38}, {Label214, 46}, {Label215, 54}, {Label219, 62}, {Label216, 62}});
+    AlignCaptions(Memo4, {{Label296, 0}, {Label300, 9}, {Label298, 9}, {Label299, 19}});
     Memo1->SetLines(Lines(wiregauge::DrillChartLines()));
     Memo2->SetLines(Lines(wiregauge::ImperialScrewChartLines()));
     Memo4->SetLines(Lines(wiregauge::MetricScrewChartLines()));
