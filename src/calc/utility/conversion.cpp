@@ -1,8 +1,8 @@
 // Conversion Calculator: temperature, distance, gain and power, complex numbers and angles.
 #include "app/form1.h"
 #include "app/globals.h"
-#include "calc/utility/referencepages.h"
-#include "calc/utility/resulttext.h"
+#include "calc/utility/conversionpages.h"
+#include "calc/utility/conversionresult.h"
 #include "calc/utility/unitconverters.h"
 #include "gui/shell.h"
 

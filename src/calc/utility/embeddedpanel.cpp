@@ -1,7 +1,7 @@
 // "Embedded Resistors": printed film rectangles and rings of film around a via.
 #include "app/form1.h"
 #include "calc/utility/embeddedresistor.h"
-#include "calc/utility/resulttext.h"
+#include "calc/utility/conversionresult.h"
 #include "settings/options.h"
 
 using embeddedresistor::LengthUnit;

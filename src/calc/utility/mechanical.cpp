@@ -7,7 +7,7 @@
 
 #include "app/form1.h"
 #include "app/globals.h"
-#include "calc/utility/resulttext.h"
+#include "calc/utility/conversionresult.h"
 #include "calc/utility/wiregauge.h"
 #include "gui/application.h"
 

@@ -1,8 +1,8 @@
 // "Planar Inductors": a flat spiral's inner diameter, fill factor and inductance.
 #include "app/form1.h"
 #include "calc/utility/planarinductor.h"
-#include "calc/utility/referencepages.h"
-#include "calc/utility/resulttext.h"
+#include "calc/utility/planarpanel.h"
+#include "calc/utility/conversionresult.h"
 #include "gui/application.h"
 #include "gui/shell.h"
 

@@ -1,6 +1,6 @@
 // "Conversion Calculator" as a user drives it.
 #include "app/form1.h"
-#include "calc/utility/referencepages.h"
+#include "calc/utility/conversionpages.h"
 #include "fixture.h"
 #include "gui/shell.h"
 #include "settings/options.h"

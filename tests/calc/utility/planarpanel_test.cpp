@@ -1,6 +1,6 @@
 // "Planar Inductors" as a user drives it.
 #include "app/form1.h"
-#include "calc/utility/referencepages.h"
+#include "calc/utility/planarpanel.h"
 #include "fixture.h"
 #include "gui/shell.h"
 #include "settings/options.h"
