@@ -1,4 +1,5 @@
 // Gauge data, currents, voltage drop and the reference charts of the mechanical panel.
+#include <QByteArray>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,8 +30,8 @@ TEST_P(WireGauges, RowReadsAsWritten)
     EXPECT_DOUBLE_EQ(g.millimetres, c.mm);
     EXPECT_STREQ(g.ohmsPer1000FeetText, c.ohmsFeet);
     EXPECT_STREQ(g.ohmsPerKmText, c.ohmsKm);
-    EXPECT_DOUBLE_EQ(g.ohmsPer1000Feet, std::stod(c.ohmsFeet));
-    EXPECT_DOUBLE_EQ(g.ohmsPerKm, std::stod(c.ohmsKm));
+    EXPECT_DOUBLE_EQ(g.ohmsPer1000Feet, QByteArray(c.ohmsFeet).toDouble());
+    EXPECT_DOUBLE_EQ(g.ohmsPerKm, QByteArray(c.ohmsKm).toDouble());
     EXPECT_STREQ(g.chassisAmpsText, c.chassis);
     EXPECT_STREQ(g.chassisAmpsMetricText, c.chassisMetric);
     EXPECT_NEAR(PowerTransmissionAmps(g.inches * 1000), c.powerAmps, 0.0005);
