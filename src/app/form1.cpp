@@ -39,6 +39,8 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     SetUpImpedancePanel();
     SetUpConductorPanel();
     SetUpConversionPanel();
+    SetUpEmbeddedPanel();
+    SetUpPlanarPanel();
     SetUpErEffectivePanel();
     SetUpFusingPanel();
     SetUpMechanicalPanel();

@@ -16,6 +16,7 @@
 #include "ui_conductorpanel.h"
 #include "ui_conversion.h"
 #include "ui_diffpairpanel.h"
+#include "ui_embeddedpanel.h"
 #include "ui_erpanel.h"
 #include "ui_fusingpanel.h"
 #include "ui_impedancepanel.h"
@@ -25,6 +26,7 @@
 #include "ui_ppmxtalpanel.h"
 #include "ui_reactancepanel.h"
 #include "ui_padstackpanel.h"
+#include "ui_planarpanel.h"
 #include "ui_spacingpanel.h"
 #include "ui_viapanel.h"
 #include "ui_thermalpanel.h"
@@ -35,6 +37,8 @@ class QPrinter;
 // The frame and each calculator panel come from their own window definitions.
 class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
                public Ui::ConversionPanel,
+               public Ui::EmbeddedPanel,
+               public Ui::PlanarPanel,
                public Ui::ConductorPanel,
                public Ui::FusingPanel,
                public Ui::SpacingPanel,
@@ -365,6 +369,23 @@ public:
     QPrinter& ProgramPrinter();
     std::shared_ptr<QPrinter> printer_;
     // ---- end of printing
+    // ---- Mechanical, conversion, embedded resistors, planar inductors (calc/utility/)
+    void BitBtn11Click(TObject* Sender);     // "!": the one-wire voltage drop advisory
+    void CheckBox3Click(TObject* Sender);    // swap: rectangular to polar or back
+    void CheckBox2Click(TObject* Sender);    // swap: degrees to radians or back
+    void BitBtn4Click(TObject* Sender);      // "Send": the polar angle to the angular converter
+    void Button6Click(TObject* Sender);      // "SI Prefixes"
+    void Button12Click(TObject* Sender);     // "dBm Chart"
+    void Button13Click(TObject* Sender);     // "Ohms Law"
+    void Button14Click(TObject* Sender);     // "Capacitor uF-nF-pF"
+    void Button19Click(TObject* Sender);     // "Resistor calculator"
+    void RadioGroup11Click(TObject* Sender); // " PTF Embedded Type  "
+    void Button15Click(TObject* Sender);     // "Planar Inductances"
+    // What "Send" carries: the angle text of the last rectangular-to-polar solve, and the
+    // angle read by the last polar-to-rectangular solve.
+    QString PolarAngleText;
+    double PolarInputAngle = 0;
+    // ---- end of mechanical, conversion, embedded resistors, planar inductors
 
     // ---- Menu and button commands (commands.cpp)
     void BindMenuCommands();
@@ -411,6 +432,8 @@ private:
     // Each calculator panel fills its group box from its own definition.
     void SetUpMechanicalPanel();   // calc/utility/mechanical.cpp
     void SetUpConversionPanel();   // calc/utility/conversion.cpp
+    void SetUpEmbeddedPanel();     // calc/utility/embeddedpanel.cpp
+    void SetUpPlanarPanel();       // calc/utility/planarpanel.cpp
     void SetUpConductorPanel();    // calc/conductor/conductorpanel.cpp
     void SetUpFusingPanel();       // calc/conductor/fusingpanel.cpp
     void SetUpSpacingPanel();      // calc/conductor/spacingpanel.cpp

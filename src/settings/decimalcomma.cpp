@@ -25,6 +25,16 @@ QString ResultText(const QString& formatted)
     return shown;
 }
 
+double StrToFloatPointOrComma(const QString& s)
+{
+    QString text = s;
+    for (QChar& c : text)
+        if (c == QLatin1Char('.') || c == QLatin1Char(',')) c = FormatSettings.DecimalSeparator;
+    double value = 0;
+    if (TryStrToFloat(text, value)) return value;
+    return StrToFloat(s);  // the error names what the user typed
+}
+
 QString Twin(const QString& point, const QString& comma) { return DecimalCommaOn() ? comma : point; }
 
 void TForm4::ReadDecimalSeparator()

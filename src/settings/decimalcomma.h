@@ -23,6 +23,10 @@ QString FormatResult(const char* format, const Args&... args)
     return ResultText(Format(format, args...));
 }
 
+// A number typed with one "." or "," as its decimal separator, whatever the user's separator;
+// anything else throws the conversion error for the text as typed.
+double StrToFloatPointOrComma(const QString& s);
+
 // The comma twin of a fixed text when the mode is on, else the point twin.
 QString Twin(const QString& point, const QString& comma);
 

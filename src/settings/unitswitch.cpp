@@ -62,11 +62,9 @@ int DecimalsFor(const UnitRow& row, UnitChange change)
     return row.rule == LengthRule::R ? 5 : 4;
 }
 
-QString InputText(const UnitRow& row)
+double InputValue(const UnitRow& row)
 {
-    QString text = row.input->Text();
-    if (row.commaAsPoint) text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return text;
+    return row.pointOrComma ? StrToFloatPointOrComma(row.input->Text()) : StrToFloat(row.input->Text());
 }
 
 // Rows in the order the boxes are converted for this change.
@@ -92,7 +90,7 @@ bool InMicrometreMode(const UnitRow& r) { return r.rule == LengthRule::L || r.ru
 void CheckConvertible(const std::vector<const UnitRow*>& rows, UnitChange change)
 {
     for (const UnitRow* r : rows)
-        if (r->input && !r->custom && Applies(r->convertIf, change)) StrToFloat(InputText(*r));
+        if (r->input && !r->custom && Applies(r->convertIf, change)) InputValue(*r);
 }
 
 void ConvertBox(const UnitRow& r, UnitChange change, bool microns)
@@ -102,7 +100,7 @@ void ConvertBox(const UnitRow& r, UnitChange change, bool microns)
         return;
     }
     if (!r.input || !Applies(r.convertIf, change)) return;
-    const double x = StrToFloat(InputText(r));
+    const double x = InputValue(r);
     r.input->SetText(FloatToStr(RoundHalfAway(Converted(r, x, change, microns), DecimalsFor(r, change))));
 }
 

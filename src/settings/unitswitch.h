@@ -40,7 +40,7 @@ struct UnitRow {
     const char* metricUnit = "mm";
     const char* micronUnit = "um";
     bool crosstalk = false;     // a box of the crosstalk window
-    bool commaAsPoint = false;  // read with every "," taken as "."
+    bool pointOrComma = false;  // read with one "." or "," as the decimal separator
     // When the value or the unit box takes part (null: always).
     std::function<bool(UnitChange)> convertIf;
     std::function<bool(UnitChange)> relabelIf;

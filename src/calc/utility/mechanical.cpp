@@ -1,18 +1,106 @@
-// Mechanical Information: the wire voltage drop that every solve cycle refreshes.
+// Mechanical Information: the gauge look-up, the wire voltage drop that every solve
+// cycle refreshes, and the three reference charts.
+#include "calc/utility/mechanical.h"
+
+#include <QFontDatabase>
+#include <QTextDocument>
+
 #include "app/form1.h"
 #include "app/globals.h"
-#include "calc/utility/mechanical.h"
-#include "settings/decimalcomma.h"
+#include "calc/utility/conversionresult.h"
+#include "calc/utility/wiregauge.h"
+#include "gui/application.h"
 
+double WireDiameter = 0;
 double WireOhmsPer1000 = 0;
+double WirePowerAmps = 0;
 double WireLoadCurrent = 0;
 double WireLength = 0;
 double WireVoltageDrop = 0;
 
+namespace {
+
+QStringList Lines(const std::vector<std::string>& lines)
+{
+    QStringList out;
+    for (const std::string& l : lines) out << QString::fromStdString(l);
+    return out;
+}
+
+// Puts each column caption over its column of a chart, the columns starting at the given
+// character counts, so they line up with whatever fixed-pitch font the desktop has.
+void AlignCaptions(TMemo* chart, std::initializer_list<std::pair<TLabel*, int>> columns)
+{
+    const double advance = QFontMetricsF(chart->font()).horizontalAdvance(QLatin1Char('0'));
+    const int origin = chart->x() + chart->frameWidth() + qRound(chart->document()->documentMargin());
+    for (const auto& [caption, chars] : columns) caption->SetLeft(origin + qRound(chars * advance));
+}
+
+}  // namespace
+
 void TForm1::SetUpMechanicalPanel()
 {
     Ui::MechanicalPanel::setupUi(GroupBox11);
+    WireDiameter = WireOhmsPer1000 = WirePowerAmps = 0;
+    WireLoadCurrent = WireLength = WireVoltageDrop = 0;
+
+    QStringList gauges;
+    for (int i = 0; i < wiregauge::GaugeCount; ++i) gauges << QString::fromLatin1(wiregauge::GaugeAt(i).name);
+    ComboBox3->SetItems(gauges);
+    ComboBox3->SetItemIndex(0);
+    for (TEdit* result : {Edit41, Edit95, Edit102, Edit141, Edit147}) result->SetFontColor(QColor(0, 0, 128));
+    BitBtn11->SetFontBold(true);
+    BitBtn11->SetFontColor(Qt::red);
+
+    // The charts' columns stand under their captions in a fixed-pitch font.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(8);
+    for (TMemo* chart : {Memo1, Memo2, Memo4}) {
+        chart->setFont(fixed);
+        chart->SetColor(Qt::white);
+    }
+    Memo1->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0')) * 11);
+    AlignCaptions(Memo1, {{Label202, 0}, {Label203, 11}, {Label204, 22}});
+    AlignCaptions(Memo2, {{Label205, 0}, {Label206, 9}, {Label217, 14}, {Label209, 14}, {Label207, 22}, {Label208, 30},
+                          {Label218, 38}, {Label213, 38}, {Label214, 46}, {Label215, 54}, {Label219, 62}, {Label216, 62}});
+    AlignCaptions(Memo4, {{Label296, 0}, {Label300, 9}, {Label298, 9}, {Label299, 19}});
+    Memo1->SetLines(Lines(wiregauge::DrillChartLines()));
+    Memo2->SetLines(Lines(wiregauge::ImperialScrewChartLines()));
+    Memo4->SetLines(Lines(wiregauge::MetricScrewChartLines()));
+
+    // Component, event, handler.
+    ComboBox3->OnChange = [this](TObject* s) { Button1Click(s); };
+    BitBtn11->OnClick = [this](TObject* s) { BitBtn11Click(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit146, Edit148});
+    BindEnterKeys(EnterKey::SwallowOnly, {ComboBox3});
+    Memo1->OnKeyPress = [this](TObject* s, QChar& k) { SwallowEnterKey(s, k); };
+
+    // The resistance caption and the screw chart follow the unit system; the load and
+    // length are taken as typed in the new units.
+    AfterUnitConversion.push_back([this](TObject*) {
+        const bool metric = RadioGroup6->ItemIndex() == 1;
+        GroupBox19->SetVisible(!metric);
+        GroupBox46->SetVisible(metric);
+        Label200->SetCaption(metric ? QStringLiteral("Ohms per km") : QStringLiteral("Ohms per 1000'"));
+    });
+}
+
+void TForm1::SolveMechanicalInformation()
+{
+    const bool metric = RadioGroup6->ItemIndex() != 0;
+    const wiregauge::Gauge& gauge = wiregauge::GaugeAt(ComboBox3->ItemIndex());
+    WireDiameter = metric ? gauge.millimetres : gauge.inches;
+    Edit41->SetText(ShownResult(metric ? "%0.4f mm" : "%0.4f Inches", WireDiameter));
+    const char* ohms = metric ? gauge.ohmsPerKmText : gauge.ohmsPer1000FeetText;
+    Edit95->SetText(ResultText(QString::fromLatin1(ohms) + QStringLiteral(" Ohms")));
+    WireOhmsPer1000 = metric ? gauge.ohmsPerKm : gauge.ohmsPer1000Feet;
+    // The chassis figure is shown as stored, point included, in either decimal mode.
+    Edit102->SetText(QString::fromLatin1(metric ? gauge.chassisAmpsMetricText : gauge.chassisAmpsText) +
+                     QStringLiteral(" Amps"));
+    const double mils = metric ? WireDiameter / 25.4 * 1000 : WireDiameter * 1000;
+    WirePowerAmps = wiregauge::PowerTransmissionAmps(mils);
+    Edit141->SetText(ShownResult("%0.3f Amps", WirePowerAmps));
+    UpdateWireVoltageDrop();
 }
 
 void TForm1::UpdateWireVoltageDrop()
@@ -28,6 +116,12 @@ void TForm1::UpdateWireVoltageDrop()
     }
     WireLoadCurrent = load;
     WireLength = length;
-    WireVoltageDrop = WireLoadCurrent * (WireOhmsPer1000 / 1000.0) * WireLength;
-    Edit147->SetText(FormatResult("%.4f V", WireVoltageDrop));
+    WireVoltageDrop = wiregauge::VoltageDrop(WireLoadCurrent, WireOhmsPer1000, WireLength);
+    Edit147->SetText(ShownResult("%.4f V", WireVoltageDrop));
+}
+
+void TForm1::BitBtn11Click(TObject*)
+{
+    ShowMessage(QStringLiteral("Most online voltage drop calculators assume a 2-way wire path which is why they "
+                               "yield a 2X voltage drop comparatively."));
 }

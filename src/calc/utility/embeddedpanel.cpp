@@ -1,0 +1,152 @@
+// "Embedded Resistors": printed film rectangles and rings of film around a via.
+#include "app/form1.h"
+#include "calc/utility/embeddedresistor.h"
+#include "calc/utility/conversionresult.h"
+#include "settings/options.h"
+
+using embeddedresistor::LengthUnit;
+
+namespace {
+
+constexpr int AnnularType = 2;
+
+bool Metric(const TForm1* f) { return f->RadioGroup6->ItemIndex() != 0; }
+
+LengthUnit ShownUnit(const TForm1* f)
+{
+    if (!Metric(f)) return LengthUnit::Mils;
+    return Form6 && Form6->CheckBox3->Checked() ? LengthUnit::Micrometres : LengthUnit::Millimetres;
+}
+
+QString UnitText(LengthUnit unit)
+{
+    switch (unit) {
+    case LengthUnit::Mils: return QStringLiteral("mils");
+    case LengthUnit::Millimetres: return QStringLiteral("mm");
+    case LengthUnit::Micrometres: return QStringLiteral("um");
+    }
+    return {};
+}
+
+const char* AreaFormat(LengthUnit unit)
+{
+    switch (unit) {
+    case LengthUnit::Mils: return "%.2f Sq.mils";
+    case LengthUnit::Millimetres: return "%.3f Sq.mm";
+    case LengthUnit::Micrometres: return "%.2f Sq.um";
+    }
+    return "%.2f";
+}
+
+const char* LengthFormat(LengthUnit unit)
+{
+    switch (unit) {
+    case LengthUnit::Mils: return "%.2f mils";
+    case LengthUnit::Millimetres: return "%.4f mm";
+    case LengthUnit::Micrometres: return "%.2f um";
+    }
+    return "%.2f";
+}
+
+bool Annular(const TForm1* f) { return f->RadioGroup11->ItemIndex() == AnnularType; }
+
+// The width box holds a resistance for the ring: its unit box reads "Ohms" and is wider.
+void ShowWidthUnit(TForm1* f)
+{
+    if (Annular(f)) {
+        f->Edit165->SetText(QStringLiteral("Ohms"));
+        f->Edit165->SetLeft(124);
+        f->Edit165->SetWidth(53);
+    } else {
+        f->Edit165->SetText(UnitText(ShownUnit(f)));
+        f->Edit165->SetLeft(140);
+        f->Edit165->SetWidth(37);
+    }
+}
+
+}  // namespace
+
+void TForm1::SetUpEmbeddedPanel()
+{
+    Ui::EmbeddedPanel::setupUi(GroupBox34);
+    for (TEdit* result : {Edit161, Edit162, Edit163}) result->SetFontColor(QColor(0, 0, 128));
+
+    // Component, event, handler.
+    RadioGroup11->OnClick = [this](TObject* s) { RadioGroup11Click(s); };
+    BindEnterKeys(EnterKey::SolveAndSwallow, {Edit154, Edit157, Edit158});
+
+    // The ring's target resistance is no length: neither converted nor relabelled.
+    UnitRow width = LengthBox(UnitOrder::ResistorWidth, Edit158, Edit165, LengthRule::L);
+    width.convertIf = [this](UnitChange) { return !Annular(this); };
+    width.relabelIf = [this](UnitChange) { return !Annular(this); };
+    UnitRow widthUnit = LengthBox(UnitOrder::ResistorWidth, nullptr, nullptr, LengthRule::L);
+    widthUnit.custom = [this](UnitChange change) {
+        if (change == UnitChange::ToImperial || change == UnitChange::ToMetric) ShowWidthUnit(this);
+    };
+    AddUnitRows({
+        LengthBox(UnitOrder::ResistorLength, Edit157, Edit164, LengthRule::L),
+        width,
+        widthUnit,
+        LengthBox(UnitOrder::ResistancePerSquare, Edit154, nullptr, LengthRule::R),
+    });
+    AfterUnitConversion.push_back([this](TObject*) {
+        Edit154->SetHint(Metric(this) ? QStringLiteral("Enter the resistive value of the material per square mm.")
+                                      : QStringLiteral("Enter the resistive value of the material per square inch."));
+    });
+}
+
+void TForm1::RadioGroup11Click(TObject* Sender)
+{
+    const int type = RadioGroup11->ItemIndex();
+    if (type >= 0 && type <= AnnularType) {
+        const bool annular = type == AnnularType;
+        Image25->SetVisible(type == 0);
+        Image26->SetVisible(type == 1);
+        Image27->SetVisible(annular);
+        Label254->SetVisible(annular);
+        Edit162->SetVisible(annular);
+        Label248->SetCaption(type == 1 ? QStringLiteral("Soldermask overlap area") : QStringLiteral("Material overlap area"));
+        Label248->SetVisible(!annular);
+        Shape4->SetVisible(!annular);
+        Shape5->SetTop(annular ? 64 : 96);
+        Label249->SetTop(annular ? 72 : 104);
+        Label251->SetCaption(annular ? QStringLiteral("Inside Diameter") : QStringLiteral("Length (L)"));
+        Label252->SetCaption(annular ? QStringLiteral("Target Resistance") : QStringLiteral("Width (W)"));
+        Label254->SetCaption(annular ? QStringLiteral("Resistor Thickness") : QStringLiteral("Power"));
+        Label255->SetCaption(annular ? QStringLiteral("Outer Diameter") : QStringLiteral("Ohms"));
+        ShowWidthUnit(this);
+        Edit158->SetHint(annular ? QStringLiteral("Enter the target resistor value in ohms.")
+                                 : QStringLiteral("Enter the width of the resistive material."));
+        if (annular) {
+            const LengthUnit unit = ShownUnit(this);
+            Edit157->SetText(unit == LengthUnit::Mils ? QStringLiteral("20")
+                             : unit == LengthUnit::Millimetres ? QStringLiteral("2")
+                                                               : QStringLiteral("2000"));
+            Edit158->SetText(QStringLiteral("10"));
+        }
+    }
+    Solve(Sender);
+}
+
+void TForm1::SolveEmbeddedResistors()
+{
+    const bool metric = Metric(this);
+    const LengthUnit unit = ShownUnit(this);
+    Label250->SetCaption(metric ? QStringLiteral("Resistance/Sq. mm") : QStringLiteral("Resistance/Sq. Inch"));
+    const double rs = embeddedresistor::OhmsPerSquareInch(StrToFloat(Edit154->Text()), metric);
+
+    if (!Annular(this)) {
+        const double length = embeddedresistor::Inches(StrToFloat(Edit157->Text()), unit);
+        const double width = embeddedresistor::Inches(StrToFloat(Edit158->Text()), unit);
+        Edit163->SetText(ShownResult("%.3f Ohms", embeddedresistor::RectangleOhms(length, width, rs)));
+        Edit161->SetText(ShownResult(AreaFormat(unit), embeddedresistor::RectangleArea(length, width, unit)));
+        return;
+    }
+    const double innerInches = embeddedresistor::Inches(StrToFloat(Edit157->Text()), unit);
+    const double target = StrToFloat(Edit158->Text());
+    const double outer = embeddedresistor::FromInches(embeddedresistor::RingOuterDiameter(innerInches, target, rs), unit);
+    const double inner = embeddedresistor::FromInches(innerInches, unit);
+    Edit163->SetText(ShownResult(LengthFormat(unit), outer));
+    Edit162->SetText(ShownResult(LengthFormat(unit), outer - inner));
+    Edit161->SetText(ShownResult(AreaFormat(unit), embeddedresistor::RingArea(inner, outer, unit)));
+}

@@ -1,0 +1,134 @@
+// Gauge data, currents, voltage drop and the reference charts of the mechanical panel.
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "calc/utility/wiregauge.h"
+
+namespace {
+
+using namespace wiregauge;
+
+struct GaugeCase {
+    const char* name;
+    int row;
+    double inches, mm;
+    const char *ohmsFeet, *ohmsKm, *chassis, *chassisMetric;
+    double powerAmps;  // to the three decimals shown
+};
+
+class WireGauges : public testing::TestWithParam<GaugeCase> {};
+
+TEST_P(WireGauges, RowReadsAsWritten)
+{
+    const GaugeCase c = GetParam();
+    const Gauge& g = GaugeAt(c.row);
+    EXPECT_STREQ(g.name, c.name);
+    EXPECT_DOUBLE_EQ(g.inches, c.inches);
+    EXPECT_DOUBLE_EQ(g.millimetres, c.mm);
+    EXPECT_STREQ(g.ohmsPer1000FeetText, c.ohmsFeet);
+    EXPECT_STREQ(g.ohmsPerKmText, c.ohmsKm);
+    EXPECT_DOUBLE_EQ(g.ohmsPer1000Feet, QByteArray(c.ohmsFeet).toDouble());
+    EXPECT_DOUBLE_EQ(g.ohmsPerKm, QByteArray(c.ohmsKm).toDouble());
+    EXPECT_STREQ(g.chassisAmpsText, c.chassis);
+    EXPECT_STREQ(g.chassisAmpsMetricText, c.chassisMetric);
+    EXPECT_NEAR(PowerTransmissionAmps(g.inches * 1000), c.powerAmps, 0.0005);
+    EXPECT_NEAR(PowerTransmissionAmps(g.millimetres / 25.4 * 1000), c.powerAmps, 0.0005);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WireGauge, WireGauges,
+    testing::Values(GaugeCase{"4/0", 0, 0.46, 11.684, "0.05", "0.16072", "380", "380", 302.286},
+                    GaugeCase{"1/0", 3, 0.3249, 8.25246, "0.10", "0.322424", "245", "245", 150.800},
+                    GaugeCase{"22", 25, 0.0253, 0.64262, "16.14", "52.9392", "7", "7", 0.914},
+                    GaugeCase{"23", 26, 0.0226, 0.57404, "20.36", "66.7808", "4.7", "4.7", 0.730},
+                    GaugeCase{"30", 33, 0.01, 0.254, "103.20", "338.496", "0.86", "0.89", 0.143},
+                    GaugeCase{"34", 37, 0.0063, 0.16002, "260.9", "855.752", "0.33", "0.33", 0.057},
+                    GaugeCase{"36", 39, 0.005, 0.127, "414.80", "1360", "0.21", "0.21", 0.036},
+                    GaugeCase{"40", 43, 0.0031, 0.07874, "1049.00", "3440", "0.09", "0.09", 0.014}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), '/', '_');
+        return "Gauge" + n;
+    });
+
+TEST(WireGauge, ListOrderAndOutOfRangeIndex)
+{
+    EXPECT_STREQ(GaugeAt(4).name, "1");
+    EXPECT_STREQ(GaugeAt(GaugeCount - 1).name, "40");
+    EXPECT_STREQ(GaugeAt(-1).name, "4/0");
+    EXPECT_STREQ(GaugeAt(GaugeCount).name, "4/0");
+}
+
+TEST(WireGauge, VoltageDropOfOneConductor)
+{
+    const struct {
+        double amps, ohms, length, volts, tolerance;
+    } cases[] = {
+        {5, 0.05, 10, 0.0025, 0.00005},  {5, 0.16072, 10, 0.0080, 0.00005}, {5, 1049.00, 10, 52.45, 0.00005},
+        {5, 3440, 10, 172.0, 0.00005},   {0, 0.05, 10, 0.0, 0.00005},       {-5, 0.05, 10, -0.0025, 0.00005},
+        {5, 0, 10, 0.0, 0.0},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(VoltageDrop(c.amps, c.ohms, c.length), c.volts, c.tolerance) << c.ohms;
+}
+
+TEST(WireGauge, DrillChartRows)
+{
+    const auto& lines = DrillChartLines();
+    ASSERT_EQ(lines.size(), 123u);
+    EXPECT_EQ(lines.front(), "97\t0.0059\t0.14986");
+    EXPECT_EQ(lines[96], "1\t0.228\t5.791");
+    EXPECT_EQ(lines[97], "A\t0.234\t5.944");
+    EXPECT_EQ(lines.back(), "Z\t0.413\t10.49");
+    for (const char* row : {"93\t0.0075\t0.1905", "87\t0.0100\t0.2540", "80\t0.0135\t0.343", "74\t0.0225\t0.572",
+                            "W\t0.386\t9.804", "60\t0.040\t1.016"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), row), lines.end()) << row;
+}
+
+TEST(WireGauge, UnifiedThreadDiameters)
+{
+    const struct {
+        const char* name;
+        double major, tpi;
+        int cls;
+        ThreadDiameters d;
+    } cases[] = {
+        {"0-80 2A", 0.06, 80, 2, {0.0600, 0.0595, 0.0563, 0.0519, 0.0514, 0.0496, 0.0442}},
+        {"0-80 3A", 0.06, 80, 3, {0.0600, 0.0600, 0.0568, 0.0519, 0.0519, 0.0506, 0.0447}},
+        {"1/4-20 2A", 0.25, 20, 2, {0.2500, 0.2489, 0.2408, 0.2175, 0.2164, 0.2127, 0.1876}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ThreadDiameters d = UnifiedThread(c.major, c.tpi, c.cls);
+        EXPECT_NEAR(d.majorBasic, c.d.majorBasic, 0.00005);
+        EXPECT_NEAR(d.majorMax, c.d.majorMax, 0.00005);
+        EXPECT_NEAR(d.majorMin, c.d.majorMin, 0.00005);
+        EXPECT_NEAR(d.pitchBasic, c.d.pitchBasic, 0.00005);
+        EXPECT_NEAR(d.pitchMax, c.d.pitchMax, 0.00005);
+        EXPECT_NEAR(d.pitchMin, c.d.pitchMin, 0.00005);
+        EXPECT_NEAR(d.minorMax, c.d.minorMax, 0.00005);
+    }
+}
+
+TEST(WireGauge, ScrewChartsHoldEverySizeInOrder)
+{
+    const auto& imperial = ImperialScrewChartLines();
+    ASSERT_EQ(imperial.size(), 50u);
+    EXPECT_EQ(imperial[0].rfind("0-80", 0), 0u);
+    EXPECT_NE(imperial[0].find("2A"), std::string::npos);
+    EXPECT_NE(imperial[1].find("3A"), std::string::npos);
+    EXPECT_NE(imperial[0].find("0.0600  0.0595  0.0563  0.0519  0.0514  0.0496  0.0442"), std::string::npos);
+    EXPECT_EQ(imperial[49].rfind("7/16-20", 0), 0u);
+
+    const auto& metric = MetricScrewChartLines();
+    ASSERT_EQ(metric.size(), 18u);
+    EXPECT_EQ(metric[0].rfind("M1.6", 0), 0u);
+    EXPECT_NE(metric[2].find("2.0mm"), std::string::npos);
+    EXPECT_NE(metric[2].find("0.078\""), std::string::npos);
+    EXPECT_NE(metric[14].find("0.708\""), std::string::npos);
+    EXPECT_EQ(metric[17].rfind("M22", 0), 0u);
+}
+
+}  // namespace
