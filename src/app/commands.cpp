@@ -81,8 +81,8 @@ void StoreTemperatures(TForm1* form)
     TempRiseSetting = form->Edit1->Text();
     AmbientTempSetting = form->Edit2->Text();
     try {
-        StoreSettings(QStringLiteral("Temperature_R"), TempRiseSetting, QStringLiteral("Temperature_A"),
-                      AmbientTempSetting);
+        StoreSettingsOrThrow(QStringLiteral("Temperature_R"), TempRiseSetting, QStringLiteral("Temperature_A"),
+                             AmbientTempSetting);
     } catch (const std::exception& e) {
         Application->ShowException(e);
     }
@@ -139,6 +139,9 @@ void TForm1::BindMenuCommands()
     }
     for (TImage* image : {Image6, Image43, Image77, Image44, Image55, Image57})
         image->OnClick = [this](TObject* s) { WebLinkClick(s); };
+    // Printing and the data file are not built yet: their commands are disabled rather than silent.
+    for (const char* item : {"Print1", "Export1", "Import1"}) MainMenu1->Find(QString::fromLatin1(item))->SetEnabled(false);
+    Button2->SetEnabled(false);
     Label301->OnClick = [this](TObject* s) { Label301Click(s); };
     Button24->OnClick = [this](TObject* s) { Button24Click(s); };
     // "PCB Design Rules" sits on the conversion panel once that panel carries it.

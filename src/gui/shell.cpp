@@ -1,5 +1,6 @@
 #include "gui/shell.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -87,6 +88,8 @@ bool DesktopShell::StartProgram(const QStringList& candidates)
 }
 
 void DesktopShell::EndProgram(int status) { QCoreApplication::exit(status); }
+
+void DesktopShell::Beep() { QApplication::beep(); }
 
 // ---------------------------------------------------------------- recording
 
