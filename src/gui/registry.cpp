@@ -2,15 +2,15 @@
 
 #include "gui/events.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
-#include <QDateTime>
-#include <QHash>
 #include <QVariant>
 
 namespace {
@@ -83,9 +83,8 @@ TRegistry::FileState CheckFile(const QString& path)
     if (file.error() != QFileDevice::NoError) return State::Unusable;
 
     QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
+    const QString text = utf8.decode(bytes);
     if (utf8.hasError()) return State::Damaged;
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r')) continue;
