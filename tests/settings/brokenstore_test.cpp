@@ -32,6 +32,9 @@ struct BrokenStore {
     const char* ambient;
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const BrokenStore& c, std::ostream* os) { *os << c.name; }
+
 QByteArray RandomBytes(std::size_t n)
 {
     std::mt19937 random(9);
