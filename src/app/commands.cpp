@@ -83,8 +83,8 @@ void StoreTemperatures(TForm1* form)
     TempRiseSetting = form->Edit1->Text();
     AmbientTempSetting = form->Edit2->Text();
     try {
-        StoreSettings(QStringLiteral("Temperature_R"), TempRiseSetting, QStringLiteral("Temperature_A"),
-                      AmbientTempSetting);
+        StoreSettingsOrThrow(QStringLiteral("Temperature_R"), TempRiseSetting, QStringLiteral("Temperature_A"),
+                             AmbientTempSetting);
     } catch (const std::exception& e) {
         Application->ShowException(e);
     }

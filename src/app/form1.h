@@ -190,7 +190,7 @@ public:
     void AddUnitRows(std::initializer_list<UnitRow> rows);
     // Metric boxes between millimetres and micrometres; throws, changing nothing, when a box holds no number.
     void ConvertMicrometres(bool toMicrons);
-    // Panels' own steps: after the unit switch's boxes (before its lists) and after the micrometre boxes.
+    // Panels' own steps: after the unit switch's boxes, lists and plane group, and after the micrometre boxes.
     std::vector<std::function<void(TObject* Sender)>> AfterUnitConversion;
     std::vector<std::function<void(bool toMicrons)>> AfterMicrometreConversion;
     // ---- end of unit switch

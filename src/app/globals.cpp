@@ -28,4 +28,5 @@ void ResetProgramState()
     TempRiseSetting.clear();
     AmbientTempSetting.clear();
     SubstrateSetting.clear();
+    ForgetSettingsRun();
 }

@@ -1,7 +1,9 @@
-// Enter in an input box solves and is then discarded, so it neither beeps nor inserts.
+// Enter in an input box solves and is then discarded, so it neither beeps nor inserts;
+// the few boxes that only solve let it through.
 #include <QCheckBox>
 
 #include "app/form1.h"
+#include "gui/shell.h"
 
 void TForm1::SolveOnEnter(TObject* Sender, int& Key, Qt::KeyboardModifiers)
 {
@@ -21,6 +23,10 @@ void TForm1::BindEnterKeys(EnterKey kind, std::initializer_list<QWidget*> contro
     TKeyPressEvent press;
     if (solves) down = [this](TObject* s, int& k, Qt::KeyboardModifiers m) { SolveOnEnter(s, k, m); };
     if (swallows) press = [this](TObject* s, QChar& k) { SwallowEnterKey(s, k); };
+    // Unswallowed, the Enter reaches the box after the cycle, and a single-line box answers it with a beep.
+    if (kind == EnterKey::SolveOnly) press = [](TObject* s, QChar& k) {
+        if (k == QChar(u'\r') && dynamic_cast<TEdit*>(s)) Shell().Beep();
+    };
     for (QWidget* w : controls) {
         if (auto* e = dynamic_cast<TEdit*>(w)) {
             e->OnKeyDown = down;

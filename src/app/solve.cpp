@@ -23,6 +23,7 @@ void TForm1::BindSolveCycleEvents()
     UpDown2->OnChanging = [this](TObject* s, bool& a) { UpDown2Changing(s, a); };
     Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
     Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
+    UpDown2->OnExit = [this](TObject* s) { UpDown2Exit(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit1, Edit2, Edit227});
 }
 

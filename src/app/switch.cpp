@@ -175,6 +175,10 @@ void TForm1::ApplySharedStates(int n)
     Apply(e.base, {RadioGroup4});
     Apply(e.plating, {RadioGroup1});
     Apply(e.manual, {Edit136, Edit137, Edit138, Edit139});
+    // The manual plating box is usable only with its group: where the switch enables both the
+    // plating list and the manual boxes, the group comes with them (an earlier internal layer
+    // may have disabled it).
+    if (e.plating == 'y' && e.manual == 'y') GroupBox32->SetEnabled(true);
     Apply(e.group31, {GroupBox31});
     Apply(e.material, {Label35, ComboBox1});
     Apply(e.er, {Label36, Edit7});

@@ -13,11 +13,9 @@ TApplication* Application = &g_application;
 TApplication::TApplication() : dialogs_(std::make_unique<QtDialogService>()) {}
 TApplication::~TApplication() = default;
 
-void TApplication::SetTitle(const QString& title)
-{
-    title_ = title;
-    if (qApp) QApplication::setApplicationDisplayName(title);
-}
+// The title names the message boxes only: as Qt's display name it would be
+// added to every window's title by the window system.
+void TApplication::SetTitle(const QString& title) { title_ = title; }
 
 std::unique_ptr<DialogService> TApplication::SetDialogs(std::unique_ptr<DialogService> service)
 {

@@ -606,7 +606,7 @@ TTrackBar::TTrackBar(QWidget* parent) : TControlT<QSlider>(parent)
 // ---------------------------------------------------------------- TUpDown
 
 TUpDown::TUpDown(QWidget* parent)
-    : TControlT<QWidget>(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
+    : TInputControlT<QWidget>(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
 {
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);

@@ -430,7 +430,8 @@ public:
 };
 
 // Two arrow buttons that step a position, usually shown in an associated edit.
-class TUpDown : public TControlT<QWidget> {
+// Takes focus only when given it (its arrows leave the focus where it is); leaving it runs OnExit.
+class TUpDown : public TInputControlT<QWidget> {
     Q_OBJECT
 public:
     explicit TUpDown(QWidget* parent = nullptr);

@@ -2,14 +2,15 @@
 
 #include "gui/events.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <QVariant>
 
 namespace {
@@ -19,35 +20,85 @@ namespace {
     throw Exception(QStringLiteral("Failed to set data for '%1'").arg(name));
 }
 
-// QSettings rewrites the whole file from what it parsed, so a file it cannot
-// read cleanly would lose its unreadable parts on the next write. Its own
-// status cannot be trusted for this: an unchanged file is served from a
-// process-wide cache without parsing it again, and lines without '=' are only
-// noticed once their section is parsed. So a private copy is parsed in full.
-bool SafeToRewrite(const QString& path)
+// Size and time of a file as this run last saw it sound.
+struct Stamp {
+    qint64 size = -1;
+    QDateTime modified;
+    bool operator==(const Stamp&) const = default;
+};
+
+Stamp StampOf(const QFileInfo& info) { return {info.size(), info.lastModified()}; }
+
+QHash<QString, Stamp>& SoundFiles()
 {
-    QFile file(path);
-    if (!file.exists()) return true;
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
-    if (bytes.isEmpty()) return true;
+    static QHash<QString, Stamp> files;
+    return files;
+}
 
-    // Invalid UTF-8 would come back as replacement characters.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    [[maybe_unused]] const QString decoded = utf8.decode(bytes);
-    if (utf8.hasError()) return false;
+bool KnownSound(const QString& path)
+{
+    const auto it = SoundFiles().constFind(path);
+    return it != SoundFiles().constEnd() && *it == StampOf(QFileInfo(path));
+}
 
-    for (const QString& folder : {QDir::tempPath(), QFileInfo(path).absolutePath()}) {
-        QTemporaryFile copy(folder + QLatin1String("/.trellan-probe-XXXXXX.ini"));
-        if (!copy.open()) continue;
-        if (copy.write(bytes) != bytes.size() || !copy.flush()) continue;
-        copy.close();
-        QSettings probe(copy.fileName(), QSettings::IniFormat);
-        probe.allKeys();  // parses every section
-        return probe.status() == QSettings::NoError;
+void RememberSound(const QString& path) { SoundFiles().insert(path, StampOf(QFileInfo(path))); }
+
+// A line that QSettings reads back whole, so that its rewrite of the file keeps it:
+// blank, a section header, or a name, '=' and a value. A ';' outside quotes starts
+// a comment and an unclosed quote runs on into the next lines: both would be lost.
+bool LineIsSound(QStringView line)
+{
+    line = line.trimmed();
+    if (line.isEmpty()) return true;
+    if (line.front() == QLatin1Char('[')) return line.indexOf(QLatin1Char(']')) == line.size() - 1;
+    qsizetype equals = -1;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == QLatin1Char('\\')) {
+            if (++i == line.size()) return false;  // would join the next line
+        } else if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (!quoted && c == QLatin1Char(';')) {
+            return false;
+        } else if (!quoted && c == QLatin1Char('=') && equals < 0) {
+            equals = i;
+        } else if (c.unicode() < 0x20 && c != QLatin1Char('\t')) {
+            return false;
+        }
     }
-    return false;
+    return !quoted && equals > 0 && !line.first(equals).trimmed().isEmpty();
+}
+
+TRegistry::FileState CheckFile(const QString& path)
+{
+    using State = TRegistry::FileState;
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists()) return State::Unusable;
+    if (!info.exists()) return State::Missing;
+    if (!info.isFile()) return State::Unusable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return State::Unusable;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return State::Unusable;
+
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError()) return State::Damaged;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r')) continue;
+        if (!LineIsSound(QStringView(text).sliced(start, i - start))) return State::Damaged;
+        start = i + 1;
+    }
+    if (!text.isEmpty()) {
+        // And what QSettings itself makes of the whole file.
+        QSettings settings(path, QSettings::IniFormat);
+        settings.allKeys();
+        if (settings.status() != QSettings::NoError) return State::Damaged;
+    }
+    RememberSound(path);
+    return State::Sound;
 }
 
 }  // namespace
@@ -85,6 +136,7 @@ bool TRegistry::OpenKey(const QString& key, bool canCreate)
     const QString path = FileForKey(key);
     if (path.isEmpty()) return false;
     const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists()) return false;  // a link to nowhere is no place for the key
     if (!info.isFile()) {
         if (info.exists() || !canCreate) return false;
         if (!QDir().mkpath(info.absolutePath())) return false;
@@ -135,14 +187,45 @@ void TRegistry::WriteString(const QString& name, const QString& value)
 {
     if (access_ != Access::ReadWrite || name.isEmpty()) ThrowWriteFailure(name);
     const QFileInfo info(path_);
-    if (info.exists() && !info.isFile()) ThrowWriteFailure(name);
-    if (!SafeToRewrite(path_)) ThrowWriteFailure(name);
-    QSettings settings(path_, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) ThrowWriteFailure(name);
-    settings.setValue(name, value);
-    settings.sync();
-    ++writeCount_;
-    if (settings.status() != QSettings::NoError) ThrowWriteFailure(name);
+    if ((info.exists() || info.isSymLink()) && !info.isFile()) ThrowWriteFailure(name);
+    // QSettings rewrites the whole file from what it parsed: a file it would not
+    // keep whole is never written to.
+    if (!KnownSound(path_)) {
+        const FileState state = CheckFile(path_);
+        if (state != FileState::Sound && state != FileState::Missing) ThrowWriteFailure(name);
+    }
+    {
+        QSettings settings(path_, QSettings::IniFormat);
+        if (settings.status() != QSettings::NoError) ThrowWriteFailure(name);
+        settings.setValue(name, value);
+        settings.sync();
+        ++writeCount_;
+        if (settings.status() != QSettings::NoError) ThrowWriteFailure(name);
+    }
+    RememberSound(path_);
 }
+
+TRegistry::FileState TRegistry::CheckKeyFile(const QString& key)
+{
+    const QString path = FileForKey(key);
+    return path.isEmpty() ? FileState::Unusable : CheckFile(path);
+}
+
+QString TRegistry::SetAsideKeyFile(const QString& key)
+{
+    const QString path = FileForKey(key);
+    if (path.isEmpty()) return QString();
+    SoundFiles().remove(path);
+    for (int n = 1; n < 10000; ++n) {
+        const QString aside = path + (n == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(n));
+        const QFileInfo taken(aside);
+        if (taken.exists() || taken.isSymLink()) continue;
+        // A rename never replaces an existing file, so nothing is overwritten.
+        return QFile::rename(path, aside) ? aside : QString();
+    }
+    return QString();
+}
+
+void TRegistry::ForgetCheckedFiles() { SoundFiles().clear(); }
 
 quint64 TRegistry::writeCount_ = 0;

@@ -34,6 +34,21 @@ public:
     // Writes attempted by this process so far (lets callers know their picture of a file is current).
     static quint64 WriteCount() { return writeCount_; }
 
+    // What a key's file is like: no file yet, a file that a rewrite keeps whole,
+    // a file a rewrite would lose parts of (a line it cannot parse, bytes that
+    // are not UTF-8), or a place that is no file at all (a folder, a link to
+    // nowhere, a file that cannot be opened).
+    enum class FileState { Missing, Sound, Damaged, Unusable };
+    // Reads and checks the whole file. A sound file is remembered with its size
+    // and time, so later writes of the run need not read it again; writes check
+    // a file they have not seen or that changed behind their back.
+    static FileState CheckKeyFile(const QString& key);
+    // Renames a key's file to the same name with ".damaged" added (".damaged-2",
+    // "-3", ... when taken). The new path, or empty when it could not be renamed.
+    static QString SetAsideKeyFile(const QString& key);
+    // Forgets the files checked so far (a new run).
+    static void ForgetCheckedFiles();
+
 private:
     static quint64 writeCount_;
     enum class Access { None, ReadOnly, ReadWrite };

@@ -1,7 +1,9 @@
 #include "gui/shell.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -87,6 +89,8 @@ bool DesktopShell::StartProgram(const QStringList& candidates)
 }
 
 void DesktopShell::EndProgram(int status) { QCoreApplication::exit(status); }
+
+void DesktopShell::Beep() { QApplication::beep(); }
 
 // ---------------------------------------------------------------- recording
 
@@ -241,6 +245,7 @@ bool ImportRegistryFile(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return fail(QStringLiteral("the file could not be read."));
 
+    QString keptAside;
     try {
         // The whole file is read first, so a damaged one changes nothing.
         const RegistryScript script = ParseRegistryScript(DecodeFile(bytes));
@@ -251,6 +256,15 @@ bool ImportRegistryFile(const QString& path)
         keys.removeDuplicates();
         TRegistry reg;
         for (const QString& key : keys) {
+            // A key file that a write would not keep whole is replaced: set aside, then written afresh.
+            if (TRegistry::CheckKeyFile(key) == TRegistry::FileState::Damaged) {
+                const QString aside = TRegistry::SetAsideKeyFile(key);
+                if (aside.isEmpty())
+                    return fail(QStringLiteral("the damaged file \"%1\" could not be renamed to keep it.")
+                                    .arg(QDir::toNativeSeparators(TRegistry::FileForKey(key))));
+                keptAside += QStringLiteral(" The unreadable file \"%1\" has been kept as \"%2\".")
+                                 .arg(QDir::toNativeSeparators(TRegistry::FileForKey(key)), QDir::toNativeSeparators(aside));
+            }
             if (!reg.OpenKey(key, true))
                 return fail(QStringLiteral("the key \"%1\" could not be created.").arg(key));
             for (const RegistryScriptValue& v : script.values)
@@ -261,7 +275,8 @@ bool ImportRegistryFile(const QString& path)
         return fail(e.Message());
     }
     MessageDlg(QStringLiteral("The keys and values contained in \"%1\" have been added to the stored settings.")
-                   .arg(shown),
+                       .arg(shown) +
+                   keptAside,
                TMsgDlgType::mtInformation, mbOK);
     return true;
 }

@@ -23,6 +23,8 @@ public:
     virtual bool StartProgram(const QStringList& candidates) = 0;
     // Ends the program with the exit status, without closing any window first.
     virtual void EndProgram(int status) = 0;
+    // The system's warning beep (a single-line box answering a key it has no use for).
+    virtual void Beep() = 0;
 };
 
 // xdg-open through QDesktopServices, QProcess, and the end of the event loop.
@@ -33,6 +35,7 @@ public:
     void Open(const QString& target) override;
     bool StartProgram(const QStringList& candidates) override;
     void EndProgram(int status) override;
+    void Beep() override;
 };
 
 // Records every request. Programs named in `installed` start; ".reg" files are
@@ -42,10 +45,12 @@ public:
     void Open(const QString& target) override;
     bool StartProgram(const QStringList& candidates) override;
     void EndProgram(int status) override;
+    void Beep() override { ++beeps; }
 
     QStringList opened;          // targets, in order
     QStringList started;         // programs started
     std::vector<int> endings;    // exit statuses asked for
+    int beeps = 0;
     QSet<QString> installed;
     bool importRegFiles = false;
 };

@@ -69,7 +69,12 @@ void TForm6::FormCreate(TObject*)
 {
     cbxVclStyles->SetItems(ThemeNames());
     cbxVclStyles->SetItemIndex(static_cast<int>(ThemeNames().indexOf(ActiveThemeName())));
-    QString stored = ReadSettings({QStringLiteral("Trellan_Theme")}).value(QStringLiteral("Trellan_Theme"));
+    QString stored;
+    try {
+        stored = ReadSettings({QStringLiteral("Trellan_Theme")}).value(QStringLiteral("Trellan_Theme"));
+    } catch (const Exception&) {
+        // A value of another type takes the default like a missing one: the window must be built.
+    }
     if (stored.isEmpty()) stored = QStringLiteral("2");
     int index = 2;
     if (!TryStrToInt(stored, index)) index = 2;

@@ -1,8 +1,11 @@
 #include "settings/settingsstore.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <utility>
 #include <QFileInfo>
 
+#include "gui/application.h"
 #include "gui/events.h"
 #include "gui/registry.h"
 
@@ -44,6 +47,62 @@ QString DefaultFor(const QString& name)
 }
 
 namespace {
+
+// What this run knows of the store beyond its file: whether the file was checked,
+// whether a write failed (and was reported), the values kept in memory since, and
+// what the start-up is to tell the user about the file.
+struct StoreRun {
+    QString file;              // the store's file this state belongs to
+    bool opened = false;
+    bool fileIgnored = false;  // a damaged file that could not be set aside: read as empty
+    bool writesFailed = false;
+    QList<std::pair<QString, QString>> unsaved;
+    QString notice;
+};
+
+StoreRun& Run()
+{
+    static StoreRun run;
+    const QString file = TRegistry::FileForKey(SettingsKey);
+    if (run.file != file) {
+        run = StoreRun();
+        run.file = file;
+    }
+    return run;
+}
+
+void Keep(StoreRun& run, const QList<std::pair<QString, QString>>& values)
+{
+    for (const auto& value : values) {
+        run.unsaved.removeIf([&](const auto& kept) { return kept.first == value.first; });
+        run.unsaved.append(value);
+    }
+}
+
+// The first opening of the run checks the file. One that a rewrite would not keep
+// whole is set aside under another name, byte for byte, and the run starts from a
+// fresh store.
+StoreRun& OpenStore()
+{
+    StoreRun& run = Run();
+    if (run.opened) return run;
+    run.opened = true;
+    if (TRegistry::CheckKeyFile(SettingsKey) != TRegistry::FileState::Damaged) return run;
+    const QString path = QDir::toNativeSeparators(run.file);
+    const QString aside = TRegistry::SetAsideKeyFile(SettingsKey);
+    if (!aside.isEmpty()) {
+        run.notice = QStringLiteral("The settings file \"%1\" could not be read. It has been kept as \"%2\", and the "
+                                    "program starts with the default settings.")
+                         .arg(path, QDir::toNativeSeparators(aside));
+    } else {
+        run.notice = QStringLiteral("The settings file \"%1\" could not be read, nor renamed to keep it. The program "
+                                    "starts with the default settings and cannot save settings in this run.")
+                         .arg(path);
+        run.fileIgnored = true;
+        run.writesFailed = true;  // this message is the report
+    }
+    return run;
+}
 
 TRegistry& OpenForWriting(TRegistry& reg, const QString& firstName)
 {
@@ -96,14 +155,32 @@ void Remember(const QList<std::pair<QString, QString>>& values)
     for (const auto& [name, text] : values) w.values.insert(name, text);
 }
 
+void Write(const QList<std::pair<QString, QString>>& values)
+{
+    TRegistry reg;
+    OpenForWriting(reg, values.first().first);
+    for (const auto& [name, text] : values) reg.WriteString(name, text);
+    reg.CloseKey();
+}
+
+// A store that cannot be written is reported once, at the first failed write of
+// the run; that write and every later one keep their values in memory, and the
+// handler that stored goes on.
 void Store(const QList<std::pair<QString, QString>>& values)
 {
+    StoreRun& run = OpenStore();
+    if (run.writesFailed) {
+        Keep(run, values);
+        return;
+    }
     if (AlreadyStored(values)) return;
-    {
-        TRegistry reg;
-        OpenForWriting(reg, values.first().first);
-        for (const auto& [name, text] : values) reg.WriteString(name, text);
-        reg.CloseKey();
+    try {
+        Write(values);
+    } catch (const Exception& e) {
+        run.writesFailed = true;
+        Keep(run, values);
+        Application->ShowException(e);
+        return;
     }
     Remember(values);
 }
@@ -117,12 +194,53 @@ void StoreSettings(const QString& name1, const QString& text1, const QString& na
     Store({{name1, text1}, {name2, text2}});
 }
 
+void StoreSettingsOrThrow(const QString& name1, const QString& text1, const QString& name2, const QString& text2)
+{
+    StoreRun& run = OpenStore();
+    QList<std::pair<QString, QString>> values{{name1, text1}, {name2, text2}};
+    if (!run.writesFailed && AlreadyStored(values)) return;
+    // What earlier writes of the run could not store goes with them.
+    for (const auto& kept : run.unsaved)
+        if (kept.first != name1 && kept.first != name2) values.append(kept);
+    try {
+        Write(values);
+    } catch (const Exception&) {
+        Keep(run, {{name1, text1}, {name2, text2}});
+        throw;
+    }
+    run.unsaved.clear();
+    run.writesFailed = false;
+    Remember(values);
+}
+
 QMap<QString, QString> ReadSettings(const QStringList& names)
 {
+    const StoreRun& run = OpenStore();
     QMap<QString, QString> result;
     TRegistry reg;
-    const bool open = reg.OpenKeyReadOnly(SettingsKey);
+    const bool open = !run.fileIgnored && reg.OpenKeyReadOnly(SettingsKey);
     for (const QString& name : names) result.insert(name, open ? reg.ReadString(name) : QString());
     reg.CloseKey();
+    // Values this run could not store read as they were written.
+    for (const auto& [name, text] : run.unsaved)
+        if (result.contains(name)) result[name] = text;
     return result;
+}
+
+int StoredIndex(const QString& text, int count, int fallback, bool* damaged)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    const bool fits = ok && v >= 0 && v < count;
+    if (damaged) *damaged = !fits && !text.isEmpty();
+    return fits ? v : fallback;
+}
+
+QString TakeSettingsNotice() { return std::exchange(OpenStore().notice, QString()); }
+
+void ForgetSettingsRun()
+{
+    Run() = StoreRun();
+    Written() = WrittenState();
+    TRegistry::ForgetCheckedFiles();
 }

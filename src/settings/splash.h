@@ -15,6 +15,8 @@ public:
     void ReadDecimalSeparator();
     // The settings loader: the splash window's show handler.
     void FormShow(TObject* Sender);
+    // The loader's steps; FormShow reports what stops them.
+    void LoadSettings(TObject* Sender);
 
     // The eighteen stored texts as the loader read them.
     QMap<QString, QString> StartupSettings;

@@ -73,6 +73,17 @@ QString TemperatureText(const QString& stored, const QString& fallback)
 
 void TForm4::FormShow(TObject* Sender)
 {
+    // An error stops the loading at its step; what was applied stays, and the
+    // start-up sequence goes on from there.
+    try {
+        LoadSettings(Sender);
+    } catch (...) {
+        Application->HandleException(std::current_exception());
+    }
+}
+
+void TForm4::LoadSettings(TObject* Sender)
+{
     // The key's status: a key made by the installer says "0"; no key at all is no error.
     QString status = QStringLiteral("0");
     {
@@ -123,6 +134,9 @@ void TForm4::FormShow(TObject* Sender)
 
 void TForm1::Button3Click(TObject* Sender)
 {
+    // A damaged settings file was set aside when the store was first opened: say so first.
+    const QString notice = TakeSettingsNotice();
+    if (!notice.isEmpty()) ShowMessage(notice);
     Form4->Show();
     QApplication::processEvents();
     for (int i = 0; i <= 100; ++i) {
@@ -137,9 +151,6 @@ void TForm1::Button3Click(TObject* Sender)
     if (RadioGroup6->ItemIndex() == 0) {
         // An imperial start restores the stored copper choices as a metric start does.
         const auto stored = ReadSettings({QStringLiteral("Base_Weight"), QStringLiteral("Plate_Weight")});
-        int base = 1, plate = 2;
-        if (!TryStrToInt(stored.value(QStringLiteral("Base_Weight")), base)) base = 1;
-        if (!TryStrToInt(stored.value(QStringLiteral("Plate_Weight")), plate)) plate = 2;
         if (DecimalCommaOff()) {
             Edit136->SetText(QStringLiteral("0.7"));
             Edit138->SetText(QStringLiteral("1.4"));
@@ -149,8 +160,15 @@ void TForm1::Button3Click(TObject* Sender)
             RadioGroup4->SetItems(BaseCopperItems(false));
             RadioGroup1->SetItems(PlatingItems(false));
         }
+        // A stored index that names no item takes the default item and is stored back as such.
+        bool baseDamaged = false, plateDamaged = false;
+        const int base = StoredIndex(stored.value(QStringLiteral("Base_Weight")), RadioGroup4->ItemCount(), 1, &baseDamaged);
+        const int plate =
+            StoredIndex(stored.value(QStringLiteral("Plate_Weight")), RadioGroup1->ItemCount(), 2, &plateDamaged);
         RadioGroup4->SetItemIndex(base);
         RadioGroup1->SetItemIndex(plate);
+        if (baseDamaged) StoreSetting(QStringLiteral("Base_Weight"), BaseWeightSetting = IntToStr(base));
+        if (plateDamaged) StoreSetting(QStringLiteral("Plate_Weight"), PlateWeightSetting = IntToStr(plate));
     }
     if (TabControl1->TabIndex() == TForm1::ConductorProperties) {
         RadioGroup5->SetItems(RadioGroup6->ItemIndex() == 0 ? QStringList{QStringLiteral("1oz"), QStringLiteral("2oz")}

@@ -114,12 +114,6 @@ void Silently(Control* c, Fn fn)
     c->OnClick = std::move(saved);
 }
 
-int StoredIndex(const QString& text, int fallback)
-{
-    int v = 0;
-    return TryStrToInt(text, v) ? v : fallback;
-}
-
 }  // namespace
 
 void TForm1::AddUnitRows(std::initializer_list<UnitRow> rows)
@@ -153,12 +147,13 @@ void TForm1::RadioGroup6Click(TObject* Sender)
         r->unitBox->SetText(QString::fromUtf8(text));
     }
     for (const UnitRow* r : rows) ConvertBox(*r, change, microns);
-    for (const auto& step : AfterUnitConversion) step(Sender);
 
+    // A stored index that names no item takes the list's default; selecting it
+    // after the refill runs the list's handler, which stores it back.
     RadioGroup1->SetItems(PlatingItems(metric));
-    RadioGroup1->SetItemIndex(StoredIndex(PlateWeightSetting, 2));
+    RadioGroup1->SetItemIndex(StoredIndex(PlateWeightSetting, RadioGroup1->ItemCount(), 2));
     RadioGroup4->SetItems(BaseCopperItems(metric));
-    RadioGroup4->SetItemIndex(StoredIndex(BaseWeightSetting, 1));
+    RadioGroup4->SetItemIndex(StoredIndex(BaseWeightSetting, RadioGroup4->ItemCount(), 1));
 
     if (TabControl1->TabIndex() == TForm1::ViaProperties) {
         const int via = std::max(0, RadioGroup5->ItemIndex());
@@ -169,6 +164,8 @@ void TForm1::RadioGroup6Click(TObject* Sender)
                                      : QStringList{QStringLiteral("1oz"), QStringLiteral("2oz")});
         RadioGroup5->SetItemIndex(0);
     }
+    // Panels relabel (and solve) once the lists and the plane group are in place.
+    for (const auto& step : AfterUnitConversion) step(Sender);
 
     UnitsSetting = metric ? QStringLiteral("1") : QStringLiteral("0");
     StoreSetting(QStringLiteral("Units"), UnitsSetting);

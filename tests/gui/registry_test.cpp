@@ -185,6 +185,70 @@ TEST_F(Registry, DamagedFileSurvivesWriteAttemptsByteForByte)
     }
 }
 
+// The file check of a run: what QSettings wrote itself is sound, whatever the texts;
+// what a rewrite would lose parts of is damaged; a place that is no file is unusable.
+TEST_F(Registry, CheckingAKeyFileTellsMissingSoundDamagedAndUnusable)
+{
+    using State = TRegistry::FileState;
+    EXPECT_EQ(TRegistry::CheckKeyFile(kKey), State::Missing);
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kKey, true));
+        int k = 0;
+        for (const char* t : {"a;b", "x\ny", "\"q\"", "back\\slash", " lead", "20,5", "cr\r", "\xc2\xb5m"})
+            reg.WriteString(QString("V%1").arg(k++), QString::fromUtf8(t));
+    }
+    TRegistry::ForgetCheckedFiles();
+    EXPECT_EQ(TRegistry::CheckKeyFile(kKey), State::Sound) << ReadFile(IniPath()).toStdString();
+
+    const std::pair<const char*, QByteArray> files[] = {
+        {"empty", ""},
+        {"lists and variants", "[General]\nList=a, b\nBytes=@ByteArray(xy)\nQuoted=\"a;b\"\n[Other]\nK=v\n"},
+    };
+    for (const auto& [name, bytes] : files) {
+        WriteFile(IniPath(), bytes);
+        EXPECT_EQ(TRegistry::CheckKeyFile(kKey), State::Sound) << name;
+    }
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"line without '='", "[General]\nUnits=1\nstray\n"},
+        {"comment", "[General]\n; note\nUnits=1\n"},
+        {"comment after a value", "[General]\nUnits=1 ; note\n"},
+        {"open quote", "[General]\nUnits=\"1\nProgram=2\n"},
+        {"header without ']'", "[General\nUnits=1\n"},
+        {"line joined to the next", "[General]\nUnits=1\\\nProgram=2\n"},
+        {"Latin-1 byte", "[General]\nName=caf\xe9\n"},
+        {"NUL byte", QByteArray("[General]\nUnits=1\0\n", 19)},
+        {"empty name", "[General]\n=1\n"},
+        {"byte-order mark, which QSettings does not skip", "\xEF\xBB\xBF[General]\nUnits=1\n"},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        WriteFile(IniPath(), bytes);
+        EXPECT_EQ(TRegistry::CheckKeyFile(kKey), State::Damaged) << name;
+    }
+    QFile::remove(IniPath());
+    QDir().mkpath(IniPath());
+    EXPECT_EQ(TRegistry::CheckKeyFile(kKey), State::Unusable) << "a folder";
+    QDir(IniPath()).removeRecursively();
+    ASSERT_TRUE(QFile::link(Config() + "/nowhere/x.ini", IniPath()));
+    EXPECT_EQ(TRegistry::CheckKeyFile(kKey), State::Unusable) << "a link to nowhere";
+    TRegistry reg;
+    EXPECT_FALSE(reg.OpenKey(kKey, true)) << "nothing is created through it";
+    EXPECT_FALSE(QFileInfo::exists(Config() + "/nowhere"));
+}
+
+TEST_F(Registry, SettingAsideTakesTheNextFreeNameAndKeepsTheBytes)
+{
+    const QByteArray versions[] = {"first\n", "second\n", "third\n"};
+    const char* names[] = {".damaged", ".damaged-2", ".damaged-3"};
+    for (std::size_t i = 0; i < std::size(versions); ++i) {
+        WriteFile(IniPath(), versions[i]);
+        EXPECT_EQ(TRegistry::SetAsideKeyFile(kKey), IniPath() + names[i]);
+        EXPECT_FALSE(QFileInfo::exists(IniPath()));
+    }
+    for (std::size_t i = 0; i < std::size(versions); ++i) EXPECT_EQ(ReadFile(IniPath() + names[i]), versions[i]);
+    EXPECT_EQ(TRegistry::SetAsideKeyFile(kKey), "") << "no file to set aside";
+}
+
 TEST_F(Registry, WritingKeepsEverythingElseInAParsableFile)
 {
     WriteFile(IniPath(),

@@ -93,6 +93,33 @@ TEST_F(InstallerTest, RunImportsTheEighteenDefaultsAndEndsTheProgram)
         EXPECT_EQ(stored.value(QString::fromLatin1(v.name)), QString::fromLatin1(v.defaultText)) << v.name;
 }
 
+// A store damaged while the program ran: the import sets it aside and writes the defaults.
+TEST_F(InstallerTest, RunReplacesADamagedStoreAndKeepsItsBytes)
+{
+    StartProgram();
+    const QByteArray damaged = "[General]\nProgram=4\nthis line has no equals sign\n";
+    {
+        QFile f(ConfigFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damaged);
+    }
+    TakeMessages();
+    shell->importRegFiles = true;
+    dialogs->answers = {mrYes};
+    Form8->Show();
+    User::Click(Form8->Button1);
+
+    EXPECT_EQ(ReadBytes(ConfigFile() + ".damaged"), damaged);
+    const QStringList messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 2) << "the confirmation and the outcome";
+    EXPECT_TRUE(messages[1].contains("\"" + ConfigFile() + ".damaged\"")) << messages[1].toStdString();
+    QStringList names;
+    for (const StoredValue& v : StoredValues()) names << QString::fromLatin1(v.name);
+    const auto stored = ReadSettings(names);
+    for (const StoredValue& v : StoredValues())
+        EXPECT_EQ(stored.value(QString::fromLatin1(v.name)), QString::fromLatin1(v.defaultText)) << v.name;
+}
+
 TEST_F(InstallerTest, CancelLeavesEverythingAsItWas)
 {
     StartProgram();

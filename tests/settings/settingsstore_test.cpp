@@ -1,8 +1,10 @@
+#include "gui/application.h"
 #include "gui/events.h"
 #include "gui/registry.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>
+#include <functional>
 #include <QDirIterator>
 #include <QFile>
 #include <QSet>
@@ -16,6 +18,22 @@ namespace {
 
 class SettingsStore : public ConfigFolderTest {
 protected:
+    void SetUp() override
+    {
+        ConfigFolderTest::SetUp();
+        auto scripted = std::make_unique<ScriptedDialogService>();
+        dialogs = scripted.get();
+        saved_ = Application->SetDialogs(std::move(scripted));
+    }
+    void TearDown() override
+    {
+        Application->SetDialogs(std::move(saved_));
+        ForgetSettingsRun();
+        ConfigFolderTest::TearDown();
+    }
+    QStringList Errors() const { return dialogs->Texts(DialogKind::Error); }
+
+    ScriptedDialogService* dialogs = nullptr;
     QString CompanyDir() const { return Config() + "/Quillon PCB Design, Inc."; }
     QString IniPath() const { return CompanyDir() + "/PCB Trellan.ini"; }
 
@@ -49,6 +67,7 @@ protected:
     }
 
 private:
+    std::unique_ptr<DialogService> saved_;
 };
 
 TEST_F(SettingsStore, EighteenValuesInInstallerOrderWithDefaults)
@@ -124,33 +143,79 @@ TEST_F(SettingsStore, TwoValuesAreWrittenFirstThenSecond)
     EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "2");
 }
 
-TEST_F(SettingsStore, FailingLocationsReportTheValueName)
+// A store that cannot be written: the first failed write of the run is shown, the
+// later ones keep their values in memory without a word, and leaving the program
+// still hears of it.
+TEST_F(SettingsStore, AnUnwritableStoreIsReportedOnceAndKeepsValuesInMemory)
 {
-    const QString message = "Failed to set data for 'Program'";
-    // A folder where the file should be.
-    QDir().mkpath(IniPath());
-    ExpectFailure([] { StoreSetting("Program", "16"); }, message);
-    ExpectFailure([] { StoreSettings("Program", "16", "Units", "0"); }, message);
-    EXPECT_TRUE(QFileInfo(IniPath()).isDir());
-    EXPECT_EQ(ReadSettings({"Program"}).value("Program"), "");
-    // A regular file where the company folder should be.
-    QDir(CompanyDir()).removeRecursively();
-    WriteFile(CompanyDir(), "keep");
-    ExpectFailure([] { StoreSetting("Program", "16"); }, message);
-    EXPECT_EQ(ReadFile(CompanyDir()), "keep");
-    EXPECT_EQ(ReadSettings({"Program"}).value("Program"), "");
+    const struct {
+        const char* name;
+        std::function<void()> breakIt;
+    } cases[] = {
+        {"a folder in the file's place", [this] { QDir().mkpath(IniPath()); }},
+        {"a file in the company folder's place", [this] { WriteFile(CompanyDir(), "keep"); }},
+        {"a link to nowhere in the file's place",
+         [this] {
+             QDir().mkpath(CompanyDir());
+             QFile::link(Config() + "/missing/folder/PCB Trellan.ini", IniPath());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(CompanyDir()).removeRecursively();
+        QFile::remove(CompanyDir());
+        ForgetSettingsRun();
+        dialogs->Clear();
+        c.breakIt();
+        StoreSetting("Program", "12");
+        StoreSettings("Temperature_R", "30", "Temperature_A", "25");
+        StoreSetting("Units", "1");
+        EXPECT_EQ(Errors(), QStringList{"Failed to set data for 'Program'"});
+        const auto read = ReadSettings({"Program", "Temperature_R", "Units", "Substrate"});
+        EXPECT_EQ(read.value("Program"), "12");
+        EXPECT_EQ(read.value("Temperature_R"), "30");
+        EXPECT_EQ(read.value("Units"), "1");
+        EXPECT_EQ(read.value("Substrate"), "");
+        ExpectFailure([] { StoreSettingsOrThrow("Temperature_R", "31", "Temperature_A", "25"); },
+                      "Failed to set data for 'Temperature_R'");
+        EXPECT_EQ(Errors().size(), 1) << "leaving reports by its exception, not by another message";
+        EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "31");
+        EXPECT_FALSE(QFileInfo(IniPath()).isFile());
+    }
 }
 
-TEST_F(SettingsStore, DamagedFileIsLeftUntouched)
+TEST_F(SettingsStore, LeavingStoresWhatTheRunKeptInMemoryOnceTheStoreWorksAgain)
+{
+    QDir().mkpath(IniPath());
+    StoreSetting("Program", "12");
+    StoreSetting("Units", "1");
+    ASSERT_EQ(Errors().size(), 1);
+    QDir(IniPath()).removeRecursively();
+    StoreSettingsOrThrow("Temperature_R", "30", "Temperature_A", "25");
+    ForgetSettingsRun();
+    const auto read = ReadSettings({"Program", "Units", "Temperature_R", "Temperature_A"});
+    EXPECT_EQ(read.value("Program"), "12");
+    EXPECT_EQ(read.value("Units"), "1");
+    EXPECT_EQ(read.value("Temperature_R"), "30");
+    EXPECT_EQ(read.value("Temperature_A"), "25");
+}
+
+TEST_F(SettingsStore, ADamagedFileIsSetAsideAtTheFirstOpeningAndTheStoreStartsAfresh)
 {
     const QByteArray bytes = "[General]\nUnits=1\n[Half a header\nProgram=16\n; hand-written note\n";
     WriteFile(IniPath(), bytes);
-    ExpectFailure([] { StoreSetting("Program", "12"); }, "Failed to set data for 'Program'");
-    ExpectFailure([] { StoreSettings("Temperature_R", "30", "Temperature_A", "25"); },
-                  "Failed to set data for 'Temperature_R'");
-    EXPECT_EQ(ReadFile(IniPath()), bytes);
-    EXPECT_EQ(ReadSettings({"Units"}).value("Units"), "1");
-    EXPECT_EQ(ReadFile(IniPath()), bytes);
+    EXPECT_EQ(ReadSettings({"Units"}).value("Units"), "") << "the damaged file's values are not used";
+    EXPECT_EQ(ReadFile(IniPath() + ".damaged"), bytes);
+    EXPECT_FALSE(QFileInfo::exists(IniPath()));
+    const QString notice = TakeSettingsNotice();
+    EXPECT_TRUE(notice.contains(IniPath() + "\"") && notice.contains(IniPath() + ".damaged\""))
+        << notice.toStdString();
+    EXPECT_EQ(TakeSettingsNotice(), "") << "told once";
+
+    StoreSetting("Program", "12");
+    EXPECT_EQ(ReadSettings({"Program"}).value("Program"), "12");
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_EQ(ReadFile(IniPath() + ".damaged"), bytes);
 }
 
 TEST_F(SettingsStore, NonTextValueFailsTheRead)
