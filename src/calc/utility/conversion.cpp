@@ -2,7 +2,7 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/utility/conversionpages.h"
-#include "calc/utility/conversionresult.h"
+#include "settings/decimalcomma.h"
 #include "calc/utility/unitconverters.h"
 #include "gui/shell.h"
 
@@ -76,40 +76,40 @@ void TForm1::SolveConversions()
     const bool metric = RadioGroup6->ItemIndex() != 0;
 
     const double t = StrToFloat(Edit85->Text());
-    Edit84->SetText(ShownResult("%0.2f", metric ? FahrenheitFromCelsius(t) : CelsiusFromFahrenheit(t)));
+    Edit84->SetText(FormatResult("%0.2f", metric ? FahrenheitFromCelsius(t) : CelsiusFromFahrenheit(t)));
 
     const Distances d = ConvertDistance(StrToFloat(Edit80->Text()), metric);
-    Edit81->SetText(ShownResult(metric ? "%.2f" : "%.4f", d.first));
-    Edit142->SetText(ShownResult("%.4f", d.second));
-    Edit143->SetText(ShownResult("%.4f", d.third));
+    Edit81->SetText(FormatResult(metric ? "%.2f" : "%.4f", d.first));
+    Edit142->SetText(FormatResult("%.4f", d.second));
+    Edit143->SetText(FormatResult("%.4f", d.third));
 
     const double gain = StrToFloat(Edit167->Text());
     const double attenuator = StrToFloat(Edit402->Text());
     const double voltageGain = VoltageGain(gain);
-    Edit166->SetText(ShownResult("%.4f", voltageGain));
+    Edit166->SetText(FormatResult("%.4f", voltageGain));
     const double level = OutputLevelDbm(StrToFloat(Edit174->Text()), gain, attenuator);
-    Edit175->SetText(ShownResult("%.2f", level));
+    Edit175->SetText(FormatResult("%.2f", level));
     const Power power = PowerOfLevel(level);
-    Label56->SetCaption(ShownResult(power.format, power.value));
-    Edit177->SetText(ShownResult("%.4f", StrToFloat(Edit176->Text()) * voltageGain));
+    Label56->SetCaption(FormatResult(power.format, power.value));
+    Edit177->SetText(FormatResult("%.4f", StrToFloat(Edit176->Text()) * voltageGain));
 
     if (!CheckBox3->Checked()) {
         const double re = StrToFloat(Edit215->Text());
         const double im = StrToFloat(Edit216->Text());
         const Polar p = ToPolar(re, im);
-        Edit217->SetText(ShownResult("%.4f", p.magnitude));
+        Edit217->SetText(FormatResult("%.4f", p.magnitude));
         PolarAngleText = Format("%.4f", p.degrees);
-        Edit218->SetText(ShownResult("%.4f", p.degrees));
+        Edit218->SetText(FormatResult("%.4f", p.degrees));
     } else {
         const double magnitude = StrToFloat(Edit215->Text());
         PolarInputAngle = StrToFloat(Edit216->Text());
         const Rectangular r = ToRectangular(magnitude, PolarInputAngle);
-        Edit217->SetText(ShownResult("%.4f", r.re));
-        Edit218->SetText(ShownResult("%.4f", r.im));
+        Edit217->SetText(FormatResult("%.4f", r.re));
+        Edit218->SetText(FormatResult("%.4f", r.im));
     }
 
     const double angle = StrToFloat(Edit219->Text());
-    Edit220->SetText(ShownResult("%.4f", angle * (CheckBox2->Checked() ? RadiansToDegrees : DegreesToRadians)));
+    Edit220->SetText(FormatResult("%.4f", angle * (CheckBox2->Checked() ? RadiansToDegrees : DegreesToRadians)));
 }
 
 void TForm1::CheckBox3Click(TObject* Sender)

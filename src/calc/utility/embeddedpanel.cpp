@@ -1,7 +1,7 @@
 // "Embedded Resistors": printed film rectangles and rings of film around a via.
 #include "app/form1.h"
 #include "calc/utility/embeddedresistor.h"
-#include "calc/utility/conversionresult.h"
+#include "settings/decimalcomma.h"
 #include "settings/options.h"
 
 using embeddedresistor::LengthUnit;
@@ -138,15 +138,15 @@ void TForm1::SolveEmbeddedResistors()
     if (!Annular(this)) {
         const double length = embeddedresistor::Inches(StrToFloat(Edit157->Text()), unit);
         const double width = embeddedresistor::Inches(StrToFloat(Edit158->Text()), unit);
-        Edit163->SetText(ShownResult("%.3f Ohms", embeddedresistor::RectangleOhms(length, width, rs)));
-        Edit161->SetText(ShownResult(AreaFormat(unit), embeddedresistor::RectangleArea(length, width, unit)));
+        Edit163->SetText(FormatResult("%.3f Ohms", embeddedresistor::RectangleOhms(length, width, rs)));
+        Edit161->SetText(FormatResult(AreaFormat(unit), embeddedresistor::RectangleArea(length, width, unit)));
         return;
     }
     const double innerInches = embeddedresistor::Inches(StrToFloat(Edit157->Text()), unit);
     const double target = StrToFloat(Edit158->Text());
     const double outer = embeddedresistor::FromInches(embeddedresistor::RingOuterDiameter(innerInches, target, rs), unit);
     const double inner = embeddedresistor::FromInches(innerInches, unit);
-    Edit163->SetText(ShownResult(LengthFormat(unit), outer));
-    Edit162->SetText(ShownResult(LengthFormat(unit), outer - inner));
-    Edit161->SetText(ShownResult(AreaFormat(unit), embeddedresistor::RingArea(inner, outer, unit)));
+    Edit163->SetText(FormatResult(LengthFormat(unit), outer));
+    Edit162->SetText(FormatResult(LengthFormat(unit), outer - inner));
+    Edit161->SetText(FormatResult(AreaFormat(unit), embeddedresistor::RingArea(inner, outer, unit)));
 }

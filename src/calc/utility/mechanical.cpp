@@ -7,7 +7,7 @@
 
 #include "app/form1.h"
 #include "app/globals.h"
-#include "calc/utility/conversionresult.h"
+#include "settings/decimalcomma.h"
 #include "calc/utility/wiregauge.h"
 #include "gui/application.h"
 
@@ -90,7 +90,7 @@ void TForm1::SolveMechanicalInformation()
     const bool metric = RadioGroup6->ItemIndex() != 0;
     const wiregauge::Gauge& gauge = wiregauge::GaugeAt(ComboBox3->ItemIndex());
     WireDiameter = metric ? gauge.millimetres : gauge.inches;
-    Edit41->SetText(ShownResult(metric ? "%0.4f mm" : "%0.4f Inches", WireDiameter));
+    Edit41->SetText(FormatResult(metric ? "%0.4f mm" : "%0.4f Inches", WireDiameter));
     const char* ohms = metric ? gauge.ohmsPerKmText : gauge.ohmsPer1000FeetText;
     Edit95->SetText(ResultText(QString::fromLatin1(ohms) + QStringLiteral(" Ohms")));
     WireOhmsPer1000 = metric ? gauge.ohmsPerKm : gauge.ohmsPer1000Feet;
@@ -99,7 +99,7 @@ void TForm1::SolveMechanicalInformation()
                      QStringLiteral(" Amps"));
     const double mils = metric ? WireDiameter / 25.4 * 1000 : WireDiameter * 1000;
     WirePowerAmps = wiregauge::PowerTransmissionAmps(mils);
-    Edit141->SetText(ShownResult("%0.3f Amps", WirePowerAmps));
+    Edit141->SetText(FormatResult("%0.3f Amps", WirePowerAmps));
     UpdateWireVoltageDrop();
 }
 
@@ -117,7 +117,7 @@ void TForm1::UpdateWireVoltageDrop()
     WireLoadCurrent = load;
     WireLength = length;
     WireVoltageDrop = wiregauge::VoltageDrop(WireLoadCurrent, WireOhmsPer1000, WireLength);
-    Edit147->SetText(ShownResult("%.4f V", WireVoltageDrop));
+    Edit147->SetText(FormatResult("%.4f V", WireVoltageDrop));
 }
 
 void TForm1::BitBtn11Click(TObject*)

@@ -2,7 +2,7 @@
 #include "app/form1.h"
 #include "calc/utility/planarinductor.h"
 #include "calc/utility/planarpanel.h"
-#include "calc/utility/conversionresult.h"
+#include "settings/decimalcomma.h"
 #include "gui/application.h"
 #include "gui/shell.h"
 
@@ -53,9 +53,9 @@ void TForm1::SolvePlanarInductors()
 
     const planarinductor::Result r = planarinductor::Solve(RadioGroup3->ItemIndex(), turns, width, spacing, outer);
     if (r.innerDiameter <= 0) ShowMessage(QStringLiteral("Inner diameter too small"));
-    Edit94->SetText(ShownResult("%.3f", r.innerDiameter / scale));
-    Edit93->SetText(ShownResult("%.4f", r.fillFactor));
-    Edit90->SetText(ShownResult("%.4f", r.nanohenries));
+    Edit94->SetText(FormatResult("%.3f", r.innerDiameter / scale));
+    Edit93->SetText(FormatResult("%.4f", r.fillFactor));
+    Edit90->SetText(FormatResult("%.4f", r.nanohenries));
 }
 
 void TForm1::Button15Click(TObject*) { Shell().Open(QString::fromLatin1(PlanarInductancePage)); }
