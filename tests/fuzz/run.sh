@@ -11,4 +11,4 @@ CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build/fuzz --target datafile_fuzz
 corpus=build/fuzz/corpus
 mkdir -p "$corpus"
-QT_QPA_PLATFORM=offscreen ./build/fuzz/tests/fuzz/datafile_fuzz -timeout=1 "$corpus" tests/fuzz/seeds "$@"
+QT_QPA_PLATFORM=offscreen ./build/fuzz/tests/fuzz/datafile_fuzz -timeout=1 -artifact_prefix=build/fuzz/ "$corpus" tests/fuzz/seeds "$@"
