@@ -95,9 +95,21 @@ void TForm1::Export1Click(TObject*)
     if (path.isEmpty()) throw Exception(QStringLiteral("Export cancelled by user."));
 
     // Written whole or not at all: a failed write leaves an existing file as it was.
+    // Unbuffered, so that a short write is seen here and not lost in the final flush,
+    // where the file would be put in place cut short.
+    const QByteArray bytes = datafile::Write(ExportBuffer);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(datafile::Write(ExportBuffer)) < 0 || !file.commit())
-        throw Exception(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) written = false;
+        else done += n;
+    }
+    const QString reason = file.errorString();
+    if (!written) file.cancelWriting();
+    if (!written || !file.commit())
+        throw Exception(QStringLiteral("Cannot write \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(path), written ? file.errorString() : reason));
     StoreSetting(QStringLiteral("Units"), QString::number(RadioGroup6->ItemIndex()));
 }
 

@@ -1,0 +1,660 @@
+// "&Export" and "&Import" through the real windows: the files they write, what
+// an import puts back, and that a refused file leaves everything as it was.
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/form1.h"
+#include "fixture.h"
+#include "gui/tabcontrol.h"
+#include "output/datafile.h"
+#include "settings/options.h"
+#include "settings/settingsstore.h"
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray Seed(const char* name) { return ReadBytes(QStringLiteral(TRELLAN_FUZZ_SEEDS "/") + QString::fromLatin1(name)); }
+
+QString Stored(const QString& name) { return ReadSettings({name}).value(name); }
+
+QWidget* WindowOf(const datafile::LineSpec& s)
+{
+    return s.window == datafile::Window::Main ? static_cast<QWidget*>(Form1) : static_cast<QWidget*>(Form6);
+}
+
+template <class T>
+T* Control(const datafile::LineSpec& s)
+{
+    auto* w = WindowOf(s)->findChild<T*>(QString::fromLatin1(s.control));
+    EXPECT_TRUE(w) << s.control;
+    return w;
+}
+
+// The value a line's control holds now, as the file writes it.
+QString ValueOf(const datafile::LineSpec& s)
+{
+    switch (s.kind) {
+    case datafile::Kind::Text:
+    case datafile::Kind::Number: return Control<TEdit>(s)->Text();
+    case datafile::Kind::Flag: return Control<TCheckBox>(s)->Checked() ? "True" : "False";
+    case datafile::Kind::Radio: return QString::number(Control<TRadioGroup>(s)->ItemIndex());
+    case datafile::Kind::List: return QString::number(Control<TComboBox>(s)->ItemIndex());
+    case datafile::Kind::Slider: return QString::number(Control<TTrackBar>(s)->Position());
+    case datafile::Kind::Tab: return QString::number(Form1->TabControl1->TabIndex());
+    }
+    return {};
+}
+
+// Every control of the main and options windows: texts, indexes, checks,
+// positions, captions and whether it is shown.
+QStringList EveryControl()
+{
+    QStringList out;
+    for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form6)}) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty()) continue;
+            const QString name = window->objectName() + "." + w->objectName() + (w->isVisibleTo(window) ? "" : " (hidden)");
+            if (auto* e = dynamic_cast<TEdit*>(w)) out << name + " = " + e->Text();
+            else if (auto* r = dynamic_cast<TRadioGroup*>(w)) out << name + " = " + QString::number(r->ItemIndex()) + " " + r->Caption();
+            else if (auto* c = dynamic_cast<TCheckBox*>(w)) out << name + " = " + (c->Checked() ? "checked" : "unchecked");
+            else if (auto* l = dynamic_cast<TComboBox*>(w)) out << name + " = " + QString::number(l->ItemIndex());
+            else if (auto* t = dynamic_cast<TTrackBar*>(w)) out << name + " = " + QString::number(t->Position());
+            else if (auto* u = dynamic_cast<TUpDown*>(w)) out << name + " = " + QString::number(u->Position());
+            else if (auto* b = dynamic_cast<TLabel*>(w)) out << name + " = " + b->Caption();
+            else if (auto* g = dynamic_cast<TGroupBox*>(w)) out << name + " = " + g->Caption();
+            else if (auto* tc = dynamic_cast<TTabControl*>(w)) out << name + " = " + QString::number(tc->TabIndex());
+            else out << name;
+        }
+    }
+    out << "solves = " + QString::number(Form1->SolveCycles);
+    return out;
+}
+
+class DataExportTest : public ProgramTest {
+protected:
+    QString PathOf(const QString& name) const { return files.filePath(name); }
+
+    // Exports into the file named; the file's bytes, empty when none was written.
+    QByteArray Export(const QString& name)
+    {
+        dialogs->fileNames.push_back(PathOf(name));
+        User::ChooseMenu("Export1");
+        return ReadBytes(PathOf(name));
+    }
+    QStringList ExportLines(const QString& name = "out.qui") { return datafile::DecodeLines(Export(name)); }
+
+    void Import(const QString& name)
+    {
+        dialogs->fileNames.push_back(PathOf(name));
+        User::ChooseMenu("Import1");
+    }
+    void ImportBytes(const QByteArray& bytes)
+    {
+        WriteBytes(PathOf("in.qui"), bytes);
+        Import("in.qui");
+    }
+    void ImportLines(const QStringList& lines) { ImportBytes(datafile::Write(lines)); }
+
+    QTemporaryDir files;
+};
+
+// ---- what an export writes
+
+struct CalculatorCase {
+    const char* name;
+    const char* menu;
+    int tab;
+    int lines;
+};
+void PrintTo(const CalculatorCase& c, std::ostream* os) { *os << c.name; }
+
+const CalculatorCase kCalculators[] = {
+    {"ConductorImpedance", "RFImpedances1", 1, 21},
+    {"ConductorProperties", "ConductorProperties1", 2, 28},
+    {"DifferentialPairs", "DifferentialPairs1", 4, 27},
+    {"ViaProperties", "ViaProperties1", 16, 27},
+};
+
+class ExportOfEachCalculator : public DataExportTest, public ::testing::WithParamInterface<CalculatorCase> {};
+
+TEST_P(ExportOfEachCalculator, WritesItsLinesWithCrLfAndStoresTheUnits)
+{
+    const CalculatorCase& c = GetParam();
+    StartProgram();
+    User::ChooseMenu(c.menu);
+    Form1->RadioGroup6->SetItemIndex(1);
+    StoreSetting("Units", "7");
+    TakeMessages();
+    TakeErrors();
+    const QByteArray bytes = Export("a.qui");
+    // The save dialog as the user sees it.
+    ASSERT_FALSE(dialogs->records.empty());
+    EXPECT_EQ(dialogs->records.back().kind, DialogKind::SaveFile);
+    EXPECT_EQ(dialogs->records.back().text, "Export PCB Trellan Data");
+    EXPECT_EQ(dialogs->records.back().caption, "Quillon PCB File (*.qui)");
+    EXPECT_EQ(TakeErrors(), QStringList());
+    const QStringList lines = datafile::DecodeLines(bytes);
+    ASSERT_EQ(lines.size(), c.lines);
+    EXPECT_EQ(bytes.count("\r\n"), c.lines) << "CR LF after every line, the last included";
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_FALSE(bytes.contains("\r\n\n") || bytes.contains("\r\r"));
+    EXPECT_EQ(lines[0], "5157495256");
+    EXPECT_EQ(lines[1], "1");
+    EXPECT_EQ(lines[2], QString::number(c.tab));
+    const std::vector<datafile::LineSpec> layout = datafile::Layout(c.tab, Form6->CheckBox1->Checked());
+    for (int i = 1; i < c.lines; ++i) EXPECT_EQ(lines[i], ValueOf(layout[static_cast<size_t>(i)])) << "line " << i;
+    EXPECT_EQ(Stored("Units"), "1");
+    EXPECT_TRUE(Form1->ExportBuffer.isEmpty());
+
+    EXPECT_EQ(Export("b.qui"), bytes) << "a second export without a change is byte-identical";
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculators, ExportOfEachCalculator, ::testing::ValuesIn(kCalculators),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataExportTest, ManualCopperWritesTheTwoTextsAfterTrue)
+{
+    StartProgram();
+    User::ChooseMenu("ConductorProperties1");
+    if (Form6->CheckBox1->Checked()) Form6->CheckBox1->SetChecked(false);
+    Form1->RadioGroup4->SetItemIndex(3);
+    Form1->RadioGroup1->SetItemIndex(2);
+    QStringList lines = ExportLines();
+    ASSERT_EQ(lines.size(), 28);
+    EXPECT_EQ(lines.mid(5, 4), (QStringList{"False", "3", "2", "False"}));
+
+    Form6->CheckBox1->SetChecked(true);
+    User::TypeInto(Form1->Edit136, "0.7");
+    User::TypeInto(Form1->Edit138, "1.4");
+    Form6->CheckBox2->SetChecked(true);
+    lines = ExportLines();
+    ASSERT_EQ(lines.size(), 28) << "the common block stays twelve lines";
+    EXPECT_EQ(lines.mid(5, 4), (QStringList{"True", "0.7", "1.4", "True"}));
+}
+
+TEST_F(DataExportTest, TypedButUnsolvedValueIsExportedAsTyped)
+{
+    StartProgram();
+    User::ChooseMenu("RFImpedances1");
+    User::TypeInto(Form1->Edit67, "12.34");
+    EXPECT_EQ(ExportLines().value(16), "12.34");
+}
+
+TEST_F(DataExportTest, NothingToExportOnOtherCalculators)
+{
+    StartProgram();
+    User::ChooseMenu("OhmsLaw1");
+    dialogs->Clear();
+    dialogs->fileNames.push_back(PathOf("x.qui"));
+    User::ChooseMenu("Export1");
+    EXPECT_EQ(dialogs->Texts(), QStringList{"Nothing to export in this tab!"}) << "no file dialog";
+    EXPECT_FALSE(QFile::exists(PathOf("x.qui")));
+    EXPECT_TRUE(Form1->ExportBuffer.isEmpty());
+}
+
+TEST_F(DataExportTest, CancelledExportWritesNothingAndTheNextHoldsOnlyItsOwnLines)
+{
+    StartProgram();
+    User::ChooseMenu("ViaProperties1");
+    StoreSetting("Units", "7");
+    TakeErrors();
+    User::ChooseMenu("Export1");  // no file name: the dialog is cancelled
+    EXPECT_EQ(TakeErrors(), QStringList{"Export cancelled by user."});
+    EXPECT_TRUE(Form1->ExportBuffer.isEmpty());
+    EXPECT_EQ(Stored("Units"), "7") << "a cancelled export stores nothing";
+
+    const QStringList lines = ExportLines();
+    EXPECT_EQ(lines.size(), 27);
+    EXPECT_EQ(lines.value(0), "5157495256");
+}
+
+TEST_F(DataExportTest, WriteErrorNamesThePathAndLeavesAnExistingFileAsItWas)
+{
+    StartProgram();
+    User::ChooseMenu("ViaProperties1");
+    TakeErrors();
+
+    // A folder that does not exist.
+    const QString missing = PathOf("no-such-folder/a.qui");
+    dialogs->fileNames.push_back(missing);
+    User::ChooseMenu("Export1");
+    QStringList errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QDir::toNativeSeparators(missing))) << errors[0].toStdString();
+    EXPECT_TRUE(Form1->ExportBuffer.isEmpty());
+
+    // A write that fails part way (the file size limit): the old file stays whole.
+    StoreSetting("Units", "7");
+    WriteBytes(PathOf("old.qui"), "old contents\r\n");
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+    dialogs->fileNames.push_back(PathOf("old.qui"));
+    User::ChooseMenu("Export1");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Cannot write \"" + QDir::toNativeSeparators(PathOf("old.qui")) + "\": "))
+        << errors[0].toStdString();
+    EXPECT_GT(errors[0].size(), QString("Cannot write \"" + PathOf("old.qui") + "\": ").size()) << "with the reason";
+    EXPECT_EQ(ReadBytes(PathOf("old.qui")), QByteArray("old contents\r\n"));
+    EXPECT_EQ(Stored("Units"), "7") << "a failed export stores nothing";
+    EXPECT_TRUE(Form1->ExportBuffer.isEmpty());
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList{"old.qui"}) << "no temporary file left behind";
+}
+
+// ---- what an import puts back
+
+TEST_F(DataExportTest, OpenDialogTitleAndFiltersAndCancel)
+{
+    StartProgram();
+    dialogs->Clear();
+    TakeErrors();
+    User::ChooseMenu("Import1");
+    ASSERT_EQ(dialogs->records.size(), 2u);
+    EXPECT_EQ(dialogs->records[0].kind, DialogKind::OpenFile);
+    EXPECT_EQ(dialogs->records[0].text, "Import PCB Trellan Data");
+    EXPECT_EQ(dialogs->records[0].caption, "Quillon PCB File (*.qui);;All FIles (*)");
+    EXPECT_EQ(TakeErrors(), QStringList{"Import cancelled by user."});
+}
+
+TEST_F(DataExportTest, ManualCopperTextsStayAfterTheHandlerFillsItsDefaults)
+{
+    StartProgram();
+    User::ChooseMenu("ViaProperties1");
+    if (Form6->CheckBox1->Checked()) Form6->CheckBox1->SetChecked(false);
+    TakeErrors();
+    ImportBytes(Seed("conductor.qui"));
+    EXPECT_EQ(TakeErrors(), QStringList());
+    EXPECT_TRUE(Form6->CheckBox1->Checked());
+    EXPECT_EQ(Form1->Edit136->Text(), "0.7");
+    EXPECT_EQ(Form1->Edit138->Text(), "1.4");
+    EXPECT_EQ(Form1->TabControl1->TabIndex(), 2);
+    EXPECT_EQ(Stored("Program"), "2");
+}
+
+TEST_F(DataExportTest, FlagInOtherLetterCaseUnchecks)
+{
+    StartProgram();
+    User::ChooseMenu("ConductorProperties1");
+    QStringList lines = datafile::DecodeLines(Seed("conductor.qui"));
+    lines[21] = "True";
+    ImportLines(lines);
+    ASSERT_TRUE(Form1->CheckBox1->Checked());
+    lines[21] = "true";
+    lines[5] = "TRUE";  // manual copper off, so lines 6 and 7 are indexes
+    lines[6] = "3";
+    lines[7] = "1";
+    TakeErrors();
+    ImportLines(lines);
+    EXPECT_EQ(TakeErrors(), QStringList());
+    EXPECT_FALSE(Form1->CheckBox1->Checked());
+    EXPECT_FALSE(Form6->CheckBox1->Checked());
+    EXPECT_EQ(Form1->RadioGroup4->ItemIndex(), 3);
+}
+
+TEST_F(DataExportTest, EmptyBoxGivesAnEmptyLineAndBack)
+{
+    StartProgram();
+    User::ChooseMenu("RFImpedances1");
+    User::TypeInto(Form1->Edit74, "");
+    ASSERT_EQ(ExportLines("e.qui").value(18), "");
+    User::TypeInto(Form1->Edit74, "9");
+    Import("e.qui");
+    EXPECT_EQ(Form1->Edit74->Text(), "");
+}
+
+TEST_F(DataExportTest, CommaValueRoundTrips)
+{
+    StartProgram(",");
+    User::ChooseMenu("ConductorProperties1");
+    User::TypeInto(Form1->Edit15, "12,5");
+    ASSERT_EQ(ExportLines("c.qui").value(18), "12,5");
+    User::TypeInto(Form1->Edit15, "30");
+    Import("c.qui");
+    EXPECT_EQ(Form1->Edit15->Text(), "12,5");
+}
+
+TEST_F(DataExportTest, LineFeedOnlyAndCarriageReturnOnlyFilesReadAsCrLf)
+{
+    const QByteArray lf = Seed("conductor-lf.qui");
+    QByteArray crlf = lf;
+    crlf.replace("\n", "\r\n");
+    ASSERT_EQ(QByteArray(lf).replace('\n', '\r'), Seed("conductor-cr.qui"));
+    StartProgram();
+    QList<QStringList> seen;
+    for (const QByteArray& bytes : {crlf, lf, Seed("conductor-cr.qui")}) {
+        User::ChooseMenu("ViaProperties1");
+        Form6->CheckBox1->SetChecked(true);
+        TakeMessages();
+        ImportBytes(bytes);
+        EXPECT_EQ(TakeErrors(), QStringList());
+        seen << EveryControl();
+        seen.back().removeLast();  // the solve count
+    }
+    EXPECT_FALSE(Form6->CheckBox1->Checked());
+    EXPECT_EQ(seen[1], seen[0]) << "LF only";
+    EXPECT_EQ(seen[2], seen[0]) << "CR only";
+}
+
+TEST_F(DataExportTest, ConductorPropertiesLineTwentyGoesToTheSpacingBox)
+{
+    StartProgram();
+    User::TypeInto(Form1->Edit26, "77");
+    QStringList lines = datafile::DecodeLines(Seed("conductor.qui"));
+    lines[20] = "6.5";
+    ImportLines(lines);
+    EXPECT_EQ(Form1->Edit26->Text(), "6.5");
+}
+
+TEST_F(DataExportTest, MetricFileIntoImperialSwitchesFirstAndKeepsTheTexts)
+{
+    StartProgram();
+    User::ChooseMenu("ViaProperties1");
+    Form1->RadioGroup6->SetItemIndex(1);
+    if (Form6->CheckBox3->Checked()) Form6->CheckBox3->SetChecked(false);
+    User::TypeInto(Form1->Edit3, "0.3");
+    User::TypeInto(Form1->Edit6, "1.2");
+    const QStringList lines = ExportLines("m.qui");
+    Form1->RadioGroup6->SetItemIndex(0);
+    ASSERT_NE(Form1->Edit3->Text(), "0.3") << "the unit switch converted the box";
+    TakeMessages();
+    TakeErrors();
+    Import("m.qui");
+    EXPECT_EQ(TakeErrors(), QStringList());
+    EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 1);
+    EXPECT_EQ(Form1->Edit3->Text(), "0.3");
+    EXPECT_EQ(Form1->Edit6->Text(), "1.2");
+    EXPECT_EQ(Stored("Units"), "1");
+}
+
+TEST_F(DataExportTest, CustomTargetImpedanceSurvivesTheProtocolHandler)
+{
+    StartProgram();
+    User::ChooseMenu("DifferentialPairs1");
+    User::ChooseComboItem(Form1->ComboBox5, 3);
+    const QString protocolTarget = Form1->Edit151->Text();
+    User::TypeInto(Form1->Edit151, "93");
+    ASSERT_NE(protocolTarget, "93");
+    const QStringList lines = ExportLines("d.qui");
+    EXPECT_EQ(lines.value(15), "3");
+    EXPECT_EQ(lines.value(23), "93");
+    User::ChooseComboItem(Form1->ComboBox5, 0);
+    Import("d.qui");
+    EXPECT_EQ(Form1->ComboBox5->ItemIndex(), 3);
+    EXPECT_EQ(Form1->Edit151->Text(), "93");
+}
+
+TEST_F(DataExportTest, FileOfTheCurrentTabStillRunsTheSwitch)
+{
+    StartProgram();
+    User::ChooseMenu("ViaProperties1");
+    StoreSetting("Program", "3");  // only the switch stores the calculator
+    ImportBytes(Seed("via.qui"));
+    EXPECT_EQ(Stored("Program"), "16");
+    EXPECT_EQ(Form1->Edit3->Text(), "254");
+}
+
+TEST_F(DataExportTest, FileOfAnotherCalculatorAppliesTheCommonBlockOnly)
+{
+    StartProgram();
+    User::ChooseMenu("ViaProperties1");
+    TakeErrors();
+    ImportBytes(Seed("bandwidth.qui"));
+    EXPECT_EQ(TakeErrors(), QStringList());
+    EXPECT_EQ(Form1->TabControl1->TabIndex(), 0);
+    EXPECT_EQ(Stored("Program"), "0");
+}
+
+TEST_F(DataExportTest, OutOfRangeValuesGoToTheBoxesAndTheSolveAnswers)
+{
+    StartProgram();
+    QStringList lines = datafile::DecodeLines(Seed("impedance.qui"));
+    lines[13] = "99";  // beyond the items: the last
+    lines[19] = "500";  // rise above its limit
+    TakeMessages();
+    ImportLines(lines);
+    EXPECT_EQ(Form1->RadioGroup3->ItemIndex(), Form1->RadioGroup3->ItemCount() - 1);
+    EXPECT_TRUE(TakeMessages().contains("Maximum temperature rise can't be greater than 200C"));
+    EXPECT_EQ(Form1->Edit1->Text(), "200");
+}
+
+// ---- a refused file changes nothing
+
+struct RefusalCase {
+    const char* name;
+    const char* seed;  // nullptr: a file that does not exist
+    const char* error;
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedFile : public DataExportTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedFile, ChangesNoControlAndNoStoredSetting)
+{
+    const RefusalCase& c = GetParam();
+    StartProgram();
+    User::ChooseMenu("ViaProperties1");
+    Form1->RadioGroup6->SetItemIndex(1);
+    Form6->Show();
+    TakeMessages();
+    TakeErrors();
+    const QStringList before = EveryControl();
+    const QByteArray settings = ReadBytes(ConfigFile());
+    ASSERT_FALSE(settings.isEmpty());
+
+    if (c.seed) {
+        ImportBytes(Seed(c.seed));
+    } else {
+        Import("missing.qui");
+    }
+    QStringList shown;
+    for (const DialogRecord& r : dialogs->records)
+        if (r.kind != DialogKind::OpenFile) shown << r.text;
+    EXPECT_EQ(shown, QStringList{c.error}) << "one message, nothing else";
+    dialogs->Clear();
+    EXPECT_EQ(EveryControl(), before);
+    EXPECT_EQ(ReadBytes(ConfigFile()), settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedFile,
+    ::testing::Values(
+        RefusalCase{"MissingFile", nullptr, "File does not exist."},
+        RefusalCase{"MagicPlusOne", "magic-plus-one.qui", "Not a valid QWIRV file!"},
+        RefusalCase{"LettersFirst", "letters.qui", "'abc' is not a valid floating point value for Double type"},
+        RefusalCase{"EmptyFile", "empty.qui", "'' is not a valid floating point value for Double type"},
+        RefusalCase{"IndexNotWhole", "index-letters.qui", "Line 14: \"abc\" is not a whole number."},
+        RefusalCase{"TabOutsideCalculators", "tab-19.qui", "Line 2: \"19\" names no calculator."},
+        RefusalCase{"SubstrateOutsideList", "substrate-46.qui", "Line 14: \"46\" is not an item of its list."},
+        RefusalCase{"ProtocolOutsideList", "protocol-18.qui", "Line 15: \"18\" is not an item of its list."},
+        RefusalCase{"LimitNotANumber", "limit-letters.qui", "Line 10: \"x\" is not a number."},
+        RefusalCase{"Truncated", "truncated.qui", "Line 10: \"\" is not a number."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- no selection in any radio group solves soundly
+
+struct NoSelectionCase {
+    const char* name;
+    const char* seed;
+    int line;
+};
+void PrintTo(const NoSelectionCase& c, std::ostream* os) { *os << c.name; }
+
+class NoSelection : public DataExportTest, public ::testing::WithParamInterface<NoSelectionCase> {};
+
+TEST_P(NoSelection, ImportsAndSolvesWithoutAnError)
+{
+    const NoSelectionCase& c = GetParam();
+    StartProgram();
+    QStringList lines = datafile::DecodeLines(Seed(c.seed));
+    ASSERT_GT(lines.size(), c.line);
+    lines[c.line] = "-1";
+    TakeMessages();
+    TakeErrors();
+    ImportLines(lines);
+    EXPECT_EQ(TakeErrors(), QStringList());
+    EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "the import ran to its closing solve";
+    const datafile::ReadResult r = datafile::Read(datafile::Write(lines));
+    ASSERT_TRUE(r.record);
+    const datafile::LineSpec& spec = r.record->values[static_cast<size_t>(c.line)].spec;
+    ASSERT_EQ(spec.kind, datafile::Kind::Radio);
+    // The group may refuse to stay empty; when it does, it holds one of its items.
+    const int index = Control<TRadioGroup>(spec)->ItemIndex();
+    EXPECT_TRUE(index >= -1 && index < Control<TRadioGroup>(spec)->ItemCount());
+    User::Click(Form1->Button1);
+    EXPECT_EQ(TakeErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RadioGroups, NoSelection,
+    ::testing::Values(NoSelectionCase{"Units", "impedance.qui", 1}, NoSelectionCase{"IpcVersion", "via.qui", 3},
+                      NoSelectionCase{"EtchFactor", "conductor.qui", 4}, NoSelectionCase{"BaseCopper", "via.qui", 6},
+                      NoSelectionCase{"Plating", "diffpair.qui", 7},
+                      NoSelectionCase{"ImpedancePlane", "impedance.qui", 12},
+                      NoSelectionCase{"ImpedanceCircuit", "impedance.qui", 13},
+                      NoSelectionCase{"ImpedanceFormula", "impedance.qui", 15},
+                      NoSelectionCase{"ConductorPlane", "conductor.qui", 12},
+                      NoSelectionCase{"ConductorLayer", "conductor.qui", 13},
+                      NoSelectionCase{"ConductorSolveFor", "conductor.qui", 15},
+                      NoSelectionCase{"ConductorParallel", "conductor.qui", 16},
+                      NoSelectionCase{"ConductorPlanePresent", "conductor.qui", 17},
+                      NoSelectionCase{"DiffPairPlane", "diffpair.qui", 12},
+                      NoSelectionCase{"DiffPairLayer", "diffpair.qui", 13},
+                      NoSelectionCase{"ViaProperty", "via.qui", 12}, NoSelectionCase{"ViaLayerSet", "via.qui", 13}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- export, another state, import: the same inputs and the same file
+
+struct RoundTripCase {
+    const CalculatorCase* calculator;
+    int units;  // 0 imperial, 1 metric, 2 micrometres
+    const char* separator;
+};
+std::string RoundTripName(const RoundTripCase& c)
+{
+    static const char* const units[] = {"Imperial", "Metric", "Micrometres"};
+    return std::string(c.calculator->name) + units[c.units] + (QString(c.separator) == "," ? "Comma" : "Point");
+}
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << RoundTripName(c); }
+
+std::vector<RoundTripCase> RoundTripCases()
+{
+    std::vector<RoundTripCase> out;
+    for (const CalculatorCase& c : kCalculators)
+        for (int u = 0; u < 3; ++u)
+            for (const char* s : {".", ","}) out.push_back({&c, u, s});
+    return out;
+}
+
+class RoundTrip : public DataExportTest, public ::testing::WithParamInterface<RoundTripCase> {
+protected:
+    static void SetUnits(int units)
+    {
+        Form1->RadioGroup6->SetItemIndex(units == 0 ? 0 : 1);
+        Form6->CheckBox3->SetChecked(units == 2);
+    }
+    // The values of the file's controls and the options. (The Er and Tg boxes are
+    // not in the file: a user's own material keeps whatever they hold.)
+    static QStringList Inputs(int tab)
+    {
+        QStringList out;
+        for (const datafile::LineSpec& s : datafile::Layout(tab, Form6->CheckBox1->Checked()))
+            if (QLatin1String(s.control) != QLatin1String("magic")) out << QString::fromLatin1(s.control) + " = " + ValueOf(s);
+        for (TCheckBox* b : Form6->findChildren<TCheckBox*>()) out << b->objectName() + (b->Checked() ? " on" : " off");
+        for (TRadioGroup* g : Form6->findChildren<TRadioGroup*>()) out << g->objectName() + " = " + QString::number(g->ItemIndex());
+        return out;
+    }
+    // Random choices and numbers near each box's present value.
+    static void Randomize(int tab, QRandomGenerator& random, const QString& separator)
+    {
+        Form6->CheckBox1->SetChecked(random.bounded(2) == 1);
+        for (const datafile::LineSpec& s : datafile::Layout(tab, Form6->CheckBox1->Checked())) {
+            const QString name = QString::fromLatin1(s.control);
+            if (name == "magic" || name == "RadioGroup6" || name == "CheckBox3" || s.kind == datafile::Kind::Tab) continue;
+            switch (s.kind) {
+            case datafile::Kind::Radio: {
+                TRadioGroup* g = Control<TRadioGroup>(s);
+                if (g->ItemCount() > 0) g->SetItemIndex(random.bounded(g->ItemCount()));
+                break;
+            }
+            case datafile::Kind::List: {
+                TComboBox* l = Control<TComboBox>(s);
+                l->SetItemIndex(random.bounded(l->ItemCount()));
+                l->OnChange(nullptr);
+                break;
+            }
+            case datafile::Kind::Slider: Control<TTrackBar>(s)->SetPosition(random.bounded(10)); break;
+            case datafile::Kind::Flag: Control<TCheckBox>(s)->SetChecked(random.bounded(2) == 1); break;
+            case datafile::Kind::Text: {
+                TEdit* e = Control<TEdit>(s);
+                bool ok = false;
+                const double now = QString(e->Text()).replace(',', '.').toDouble(&ok);
+                if (!ok || now == 0) break;
+                const double factor = 0.6 + random.generateDouble() * 0.8;
+                e->SetText(QString::number(now * factor, 'f', 3).replace('.', separator));
+                break;
+            }
+            default: break;
+            }
+        }
+    }
+};
+
+TEST_P(RoundTrip, ExportImportRestoresEveryInputAndTheSameFile)
+{
+    const RoundTripCase& c = GetParam();
+    const int tab = c.calculator->tab;
+    StartProgram(c.separator);
+    User::ChooseMenu(c.calculator->menu);
+    SetUnits(c.units);
+    QRandomGenerator random(static_cast<quint32>(1000 + tab * 10 + c.units * 2 + (QString(c.separator) == ",")));
+    Randomize(tab, random, c.separator);
+    // Let the calculator's own checks settle the values, as a user's solves would.
+    for (int i = 0; i < 3; ++i) Form1->Button1Click(nullptr);
+    TakeMessages();
+    TakeErrors();
+    const QStringList inputs = Inputs(tab);
+    const QByteArray first = Export("first.qui");
+    ASSERT_FALSE(first.isEmpty());
+
+    // Another state: other units, other calculator, other options and values.
+    Form6->CheckBox1->SetChecked(!Form6->CheckBox1->Checked());
+    Randomize(tab, random, c.separator);
+    Form6->CheckBox2->SetChecked(!Form6->CheckBox2->Checked());
+    Form6->RadioGroup1->SetItemIndex((Form6->RadioGroup1->ItemIndex() + 1) % 3);
+    SetUnits((c.units + 1) % 3);
+    User::ChooseMenu("OhmsLaw1");
+    TakeMessages();
+    TakeErrors();
+
+    Import("first.qui");
+    EXPECT_EQ(TakeErrors(), QStringList());
+    EXPECT_EQ(Inputs(tab), inputs);
+    EXPECT_EQ(Export("second.qui"), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculatorUnitAndSeparator, RoundTrip, ::testing::ValuesIn(RoundTripCases()),
+                         [](const auto& info) { return RoundTripName(info.param); });
+
+}  // namespace
