@@ -99,7 +99,8 @@ QString QtDialogService::OpenFileName(const FileDialogOptions& o)
 {
     QFileDialog dialog(DialogParent(), o.title, o.initialDir, o.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The caller checks that the file exists and says so in its own words.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(o.defaultExt);
     if (!o.fileName.isEmpty()) dialog.selectFile(o.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
