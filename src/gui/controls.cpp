@@ -735,7 +735,33 @@ void TTimer::SetEnabled(bool b)
 
 // ---------------------------------------------------------------- menus
 
-TMenuItem::TMenuItem(const QString& caption, QObject* parent) : QAction(caption, parent)
+namespace {
+
+// A caption may mark more than one mnemonic; only the first one works as a key.
+// The later markers are dropped so that the item's text, as assistive tools
+// read it, is the text shown.
+QString MenuText(const QString& caption)
+{
+    QString out;
+    bool marked = false;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            if (caption[i + 1] == QLatin1Char('&')) {
+                out += QLatin1String("&&");
+                ++i;
+                continue;
+            }
+            if (marked) continue;
+            marked = true;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+TMenuItem::TMenuItem(const QString& caption, QObject* parent) : QAction(MenuText(caption), parent), caption_(caption)
 {
     if (caption == QLatin1String("-")) setSeparator(true);
     connect(this, &QAction::triggered, this, [this] { Fire(OnClick, this); });
@@ -755,6 +781,12 @@ TMenuItem* TMenuItem::Add(const QString& name, const QString& caption, TNotifyEv
     menu_->addAction(item);
     items_.push_back(item);
     return item;
+}
+
+void TMenuItem::SetCaption(const QString& s)
+{
+    caption_ = s;
+    setText(MenuText(s));
 }
 
 void TMenuItem::Click() { Fire(OnClick, this); }

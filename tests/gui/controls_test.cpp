@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QTest>
 #include <QWidget>
 
@@ -445,6 +446,37 @@ TEST_F(ControlsTest, ButtonPressedByAnAssistiveToolRunsClickLikeTheMouse)
     DoAccessibleAction(&button, QAccessibleActionInterface::pressAction());
     // The press is shown for a moment before it clicks.
     QTRY_COMPARE(clicks.n, 1);
+}
+
+// Assistive tools find menu items by the text shown, whatever mnemonic markers the caption has.
+TEST_F(ControlsTest, MenuItemIsNamedByItsShownText)
+{
+    struct Case {
+        const char* caption;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"&Export", "Export"},
+        {"M&inimum Conductor &Spacing", "Minimum Conductor Spacing"},
+        {"&Follow Us on &YouTube", "Follow Us on YouTube"},
+        {"Pads && &Vias", "Pads & Vias"},
+        {"No Marker", "No Marker"},
+    };
+    TMainMenu bar(&window);
+    TMenuItem* top = bar.Add("File1", "&File");
+    for (const Case& c : cases) top->Add(QString("Item%1").arg(top->Count()), c.caption);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(top->SubMenu());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->childCount(), int(std::size(cases)));
+    for (int i = 0; i < menu->childCount(); ++i) {
+        EXPECT_EQ(menu->child(i)->text(QAccessible::Name), cases[i].name) << cases[i].caption;
+        EXPECT_EQ(top->Items(i)->Caption(), cases[i].caption) << "the caption itself is kept";
+    }
+    // The first marker still gives the key.
+    EXPECT_EQ(QKeySequence::mnemonic(top->Items(1)->text()), QKeySequence(Qt::ALT | Qt::Key_I));
+    top->Items(0)->SetCaption("E&xp&ort");
+    EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "Export");
+    EXPECT_EQ(top->Items(0)->Caption(), "E&xp&ort");
 }
 
 TEST_F(ControlsTest, BoxWithoutTabStopTakesFocusOnAClickButNotOnTab)
