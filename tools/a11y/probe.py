@@ -266,7 +266,7 @@ def cmd_demo(app):
     solve = find(tl, "Solve!", Atspi.Role.PUSH_BUTTON)
     print("Solve! actions", do_action(solve, "press"))
     time.sleep(0.5)
-    combo = find(tl, "FR-4 STD", Atspi.Role.COMBO_BOX) or find(tl, "ComboBox1", Atspi.Role.COMBO_BOX)
+    combo = next((a for _, a in walk(tl) if a.get_role() == Atspi.Role.COMBO_BOX), None)
     if combo is not None:
         print("combo states", state_names(combo), combo.get_interfaces())
         for d, a in walk(combo, only_showing=False):
@@ -275,6 +275,13 @@ def cmd_demo(app):
                 if "Action" in a.get_interfaces():
                     acts = [Atspi.Action.get_action_name(a, i) for i in range(Atspi.Action.get_n_actions(a))]
                 print("   " + "  " * d + describe(a), a.get_interfaces(), acts)
+        item = None
+        for _, a in walk(combo, only_showing=False):
+            if a.get_role() == Atspi.Role.LIST_ITEM and a.get_name() == "RO4350B":
+                item = a
+        do_action(item)
+        time.sleep(0.5)
+        print("after choosing RO4350B:", combo.get_name(), text_of(combo), "Er", text_of(find(tl, "Edit7")))
     sb = find(f, "Status bar")
     if sb is not None:
         print("status bar:", describe(sb), [describe(sb.get_child_at_index(i)) for i in range(sb.get_child_count())])
