@@ -6,7 +6,10 @@ brings up Xvfb, a D-Bus session with the accessibility bus and the program.
 
   probe.py tree [--tab N]        dump the showing controls (role, name, text)
   probe.py tabs                  select every page tab and list its controls
-  probe.py demo                  type, press Enter, read results, toggle, press, menu
+  probe.py demo                  type, press Enter, read results, toggle, press, choose
+  probe.py sweep                 the same on every tab, reports what could not be done
+  probe.py menus                 the menu tree with each item's actions
+  probe.py window "Menu Item"    choose a menu item, list the windows it opens, close them
 """
 import sys
 import time
@@ -232,6 +235,120 @@ def cmd_menus(app):
                 print("  " * d + describe(m) + f" actions={acts}")
 
 
+def menu_item(f, name):
+    for _, a in walk(f, only_showing=False):
+        if a.get_role() == Atspi.Role.MENU_BAR:
+            for _, m in walk(a, only_showing=False):
+                if m.get_role() == Atspi.Role.MENU_ITEM and m.get_name() == name:
+                    return m
+    raise RuntimeError(f"no menu item {name!r}")
+
+
+def do_action_nowait(acc, wanted=None):
+    """An action that may open a modal window: the program answers only after the
+    window closes, so wait briefly and carry on without the answer."""
+    Atspi.set_timeout(1000, -1)
+    try:
+        return do_action(acc, wanted)
+    except gi.repository.GLib.GError as ex:
+        if "reply" not in str(ex):
+            raise
+        return "(no reply: a modal window is open)"
+    finally:
+        Atspi.set_timeout(25000, -1)
+
+
+def cmd_window(app, item):
+    f = main_frame(app)
+    print("press", item, do_action_nowait(menu_item(f, item), "press"))
+    time.sleep(1.0)
+    for w in frames(app):
+        if w.get_name() == f.get_name() or not showing(w):
+            continue
+        print(f"frame {w.get_name()!r} role={role(w)}")
+        dump(w)
+        # Close a modal window the way a user would, through its own button.
+        for name in ("Cancel", "Close", "OK"):
+            b = find(w, name, Atspi.Role.PUSH_BUTTON)
+            if b is not None:
+                print("close with", name, do_action_nowait(b, "press"))
+                time.sleep(0.5)
+                print("still open:", [x.get_name() for x in frames(app) if showing(x)])
+                break
+
+
+def open_windows(app, main):
+    return [w.get_name() for w in frames(app) if showing(w) and w.get_name() != main.get_name()]
+
+
+def cmd_sweep(app):
+    """Per tab: type into an input box and press Enter, read the result boxes,
+    switch units by the radio items and back, toggle each check box twice,
+    press Solve!. Reports what could not be done."""
+    f = main_frame(app)
+    tl = find_tab_list(f)
+    for i, t in page_tabs(tl):
+        do_action(t)
+        time.sleep(0.4)
+        ctrls = [a for _, a in walk(tl) if a.get_role() not in (Atspi.Role.PAGE_TAB,)]
+        boxes = [a for a in ctrls if a.get_role() == Atspi.Role.TEXT]
+        inputs = [a for a in boxes if not states(a).contains(Atspi.StateType.READ_ONLY)
+                  and states(a).contains(Atspi.StateType.ENABLED)]
+        results = [a for a in boxes if states(a).contains(Atspi.StateType.READ_ONLY)]
+        notes = []
+        typed = None
+        for box in inputs:
+            old = text_of(box)
+            try:
+                float(old)
+            except (TypeError, ValueError):
+                continue
+            set_text(box, old)
+            press_enter(box)
+            typed = box.get_name()
+            if text_of(box) != old:
+                notes.append(f"{typed} changed to {text_of(box)!r}")
+            break
+        if open_windows(app, f):
+            notes.append(f"window opened: {open_windows(app, f)}")
+        empty = [r.get_name() for r in results if not text_of(r)]
+        radios = {a.get_name(): a for a in ctrls if a.get_role() == Atspi.Role.RADIO_BUTTON
+                  and states(a).contains(Atspi.StateType.ENABLED)}
+        unit_ok = None
+        if "Metric" in radios and "Imperial" in radios:
+            first = "Imperial" if checked(radios["Metric"]) else "Metric"
+            second = "Metric" if first == "Imperial" else "Imperial"
+            do_action_nowait(radios[first], "toggle")
+            time.sleep(0.4)
+            a = checked(radios[first])
+            do_action_nowait(radios[second], "toggle")
+            time.sleep(0.4)
+            unit_ok = a and checked(radios[second])
+        ctrls = [a for _, a in walk(tl) if a.get_role() not in (Atspi.Role.PAGE_TAB,)]
+        checks = [a for a in ctrls if a.get_role() == Atspi.Role.CHECK_BOX
+                  and states(a).contains(Atspi.StateType.ENABLED)]
+        for c in checks:
+            before = checked(c)
+            do_action_nowait(c, "toggle")
+            time.sleep(0.3)
+            flipped = checked(c) != before
+            do_action_nowait(c, "toggle")
+            time.sleep(0.3)
+            if not flipped or checked(c) != before:
+                notes.append(f"check box {c.get_name()!r} did not toggle")
+        solve = [a for a in ctrls if a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name() == "Solve!"]
+        if solve:
+            ctrls = [a for _, a in walk(tl)]
+            solve = [a for a in ctrls if a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name() == "Solve!"]
+            do_action_nowait(solve[0], "press")
+            time.sleep(0.5)
+        if open_windows(app, f):
+            notes.append(f"window open: {open_windows(app, f)}")
+        print(f"tab {i:2} {t.get_name()!r}: inputs={len(inputs)} results={len(results)} "
+              f"typed+Enter={typed} empty results={empty} units toggled={unit_ok} "
+              f"checks={len(checks)} solve={'yes' if solve else 'none'} {'; '.join(notes)}")
+
+
 def choose_tab(f, name):
     tl = find_tab_list(f)
     for _, t in page_tabs(tl):
@@ -295,6 +412,10 @@ def main():
         cmd_tree(app, tab)
     elif cmd == "tabs":
         cmd_tabs(app)
+    elif cmd == "sweep":
+        cmd_sweep(app)
+    elif cmd == "window":
+        cmd_window(app, sys.argv[2])
     elif cmd == "menus":
         cmd_menus(app)
     elif cmd == "demo":
