@@ -273,7 +273,10 @@ def cmd_window(app, item):
             if b is not None:
                 print("close with", name, do_action_nowait(b, "press"))
                 time.sleep(0.5)
-                print("still open:", [x.get_name() for x in frames(app) if showing(x)])
+                for x in frames(app):
+                    if showing(x) and x.get_name() != f.get_name():
+                        print("still open:", x.get_name(), [describe(a) for _, a in walk(x)
+                                                            if a.get_role() in INTERESTING])
                 break
 
 
@@ -380,6 +383,12 @@ def cmd_demo(app):
     print("Metric actions", do_action(metric, "toggle"))
     time.sleep(0.5)
     print("after Metric: checked", checked(metric), "Edit3", text_of(find(tl, "Edit3")), text_of(find(tl, "Edit52")))
+    updown = find(tl, "UpDown1")
+    if updown is not None:
+        before = text_of(find(tl, "Edit1"))
+        do_action(find(updown, "Up", Atspi.Role.PUSH_BUTTON), "press")
+        time.sleep(0.5)
+        print("UpDown1 Up: Edit1", before, "->", text_of(find(tl, "Edit1")))
     solve = find(tl, "Solve!", Atspi.Role.PUSH_BUTTON)
     print("Solve! actions", do_action(solve, "press"))
     time.sleep(0.5)
