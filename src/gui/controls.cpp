@@ -1,16 +1,21 @@
 #include "gui/controls.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -403,10 +408,111 @@ void TCheckBox::SetChecked(bool b)
 
 // ---------------------------------------------------------------- TComboBox
 
+namespace {
+
+// A drop-down list as assistive tools see it: known by its designer name like
+// the other boxes without a caption, the shown text as its value and as its
+// (read-only) text, the list of items as its child.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ComboBoxAccessible(TComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    TComboBox* box() const { return static_cast<TComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return box()->view() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && box()->view() ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && box()->view() && child->object() == box()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view() && box()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The shown text, read-only.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = box()->currentText();
+        startOffset = std::clamp(startOffset, 0, int(shown.size()));
+        endOffset = std::clamp(endOffset, startOffset, int(shown.size()));
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(box()->currentText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name != showMenuAction() && name != pressAction()) return QAccessibleWidget::doAction(name);
+        if (box()->view() && box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+};
+
+QAccessibleInterface* ComboBoxAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TComboBox"))
+        if (auto* box = qobject_cast<TComboBox*>(object)) return new ComboBoxAccessible(box);
+    return nullptr;
+}
+
+}  // namespace
+
 TComboBox::TComboBox(QWidget* parent) : TInputControlT<QComboBox>(parent)
 {
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(ComboBoxAccessibleFactory); });
+
     // A user's choice only; code that sets the index runs nothing.
     connect(this, &QComboBox::activated, this, [this] { Fire(OnChange, this); });
+    // An assistive tool picks an item by selecting it in the list while the list is
+    // closed; that is the user's choice as a click in the open list would be.
+    connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) {
+                if (view()->isVisible() || selected.indexes().isEmpty()) return;
+                const int row = selected.indexes().first().row();
+                if (row == currentIndex() || !isEnabled()) return;
+                setCurrentIndex(row);
+                emit activated(row);
+            });
 }
 
 QStringList TComboBox::Items() const
@@ -735,7 +841,33 @@ void TTimer::SetEnabled(bool b)
 
 // ---------------------------------------------------------------- menus
 
-TMenuItem::TMenuItem(const QString& caption, QObject* parent) : QAction(caption, parent)
+namespace {
+
+// A caption may mark more than one mnemonic; only the first one works as a key.
+// The later markers are dropped so that the item's text, as assistive tools
+// read it, is the text shown.
+QString MenuText(const QString& caption)
+{
+    QString out;
+    bool marked = false;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            if (caption[i + 1] == QLatin1Char('&')) {
+                out += QLatin1String("&&");
+                ++i;
+                continue;
+            }
+            if (marked) continue;
+            marked = true;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+TMenuItem::TMenuItem(const QString& caption, QObject* parent) : QAction(MenuText(caption), parent), caption_(caption)
 {
     if (caption == QLatin1String("-")) setSeparator(true);
     connect(this, &QAction::triggered, this, [this] { Fire(OnClick, this); });
@@ -755,6 +887,12 @@ TMenuItem* TMenuItem::Add(const QString& name, const QString& caption, TNotifyEv
     menu_->addAction(item);
     items_.push_back(item);
     return item;
+}
+
+void TMenuItem::SetCaption(const QString& s)
+{
+    caption_ = s;
+    setText(MenuText(s));
 }
 
 void TMenuItem::Click() { Fire(OnClick, this); }

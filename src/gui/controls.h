@@ -517,8 +517,8 @@ class TMenuItem : public QAction {
     Q_OBJECT
 public:
     explicit TMenuItem(const QString& caption, QObject* parent = nullptr);
-    QString Caption() const { return text(); }
-    void SetCaption(const QString& s) { setText(s); }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& s);
     bool Visible() const { return isVisible(); }
     void SetVisible(bool b) { setVisible(b); }
     bool Enabled() const { return isEnabled(); }
@@ -539,6 +539,7 @@ public:
     TNotifyEvent OnClick;
 
 private:
+    QString caption_;
     QMenu* menu_ = nullptr;
     std::vector<TMenuItem*> items_;
 };

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QTest>
 #include <QWidget>
 
@@ -445,6 +446,81 @@ TEST_F(ControlsTest, ButtonPressedByAnAssistiveToolRunsClickLikeTheMouse)
     DoAccessibleAction(&button, QAccessibleActionInterface::pressAction());
     // The press is shown for a moment before it clicks.
     QTRY_COMPARE(clicks.n, 1);
+}
+
+// A drop-down list is found by its designer name; its value is the shown text;
+// an item chosen from its list is the user's choice.
+TEST_F(ControlsTest, ComboBoxIsNamedByItsDesignerNameAndTakesAChoiceFromAnAssistiveTool)
+{
+    TComboBox box(&window);
+    box.setObjectName("ComboBox1");
+    box.setAccessibleName("ComboBox1");
+    box.SetItems({"FR-4 STD", "FR-5", "RO4350B"});
+    box.SetItemIndex(0);
+    box.resize(120, 22);
+    Counter changes;
+    box.OnChange = changes.handler();
+    window.show();
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+    EXPECT_EQ(iface->text(QAccessible::Name), "ComboBox1");
+    EXPECT_EQ(iface->text(QAccessible::Value), "FR-4 STD");
+    ASSERT_EQ(iface->childCount(), 1);
+    QAccessibleInterface* list = iface->child(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(iface->indexOfChild(list), 0);
+    ASSERT_EQ(list->childCount(), 3);
+    QAccessibleInterface* item = list->child(2);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name), "RO4350B");
+
+    ASSERT_NE(item->actionInterface(), nullptr);
+    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(box.ItemIndex(), 2);
+    EXPECT_EQ(iface->text(QAccessible::Value), "RO4350B");
+    ASSERT_NE(iface->textInterface(), nullptr);
+    EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()), "RO4350B");
+    EXPECT_EQ(changes.n, 1);
+    // Code moving the index runs nothing, and opening the list changes nothing.
+    box.SetItemIndex(1);
+    EXPECT_EQ(changes.n, 1);
+    box.showPopup();
+    box.hidePopup();
+    EXPECT_EQ(box.ItemIndex(), 1);
+    EXPECT_EQ(changes.n, 1);
+}
+
+// Assistive tools find menu items by the text shown, whatever mnemonic markers the caption has.
+TEST_F(ControlsTest, MenuItemIsNamedByItsShownText)
+{
+    struct Case {
+        const char* caption;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"&Export", "Export"},
+        {"M&inimum Conductor &Spacing", "Minimum Conductor Spacing"},
+        {"&Follow Us on &YouTube", "Follow Us on YouTube"},
+        {"Pads && &Vias", "Pads & Vias"},
+        {"No Marker", "No Marker"},
+    };
+    TMainMenu bar(&window);
+    TMenuItem* top = bar.Add("File1", "&File");
+    for (const Case& c : cases) top->Add(QString("Item%1").arg(top->Count()), c.caption);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(top->SubMenu());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->childCount(), int(std::size(cases)));
+    for (int i = 0; i < menu->childCount(); ++i) {
+        EXPECT_EQ(menu->child(i)->text(QAccessible::Name), cases[i].name) << cases[i].caption;
+        EXPECT_EQ(top->Items(i)->Caption(), cases[i].caption) << "the caption itself is kept";
+    }
+    // The first marker still gives the key.
+    EXPECT_EQ(QKeySequence::mnemonic(top->Items(1)->text()), QKeySequence(Qt::ALT | Qt::Key_I));
+    top->Items(0)->SetCaption("E&xp&ort");
+    EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "Export");
+    EXPECT_EQ(top->Items(0)->Caption(), "E&xp&ort");
 }
 
 TEST_F(ControlsTest, BoxWithoutTabStopTakesFocusOnAClickButNotOnTab)
