@@ -869,7 +869,11 @@ QString MenuText(const QString& caption)
 
 TMenuItem::TMenuItem(const QString& caption, QObject* parent) : QAction(MenuText(caption), parent), caption_(caption)
 {
-    if (caption == QLatin1String("-")) setSeparator(true);
+    // A "-" item is a separator line; its text would be drawn as a section caption.
+    if (caption == QLatin1String("-")) {
+        setSeparator(true);
+        setText(QString());
+    }
     connect(this, &QAction::triggered, this, [this] { Fire(OnClick, this); });
 }
 

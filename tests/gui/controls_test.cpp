@@ -550,3 +550,15 @@ TEST_F(ControlsTest, BoxWithoutTabStopTakesFocusOnAClickButNotOnTab)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, DashItemIsASeparatorWithoutShownText)
+{
+    TMenuItem item(QStringLiteral("-"), &window);
+    EXPECT_TRUE(item.isSeparator());
+    EXPECT_EQ(item.Caption(), "-");
+    EXPECT_TRUE(item.text().isEmpty()) << "a styled menu would draw it as a section caption";
+}
+
+}  // namespace
