@@ -134,9 +134,8 @@ void TForm4::LoadSettings(TObject* Sender)
 
 void TForm1::Button3Click(TObject* Sender)
 {
-    // What the start-up stores goes to the file in one write at its end.
+    // What the windows and the start-up stored goes to the file in one write at its end.
     struct WriteOnceAtEnd {
-        WriteOnceAtEnd() { CollectSettingWrites(); }
         ~WriteOnceAtEnd() { WriteCollectedSettings(); }
     } writeOnce;
     // A damaged settings file was set aside when the store was first opened: say so first.

@@ -163,7 +163,7 @@ TEST_F(StartupTest, ATemperatureWithAFractionIsRestoredAsStored)
 // file is rewritten once for all of them, and a later write is immediate again.
 TEST_F(StartupTest, StartUpWritesTheFileOnceAndLaterWritesAreImmediate)
 {
-    Seed({{"Base_Weight", "7"}, {"Temperature_R", "25"}});  // a damaged index is stored back at start-up
+    Seed({{"Base_Weight", "42"}, {"Temperature_R", "25"}});  // a damaged index is stored back at start-up
     const quint64 before = TRegistry::WriteCount();
     StartProgram(".");
     EXPECT_EQ(TRegistry::WriteCount() - before, 1u);
