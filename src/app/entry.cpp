@@ -15,6 +15,7 @@
 #include "output/references.h"
 #include "settings/installer.h"
 #include "settings/options.h"
+#include "settings/settingsstore.h"
 #include "settings/splash.h"
 
 const char* const ApplicationTitle = "Quillon PCB Design Trellan";
@@ -26,6 +27,9 @@ void CreateForms()
 {
     InitResources();
     ResetProgramState();
+    // What the windows and the start-up store goes to the file in one write at the
+    // start-up's end.
+    CollectSettingWrites();
     Form1 = new TForm1();
     Form2 = new TForm2();
     Form4 = new TForm4();
@@ -40,6 +44,8 @@ void CreateForms()
 
 void DestroyForms()
 {
+    // A start-up that never ran still leaves what was stored in the file.
+    WriteCollectedSettings();
     // Reverse order of creation; the main window last.
     delete Form12; Form12 = nullptr;
     delete Form11; Form11 = nullptr;

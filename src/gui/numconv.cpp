@@ -353,7 +353,10 @@ QString FormatList(const char* format, const FormatArg* args, std::size_t count)
 
         std::string spec = "%" + flags;
         if (width >= 0) spec += std::to_string(width);
-        if (precision >= 0) spec += "." + std::to_string(precision);
+        if (precision >= 0) {
+            spec += '.';
+            spec += std::to_string(precision);
+        }
         const bool leftAlign = flags.find('-') != std::string::npos;
 
         const FormatArg& a = take();

@@ -12,6 +12,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -201,6 +203,107 @@ void TRegistry::WriteString(const QString& name, const QString& value)
         settings.sync();
         ++writeCount_;
         if (settings.status() != QSettings::NoError) ThrowWriteFailure(name);
+    }
+    RememberSound(path_);
+}
+
+namespace {
+
+// A name or text that QSettings writes as it is and reads back unchanged.
+bool PlainName(const QString& text)
+{
+    if (text.isEmpty()) return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-' ||
+              u == '.'))
+            return false;
+    }
+    return true;
+}
+
+bool PlainText(const QString& text)
+{
+    if (text.startsWith(QLatin1Char('@')) || text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' ')))
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x7F || u == ';' || u == ',' || u == '=' || u == '"' || u == '\\') return false;
+    }
+    return true;
+}
+
+// Writes bytes to a new file beside the target and renames it over the target, so
+// a reader sees the old file or the new one, never a part. The target's
+// permissions are kept.
+bool ReplaceFile(const QString& path, const QByteArray& bytes, bool durable)
+{
+    const QString temp = path + QStringLiteral(".new-%1").arg(::getpid());
+    QFile file(temp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QFileDevice::Permissions permissions = QFile::permissions(path);
+    if (permissions) file.setPermissions(permissions);
+    bool ok = file.write(bytes) == bytes.size() && file.flush();
+    // QSettings knows a file by its size and time: a rewrite in the same
+    // millisecond must still look new to it, or it would read what it cached.
+    const QDateTime previous = QFileInfo(path).lastModified().toUTC();
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    if (previous.isValid() && now <= previous) now = previous.addMSecs(1);
+    ok = ok && file.setFileTime(now, QFileDevice::FileModificationTime);
+    if (ok && durable) ok = ::fdatasync(file.handle()) == 0;
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError &&
+         std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok) QFile::remove(temp);
+    return ok;
+}
+
+}  // namespace
+
+void TRegistry::WriteStrings(const QList<std::pair<QString, QString>>& values, bool durable)
+{
+    if (values.isEmpty()) return;
+    const QString& first = values.first().first;
+    if (access_ != Access::ReadWrite) ThrowWriteFailure(first);
+    for (const auto& value : values)
+        if (value.first.isEmpty()) ThrowWriteFailure(value.first);
+    const QFileInfo info(path_);
+    if ((info.exists() || info.isSymLink()) && !info.isFile()) ThrowWriteFailure(first);
+    if (!KnownSound(path_)) {
+        const FileState state = CheckFile(path_);
+        if (state != FileState::Sound && state != FileState::Missing) ThrowWriteFailure(first);
+    }
+    {
+        QSettings settings(path_, QSettings::IniFormat);
+        if (settings.status() != QSettings::NoError) ThrowWriteFailure(first);
+        // A file of plain top-level texts is written here: QSettings' own writer
+        // locks and syncs the disk twice per write, which a settings write after
+        // every calculator switch cannot afford.
+        QMap<QString, QString> merged;
+        bool plain = true;
+        for (const QString& key : settings.allKeys()) {
+            const QVariant v = settings.value(key);
+            if (!PlainName(key) || v.metaType().id() != QMetaType::QString || !PlainText(v.toString())) {
+                plain = false;
+                break;
+            }
+            merged.insert(key, v.toString());
+        }
+        for (const auto& [name, value] : values) {
+            plain = plain && PlainName(name) && PlainText(value);
+            merged.insert(name, value);
+        }
+        ++writeCount_;
+        if (plain) {
+            QByteArray bytes("[General]\n");
+            for (auto it = merged.cbegin(); it != merged.cend(); ++it)
+                bytes += it.key().toLatin1() + '=' + it.value().toLatin1() + '\n';
+            if (!ReplaceFile(path_, bytes, durable)) ThrowWriteFailure(first);
+        } else {
+            for (const auto& [name, value] : values) settings.setValue(name, value);
+            settings.sync();
+            if (settings.status() != QSettings::NoError) ThrowWriteFailure(first);
+        }
     }
     RememberSound(path_);
 }

@@ -4,7 +4,9 @@
 // "Software\Company\Product" is <config>/Company/Product.ini, its values at
 // the top level of the file.
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 class TRegistry {
 public:
@@ -27,6 +29,11 @@ public:
     // Throws Exception("Failed to set data for '<name>'") when the value
     // cannot be stored, or when storing it would lose what the file holds.
     void WriteString(const QString& name, const QString& value);
+    // Several values in one rewrite of the file, the first name in the failure.
+    // durable: the file reaches the disk before this returns (one sync); without
+    // it the rewrite is still atomic (a new file renamed over the old), only not
+    // yet forced out of the system's cache.
+    void WriteStrings(const QList<std::pair<QString, QString>>& values, bool durable);
     void CloseKey();
 
     // The INI file of a key; empty when the key names no file.

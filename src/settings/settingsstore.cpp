@@ -155,12 +155,27 @@ void Remember(const QList<std::pair<QString, QString>>& values)
     for (const auto& [name, text] : values) w.values.insert(name, text);
 }
 
-void Write(const QList<std::pair<QString, QString>>& values)
+// One rewrite of the file for all the values. Only a write that ends a run is
+// forced to the disk at once: the others are atomic all the same, and a sync per
+// calculator switch would cost several milliseconds each.
+void Write(const QList<std::pair<QString, QString>>& values, bool durable)
 {
     TRegistry reg;
     OpenForWriting(reg, values.first().first);
-    for (const auto& [name, text] : values) reg.WriteString(name, text);
+    reg.WriteStrings(values, durable);
     reg.CloseKey();
+}
+
+// Writes made while the start-up runs wait here and go to the file in one write.
+struct Collected {
+    bool on = false;
+    QList<std::pair<QString, QString>> values;
+};
+
+Collected& Collecting()
+{
+    static Collected collected;
+    return collected;
 }
 
 // A store that cannot be written is reported once, at the first failed write of
@@ -173,9 +188,16 @@ void Store(const QList<std::pair<QString, QString>>& values)
         Keep(run, values);
         return;
     }
+    if (Collecting().on) {
+        for (const auto& value : values) {
+            Collecting().values.removeIf([&](const auto& kept) { return kept.first == value.first; });
+            Collecting().values.append(value);
+        }
+        return;
+    }
     if (AlreadyStored(values)) return;
     try {
-        Write(values);
+        Write(values, false);
     } catch (const Exception& e) {
         run.writesFailed = true;
         Keep(run, values);
@@ -203,7 +225,7 @@ void StoreSettingsOrThrow(const QString& name1, const QString& text1, const QStr
     for (const auto& kept : run.unsaved)
         if (kept.first != name1 && kept.first != name2) values.append(kept);
     try {
-        Write(values);
+        Write(values, true);
     } catch (const Exception&) {
         Keep(run, {{name1, text1}, {name2, text2}});
         throw;
@@ -221,8 +243,10 @@ QMap<QString, QString> ReadSettings(const QStringList& names)
     const bool open = !run.fileIgnored && reg.OpenKeyReadOnly(SettingsKey);
     for (const QString& name : names) result.insert(name, open ? reg.ReadString(name) : QString());
     reg.CloseKey();
-    // Values this run could not store read as they were written.
+    // Values this run could not store (or has not stored yet) read as they were written.
     for (const auto& [name, text] : run.unsaved)
+        if (result.contains(name)) result[name] = text;
+    for (const auto& [name, text] : Collecting().values)
         if (result.contains(name)) result[name] = text;
     return result;
 }
@@ -236,11 +260,36 @@ int StoredIndex(const QString& text, int count, int fallback, bool* damaged)
     return fits ? v : fallback;
 }
 
+void CollectSettingWrites() { Collecting().on = true; }
+
+void WriteCollectedSettings()
+{
+    Collected& collected = Collecting();
+    collected.on = false;
+    const QList<std::pair<QString, QString>> values = std::exchange(collected.values, {});
+    if (values.isEmpty()) return;
+    StoreRun& run = OpenStore();
+    if (run.writesFailed) {
+        Keep(run, values);
+        return;
+    }
+    try {
+        Write(values, true);
+    } catch (const Exception& e) {
+        run.writesFailed = true;
+        Keep(run, values);
+        Application->ShowException(e);
+        return;
+    }
+    Remember(values);
+}
+
 QString TakeSettingsNotice() { return std::exchange(OpenStore().notice, QString()); }
 
 void ForgetSettingsRun()
 {
     Run() = StoreRun();
     Written() = WrittenState();
+    Collecting() = Collected();
     TRegistry::ForgetCheckedFiles();
 }

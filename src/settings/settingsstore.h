@@ -34,6 +34,11 @@ void StoreSettings(const QString& name1, const QString& text1, const QString& na
 // The same for leaving the program: also stores what the run kept in memory, and
 // throws Exception("Failed to set data for '<name>'") whenever the values cannot be stored.
 void StoreSettingsOrThrow(const QString& name1, const QString& text1, const QString& name2, const QString& text2);
+// From here on writes are collected (reads see them) instead of written, until
+// WriteCollectedSettings writes them all in one atomic, synced rewrite; a failure
+// is reported as a failed write is.
+void CollectSettingWrites();
+void WriteCollectedSettings();
 // One read-only opening; a missing key or value reads "" (callers apply the
 // defaults). A value that is not text throws Exception("Invalid data type for '<name>'").
 QMap<QString, QString> ReadSettings(const QStringList& names);

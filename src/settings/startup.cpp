@@ -134,6 +134,10 @@ void TForm4::LoadSettings(TObject* Sender)
 
 void TForm1::Button3Click(TObject* Sender)
 {
+    // What the windows and the start-up stored goes to the file in one write at its end.
+    struct WriteOnceAtEnd {
+        ~WriteOnceAtEnd() { WriteCollectedSettings(); }
+    } writeOnce;
     // A damaged settings file was set aside when the store was first opened: say so first.
     const QString notice = TakeSettingsNotice();
     if (!notice.isEmpty()) ShowMessage(notice);

@@ -1,7 +1,13 @@
 // Start-up from seeded stores: what the program restores and shows first.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
 #include "app/form1.h"
 #include "app/globals.h"
 #include "fixture.h"
+#include "gui/registry.h"
 #include "settings/options.h"
 #include "settings/settingsstore.h"
 #include "settings/splash.h"
@@ -151,6 +157,54 @@ TEST_F(StartupTest, ATemperatureWithAFractionIsRestoredAsStored)
     EXPECT_EQ(Form1->Edit1->Text(), "20.5");
     EXPECT_DOUBLE_EQ(TempRise, 20.5);
     EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "20.5");
+}
+
+// The loader, the handlers it runs and the first solve store several values; the
+// file is rewritten once for all of them, and a later write is immediate again.
+TEST_F(StartupTest, StartUpWritesTheFileOnceAndLaterWritesAreImmediate)
+{
+    Seed({{"Base_Weight", "42"}, {"Temperature_R", "25"}});  // a damaged index is stored back at start-up
+    const quint64 before = TRegistry::WriteCount();
+    StartProgram(".");
+    EXPECT_EQ(TRegistry::WriteCount() - before, 1u);
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    const QSettings file(ConfigFile(), QSettings::IniFormat);
+    EXPECT_EQ(file.value("Base_Weight").toString(), "1");
+    EXPECT_EQ(file.value("Temperature_R").toString(), "25");
+    EXPECT_EQ(file.value("Program").toString(), "16");
+
+    User::ChooseTab(Form1->TabControl1, 1);
+    EXPECT_EQ(TRegistry::WriteCount() - before, 2u);
+    EXPECT_EQ(QSettings(ConfigFile(), QSettings::IniFormat).value("Program").toString(),
+              "1");
+}
+
+TEST_F(StartupTest, AStoreThatCannotBeWrittenIsReportedOnceAtStartUp)
+{
+    ASSERT_TRUE(QDir().mkpath(ConfigFile()));  // a folder where the file belongs
+    StartProgram(".");
+    const QStringList errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1) << errors.join(" | ").toStdString();
+    EXPECT_TRUE(errors.first().startsWith("Failed to set data for '")) << errors.first().toStdString();
+    EXPECT_EQ(Form1->Edit1->Text(), "20");
+}
+
+// Rewrites in quick succession that keep the file's size must still read back new.
+TEST_F(StartupTest, QuickRewritesOfTheSameSizeReadBackNew)
+{
+    for (int i = 0; i < 20; ++i) {
+        StoreSetting("Program", QString::number(i % 10));
+        EXPECT_EQ(ReadSettings({"Program"}).value("Program"), QString::number(i % 10));
+        EXPECT_EQ(QSettings(ConfigFile(), QSettings::IniFormat).value("Program").toString(), QString::number(i % 10));
+    }
+    // Texts the plain writer leaves to QSettings round-trip too.
+    StoreSetting("Program", "a, b; \\c \"d\" ");
+    StoreSetting("Units", "@1");
+    const auto stored = ReadSettings({"Program", "Units"});
+    EXPECT_EQ(stored.value("Program"), "a, b; \\c \"d\" ");
+    EXPECT_EQ(stored.value("Units"), "@1");
+    StoreSetting("Units", "0");
+    EXPECT_EQ(ReadSettings({"Program", "Units"}).value("Program"), "a, b; \\c \"d\" ");
 }
 
 TEST_F(StartupTest, SplashStatusTextsFollowTheProgress)
