@@ -193,7 +193,7 @@ void TForm1::SolveConductorProperties()
         Edit16->SetText(Shown("%.2f Sq.mils", area));
     } else {
         Edit16->SetText(microns ? Shown("%.2f Sq.um", area * 1000000) : Shown("%.4f Sq.mm", area));
-        CrossSectionSqMils = area * currentmodel::SqMmToSqMils;
+        CrossSectionSqMils = area * currentmodel::SqMmToSqMilsRounded;
     }
 
     if (metric) {
@@ -223,7 +223,7 @@ void TForm1::SolveConductorProperties()
             CrossSection = area2;
             Edit16->SetText(Shown("%.2f Sq.mils", area2));
         } else {
-            area2 = areaSqMils / currentmodel::SqMmToSqMils;
+            area2 = areaSqMils / currentmodel::SqMmToSqMilsRounded;
             CrossSectionSqMils = areaSqMils;
             // IPC-2221A keeps square millimetres in the micrometre mode.
             const bool squareMicrometres = microns && ipc == currentmodel::WithoutModifiers;

@@ -85,7 +85,7 @@ void TForm1::SolveFusingCurrent()
     } else {
         Edit159->SetText(microns ? FormatResult("%.2f Sq.um", CrossSection * 1000000)
                                  : FormatResult("%.4f Sq.mm", CrossSection));
-        CrossSectionSqMils = CrossSection * fusing::SqMmToSqMils;
+        CrossSectionSqMils = CrossSection * fusing::SqMmToSqMilsExact;
         areaSqMils = CrossSectionSqMils;
     }
 

@@ -121,7 +121,7 @@ void TForm1::SolveViaProperties()
         ComputeAreaFactor();
     } else {
         Edit8->SetText(microns ? FormatResult("%.2f Sq.um", area * 1000000) : FormatResult("%.4f Sq.mm", area));
-        CrossSectionSqMils = area * currentmodel::SqMmToSqMils;
+        CrossSectionSqMils = area * currentmodel::SqMmToSqMilsRounded;
         ComputeAreaFactorMetric();
     }
     viamodel::CurrentInputs in;
