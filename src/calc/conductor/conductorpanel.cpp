@@ -35,7 +35,6 @@ namespace {
 
 bool SolvingForWidth(const TForm1* f) { return f->RadioGroup8->ItemIndex() == 1; }
 
-bool MicrometreMode() { return Form6 && Form6->CheckBox3->Checked(); }
 
 }  // namespace
 
@@ -86,7 +85,7 @@ void TForm1::SetUpConductorPanel()
         if (SolvingForWidth(this)) {
             if (change == UnitChange::ToImperial || change == UnitChange::ToMetric) Edit15->SetText(QStringLiteral("10"));
         } else if (change == UnitChange::ToMetric) {
-            Edit15->SetText(MicrometreMode() ? QStringLiteral("1270") : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
+            Edit15->SetText(Units::Current().microns ? QStringLiteral("1270") : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
         }
     };
     AddUnitRows({
@@ -166,8 +165,8 @@ void TForm1::swap_current_width_labels(TObject* Sender)
         Label17->SetCaption(QStringLiteral("Conductor Width"));
         Label19->SetCaption(QStringLiteral("Conductor Current"));
         Edit15->SetHint(QStringLiteral("Enter the width of the conductor."));
-        const bool metric = RadioGroup6->ItemIndex() == 1;
-        Edit57->SetText(!metric ? QStringLiteral("mils") : MicrometreMode() ? QStringLiteral("um") : QStringLiteral("mm"));
+        const Units units = Units::Current();
+        Edit57->SetText(!units.metric ? QStringLiteral("mils") : units.microns ? QStringLiteral("um") : QStringLiteral("mm"));
         Edit57->SetLeft(508);
         Edit57->SetWidth(41);
         Label339->Hide();
@@ -184,10 +183,10 @@ void TForm1::RadioGroup8Click(TObject* Sender)
     if (RadioGroup8->ItemIndex() == 0) {
         Form6->RadioGroup2->SetEnabled(true);
         for (QWidget* w : loadGroup) w->show();
-        if (RadioGroup6->ItemIndex() == 0) {
+        if (!Units::Current().metric) {
             Edit15->SetText(QStringLiteral("50"));
         } else {
-            Edit15->SetText(MicrometreMode() ? QStringLiteral("1270") : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
+            Edit15->SetText(Units::Current().microns ? QStringLiteral("1270") : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
         }
     } else if (RadioGroup8->ItemIndex() == 1) {
         // The width formulas are exact only without etching; the choice's own handler runs when it changes.

@@ -93,8 +93,9 @@ void TForm1::SolveConductorProperties()
     CheckAmbientTemp();
     UpdateConductorTemperature();
 
-    const bool metric = RadioGroup6->ItemIndex() == 1;
-    const bool microns = metric && Form6->CheckBox3->Checked();
+    const Units units = Units::Current();
+    const bool metric = units.metric;
+    const bool microns = units.Micrometres();
     const double boxScale = microns ? 1000.0 : 1.0;  // micrometre boxes hold 1000 per millimetre
     const int ipc = Form6->RadioGroup1->ItemIndex();
     const int etch = Form6->RadioGroup2->ItemIndex();

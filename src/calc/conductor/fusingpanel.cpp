@@ -16,8 +16,6 @@ double CrossSectionCircularMils = 0;
 namespace {
 
 
-bool Metric() { return Form1->RadioGroup6->ItemIndex() == 1; }
-bool Micrometres() { return Metric() && Form6 && Form6->CheckBox3->Checked(); }
 
 }  // namespace
 
@@ -45,8 +43,9 @@ void TForm1::ShowFusingEtchFactor(int item)
 
 void TForm1::SolveFusingCurrent()
 {
-    const bool metric = Metric();
-    const bool microns = Micrometres();
+    const Units units = Units::Current();
+    const bool metric = units.metric;
+    const bool microns = units.Micrometres();
 
     // Bare copper on the surface: the plating always counts.
     ComputeCopperStack(true);

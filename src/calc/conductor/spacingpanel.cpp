@@ -66,8 +66,9 @@ void TForm1::RadioGroup10Click(TObject*)
 
 void TForm1::SolveConductorSpacing()
 {
-    const bool metric = RadioGroup6->ItemIndex() == 1;
-    const bool microns = metric && Form6 && Form6->CheckBox3->Checked();
+    const Units units = Units::Current();
+    const bool metric = units.metric;
+    const bool microns = units.Micrometres();
 
     const int voltageClass = RadioGroup9->ItemIndex();
     const int type = RadioGroup10->ItemIndex();

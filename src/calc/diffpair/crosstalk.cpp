@@ -24,8 +24,9 @@ UnitRow CrosstalkLength(TEdit* input, TEdit* unitBox)
 // The unit the length boxes hold: the one their unit boxes show.
 crosstalk::LengthUnit CurrentLengthUnit()
 {
-    if (Form1->RadioGroup6->ItemIndex() != 1) return crosstalk::LengthUnit::Mils;
-    return Form6->CheckBox3->Checked() ? crosstalk::LengthUnit::Micrometres : crosstalk::LengthUnit::Millimetres;
+    const Units units = Units::Current();
+    if (!units.metric) return crosstalk::LengthUnit::Mils;
+    return units.microns ? crosstalk::LengthUnit::Micrometres : crosstalk::LengthUnit::Millimetres;
 }
 
 }  // namespace

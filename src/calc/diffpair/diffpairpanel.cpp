@@ -12,6 +12,7 @@
 #include "gui/application.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 namespace {
 
@@ -24,20 +25,7 @@ const QColor kLime(0, 255, 0);
 
 const QString kNotAvailable = QStringLiteral("N/A");
 
-// How the boxes of one solve are read.
-struct Units {
-    bool metric = false;
-    bool microns = false;
-    // Typed number to the working unit (mils, or millimetres).
-    double Working(double typed) const { return metric && microns ? typed / 1000 : typed; }
-    // Working unit to mils.
-    double Mils(double working) const { return metric ? working / 25.4 * 1000 : working; }
-    // Working unit to the box's unit.
-    double Typed(double working) const { return metric && microns ? working * 1000 : working; }
-    // Saturation length from inches to the working unit.
-    double FromInches(double inches) const { return metric ? inches * 25.4 : inches * 1000; }
-    const char* LengthFormat() const { return metric ? "%.2f mm" : "%.2f mils"; }
-};
+const char* LengthFormat(const Units& u) { return u.metric ? "%.2f mm" : "%.2f mils"; }
 
 double ReadBox(const TEdit* box, const Units& u) { return u.Working(StrToFloat(box->Text())); }
 
@@ -69,7 +57,7 @@ struct BlockResult {
     bool computed = true;  // false: the geometry gave no impedance at all
 };
 
-void ShowLsat(TForm1& f, double lsat, const Units& u) { f.Label403->SetCaption(FormatResult(u.LengthFormat(), lsat)); }
+void ShowLsat(TForm1& f, double lsat, const Units& u) { f.Label403->SetCaption(FormatResult(LengthFormat(u), lsat)); }
 
 void ShowImpedances(TForm1& f, double zo, double zdiff, bool showZo)
 {
@@ -396,13 +384,7 @@ void TForm1::SolveDifferentialPairs()
 {
     Label110->SetCaption(kNotAvailable);
     Label285->SetCaption(kNotAvailable);
-    Units u;
-    u.microns = Form6 && Form6->CheckBox3->Checked();
-    if (RadioGroup6->ItemIndex() == 0) SolvePairUnits(*this, u);
-    if (RadioGroup6->ItemIndex() == 1) {
-        u.metric = true;
-        SolvePairUnits(*this, u);
-    }
+    SolvePairUnits(*this, Units::Current());
 }
 
 void TForm1::SetZdiffTolerance()

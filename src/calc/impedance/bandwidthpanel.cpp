@@ -108,7 +108,7 @@ void TForm1::SolveBandwidth()
 {
     const double riseFactor = bandwidth::RiseDistanceFactor(TrackBar2->Position());
     const double fraction = bandwidth::WavelengthFraction(TrackBar3->Position());
-    const bool metric = RadioGroup6->ItemIndex() == 1;
+    const bool metric = Units::Current().metric;
     const char* lengthFormat = metric ? "%.5f cm" : "%.5f Inches";
 
     if (RadioGroup12->ItemIndex() == 0) {

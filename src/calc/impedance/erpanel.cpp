@@ -28,12 +28,10 @@ void TForm1::SolveErEffective()
 {
     // The conductor lies on an outer layer: the plating counts. The stack shows the thickness.
     ComputeCopperStack(true);
-    const bool metric = RadioGroup6->ItemIndex() == 1;
-    const bool microns = metric && Form6 && Form6->CheckBox3->Checked();
+    const Units units = Units::Current();
     // The model works in millimetres.
-    auto toMm = [&](double typed) { return !metric ? typed * 25.4 / 1000 : microns ? typed / 1000 : typed; };
-    const double width = toMm(StrToFloat(Edit25->Text()));
-    const double thickness = metric ? TotalCopperThickness : TotalCopperThickness * 25.4 / 1000;
+    const double width = units.Mm(units.Working(StrToFloat(Edit25->Text())));
+    const double thickness = units.Mm(TotalCopperThickness);
 
     double er = StrToFloat(Edit7->Text());
     if (er <= 1) {
@@ -43,7 +41,7 @@ void TForm1::SolveErEffective()
         // Go on with the value the box now shows, so the result matches it.
         er = 1.001;
     }
-    const double height = toMm(StrToFloat(Edit46->Text()));
+    const double height = units.Mm(units.Working(StrToFloat(Edit46->Text())));
     const double fGHz = StrToFloat(Edit224->Text()) / 1000;
 
     // A height of zero or less, or a frequency below zero, has no effective Er.

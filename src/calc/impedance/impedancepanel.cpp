@@ -13,6 +13,7 @@
 #include "gui/application.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 namespace {
 
@@ -24,20 +25,6 @@ const QColor kBlack(0, 0, 0);
 
 const QString kWidthMessage = QStringLiteral("Conductor width cannot be less than or equal to zero.");
 const QString kHeightMessage = QStringLiteral("Conductor height cannot be less than or equal to zero.");
-
-// How the boxes of one solve are read: the unit of the typed numbers.
-struct Units {
-    bool metric = false;
-    bool microns = false;
-    // Typed number to the working unit (mils, or millimetres).
-    double Working(double typed) const { return metric && microns ? typed / 1000 : typed; }
-    // Working unit to mils.
-    double Mils(double working) const { return metric ? working / 25.4 * 1000 : working; }
-    // 1 mil in the working unit.
-    double OneMil() const { return metric ? 0.0254 : 1; }
-    // Per-inch results shown per centimetre in metric units.
-    double PerLength(double perInch) const { return metric ? perInch / 2.54 : perInch; }
-};
 
 // A fixed text with its comma twin; when neither decimal mode holds, the number in the user's own form.
 QString DecimalText(const char* point, const char* comma, double value)
@@ -110,9 +97,8 @@ void SolveMicrostrip(TForm1& f, const Units& u)
     ConductorWidth = ReadBox(f.Edit67, u);
     ConductorHeight = ReadBox(f.Edit68, u);
     // The model works in millimetres.
-    const double toMm = u.metric ? 1 : 25.4 / 1000;
     const double fGHz = StrToFloat(f.Edit226->Text()) / 1000;
-    const auto r = ComputeMicrostrip(ConductorWidth * toMm, ConductorHeight * toMm, OuterLayerThickness() * toMm,
+    const auto r = ComputeMicrostrip(u.Mm(ConductorWidth), u.Mm(ConductorHeight), u.Mm(OuterLayerThickness()),
                                      DielectricConstant, fGHz);
     CharacteristicImpedance = r.zo;
     if (fGHz >= 0) {
@@ -426,13 +412,7 @@ void TForm1::SetUpImpedancePanel()
 
 void TForm1::SolveConductorImpedance()
 {
-    Units u;
-    u.microns = Form6 && Form6->CheckBox3->Checked();
-    if (RadioGroup6->ItemIndex() == 0) SolveImpedanceUnits(*this, u);
-    if (RadioGroup6->ItemIndex() == 1) {
-        u.metric = true;
-        SolveImpedanceUnits(*this, u);
-    }
+    SolveImpedanceUnits(*this, Units::Current());
 }
 
 void TForm1::BitBtn3Click(TObject*)

@@ -93,7 +93,7 @@ void TForm1::SolveWavelength()
     const double typed = StrToFloat(Edit103->Text());
     const double f = wavelength::SignalMHz(typed, MethodOf(RadioGroup22), RadioGroup21->ItemIndex());
     const double ee = StrToFloat(Edit150->Text());
-    const bool metric = RadioGroup6->ItemIndex() == 1;
+    const bool metric = Units::Current().metric;
     // A period or frequency of zero or less, or an Er of zero or less, has no wavelength.
     if (!(typed > 0) || !(ee > 0)) {
         Edit104->SetText(QStringLiteral("N/A"));

@@ -19,8 +19,6 @@ using padstack::Unit;
 
 const QColor kNavy(0, 0, 128);
 
-bool Metric() { return Form1->RadioGroup6->ItemIndex() != 0; }
-bool MicronsChecked() { return Form6 && Form6->CheckBox3->Checked(); }
 
 const QString kNotApplicable = QStringLiteral("N/A");
 
@@ -97,7 +95,7 @@ QString ReadableForm(const char* point)
 // The ball list's text form: micrometres with "Use Microns", else by the decimal mode.
 BgaVariant BallVariant()
 {
-    if (MicronsChecked()) return BgaVariant::Micrometres;
+    if (Units::Current().microns) return BgaVariant::Micrometres;
     return DecimalCommaOn() ? BgaVariant::Comma : BgaVariant::Point;
 }
 
@@ -111,7 +109,7 @@ QString ConvertSavedText(const QString& saved, UnitChange change, bool microns)
     switch (change) {
     case UnitChange::ToImperial:
         return Format("%0.2f", RoundHalfAway(microns ? x / 1000 / 25.4 * 1000 : x / 25.4 * 1000, 2));
-    case UnitChange::ToMetric: return Format("%0.4f", RoundHalfAway(microns ? x * 25.4 : x * 25.4 / 1000, 4));
+    case UnitChange::ToMetric: return Format("%0.4f", RoundHalfAway(microns ? x * 25.4 : MilsToMm(x), 4));
     case UnitChange::ToMicrons: return Format("%0.4f", RoundHalfAway(x * 1000, 4));
     case UnitChange::ToMillimetres: return Format("%0.4f", RoundHalfAway(x / 1000, 4));
     }
@@ -191,9 +189,9 @@ void TForm1::SetUpPadstackPanel()
     });
     // The saved pad-style texts follow their boxes, so "Plated" brings back a length in the units shown.
     AfterUnitConversion.push_back([this](TObject*) {
-        const UnitChange change = Metric() ? UnitChange::ToMetric : UnitChange::ToImperial;
-        SavedAnnularRingText = ConvertSavedText(SavedAnnularRingText, change, MicronsChecked());
-        SavedIsolationWidthText = ConvertSavedText(SavedIsolationWidthText, change, MicronsChecked());
+        const UnitChange change = Units::Current().metric ? UnitChange::ToMetric : UnitChange::ToImperial;
+        SavedAnnularRingText = ConvertSavedText(SavedAnnularRingText, change, Units::Current().microns);
+        SavedIsolationWidthText = ConvertSavedText(SavedIsolationWidthText, change, Units::Current().microns);
     });
     AfterMicrometreConversion.push_back([this](bool toMicrons) {
         const UnitChange change = toMicrons ? UnitChange::ToMicrons : UnitChange::ToMillimetres;
@@ -308,7 +306,7 @@ void TForm1::RadioGroup14Click(TObject* Sender)
     // Back to "Custom" without its handler: the pad style stays as the user left it.
     if (thruHole) ComboBox2->SetItemIndex(0);
 
-    const Unit unit = !Metric() ? Unit::Mils : MicronsChecked() ? Unit::Micrometres : Unit::Millimetres;
+    const Unit unit = !Units::Current().metric ? Unit::Mils : Units::Current().microns ? Unit::Micrometres : Unit::Millimetres;
     const ModeDefaults defaults = ModeDefaultsFor(mode, unit);
     TEdit* const inputs[5] = {Edit33, Edit34, Edit35, Edit211, Edit213};
     for (int i = 0; i < 5; ++i)
@@ -339,7 +337,7 @@ void TForm1::RadioGroup7Click(TObject* Sender)
         // Both are read before either is kept: a box without a number saves nothing.
         const double ring = StrToFloat(Edit34->Text());
         const double isolation = StrToFloat(Edit35->Text());
-        const char* format = Metric() ? "%0.4f" : "%0.2f";
+        const char* format = Units::Current().metric ? "%0.4f" : "%0.2f";
         SavedAnnularRingText = Format(format, ring);
         SavedIsolationWidthText = Format(format, isolation);
     } else if (RadioGroup7->ItemIndex() == 0) {
@@ -354,7 +352,7 @@ void TForm1::ComboBox2Change(TObject* Sender)
     const int index = ComboBox2->ItemIndex();
     if (index < 0 || index >= static_cast<int>(padstack::HoleTypePresets.size())) return;
     const padstack::HolePreset& preset = padstack::HoleTypePresets[static_cast<size_t>(index)];
-    const Unit unit = !Metric() ? Unit::Mils : MicronsChecked() ? Unit::Micrometres : Unit::Millimetres;
+    const Unit unit = !Units::Current().metric ? Unit::Mils : Units::Current().microns ? Unit::Micrometres : Unit::Millimetres;
     const QString hole = CommaForm(padstack::PresetHoleText(preset, unit));
     if (index == 0) {
         RadioGroup7->SetItemIndex(0);
@@ -437,8 +435,8 @@ HoleMessages HoleMessagesFor(Unit unit, bool plated)
 void TForm1::SolvePadstack()
 {
     using namespace padstack;
-    const bool metric = Metric();
-    const Unit unit = !metric ? Unit::Mils : MicronsChecked() ? Unit::Micrometres : Unit::Millimetres;
+    const bool metric = Units::Current().metric;
+    const Unit unit = !metric ? Unit::Mils : Units::Current().microns ? Unit::Micrometres : Unit::Millimetres;
     // Boxes in micrometres are read as millimetres.
     const double scale = unit == Unit::Micrometres ? 1000.0 : 1.0;
     const int mode = RadioGroup14->ItemIndex();

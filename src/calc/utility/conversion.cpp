@@ -73,7 +73,7 @@ void TForm1::SetUpConversionPanel()
 
 void TForm1::SolveConversions()
 {
-    const bool metric = RadioGroup6->ItemIndex() != 0;
+    const bool metric = Units::Current().metric;
 
     const double t = StrToFloat(Edit85->Text());
     Edit84->SetText(ShownResult("%0.2f", metric ? FahrenheitFromCelsius(t) : CelsiusFromFahrenheit(t)));

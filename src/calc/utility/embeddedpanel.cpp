@@ -10,12 +10,11 @@ namespace {
 
 constexpr int AnnularType = 2;
 
-bool Metric(const TForm1* f) { return f->RadioGroup6->ItemIndex() != 0; }
-
-LengthUnit ShownUnit(const TForm1* f)
+LengthUnit ShownUnit()
 {
-    if (!Metric(f)) return LengthUnit::Mils;
-    return Form6 && Form6->CheckBox3->Checked() ? LengthUnit::Micrometres : LengthUnit::Millimetres;
+    const Units units = Units::Current();
+    if (!units.metric) return LengthUnit::Mils;
+    return units.microns ? LengthUnit::Micrometres : LengthUnit::Millimetres;
 }
 
 QString UnitText(LengthUnit unit)
@@ -58,7 +57,7 @@ void ShowWidthUnit(TForm1* f)
         f->Edit165->SetLeft(124);
         f->Edit165->SetWidth(53);
     } else {
-        f->Edit165->SetText(UnitText(ShownUnit(f)));
+        f->Edit165->SetText(UnitText(ShownUnit()));
         f->Edit165->SetLeft(140);
         f->Edit165->SetWidth(37);
     }
@@ -90,7 +89,7 @@ void TForm1::SetUpEmbeddedPanel()
         LengthBox(UnitOrder::ResistancePerSquare, Edit154, nullptr, LengthRule::R),
     });
     AfterUnitConversion.push_back([this](TObject*) {
-        Edit154->SetHint(Metric(this) ? QStringLiteral("Enter the resistive value of the material per square mm.")
+        Edit154->SetHint(Units::Current().metric ? QStringLiteral("Enter the resistive value of the material per square mm.")
                                       : QStringLiteral("Enter the resistive value of the material per square inch."));
     });
 }
@@ -118,7 +117,7 @@ void TForm1::RadioGroup11Click(TObject* Sender)
         Edit158->SetHint(annular ? QStringLiteral("Enter the target resistor value in ohms.")
                                  : QStringLiteral("Enter the width of the resistive material."));
         if (annular) {
-            const LengthUnit unit = ShownUnit(this);
+            const LengthUnit unit = ShownUnit();
             Edit157->SetText(unit == LengthUnit::Mils ? QStringLiteral("20")
                              : unit == LengthUnit::Millimetres ? QStringLiteral("2")
                                                                : QStringLiteral("2000"));
@@ -130,8 +129,8 @@ void TForm1::RadioGroup11Click(TObject* Sender)
 
 void TForm1::SolveEmbeddedResistors()
 {
-    const bool metric = Metric(this);
-    const LengthUnit unit = ShownUnit(this);
+    const bool metric = Units::Current().metric;
+    const LengthUnit unit = ShownUnit();
     Label250->SetCaption(metric ? QStringLiteral("Resistance/Sq. mm") : QStringLiteral("Resistance/Sq. Inch"));
     const double rs = embeddedresistor::OhmsPerSquareInch(StrToFloat(Edit154->Text()), metric);
 

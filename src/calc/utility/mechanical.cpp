@@ -78,7 +78,7 @@ void TForm1::SetUpMechanicalPanel()
     // The resistance caption and the screw chart follow the unit system; the load and
     // length are taken as typed in the new units.
     AfterUnitConversion.push_back([this](TObject*) {
-        const bool metric = RadioGroup6->ItemIndex() == 1;
+        const bool metric = Units::Current().metric;
         GroupBox19->SetVisible(!metric);
         GroupBox46->SetVisible(metric);
         Label200->SetCaption(metric ? QStringLiteral("Ohms per km") : QStringLiteral("Ohms per 1000'"));
@@ -87,7 +87,7 @@ void TForm1::SetUpMechanicalPanel()
 
 void TForm1::SolveMechanicalInformation()
 {
-    const bool metric = RadioGroup6->ItemIndex() != 0;
+    const bool metric = Units::Current().metric;
     const wiregauge::Gauge& gauge = wiregauge::GaugeAt(ComboBox3->ItemIndex());
     WireDiameter = metric ? gauge.millimetres : gauge.inches;
     Edit41->SetText(ShownResult(metric ? "%0.4f mm" : "%0.4f Inches", WireDiameter));

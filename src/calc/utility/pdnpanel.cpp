@@ -81,8 +81,9 @@ void TForm1::SolvePdnImpedance()
     }
 
     pdn::PlaneUnits units = pdn::PlaneUnits::Imperial;
-    if (RadioGroup6->ItemIndex() != 0)
-        units = Form6->CheckBox3->Checked() ? pdn::PlaneUnits::Microns : pdn::PlaneUnits::Metric;
+    const Units mode = Units::Current();
+    if (mode.metric)
+        units = mode.microns ? pdn::PlaneUnits::Microns : pdn::PlaneUnits::Metric;
     const double area = StrToFloat(Edit228->Text());
     const double separation = StrToFloat(Edit229->Text());
     const double picofarads = pdn::PlaneCapacitancePf(DielectricConstant, pdn::PlaneGeometry(area, separation, units));

@@ -44,7 +44,7 @@ void TForm1::SetUpPlanarPanel()
 
 void TForm1::SolvePlanarInductors()
 {
-    const bool metric = RadioGroup6->ItemIndex() != 0;
+    const bool metric = Units::Current().metric;
     const double scale = metric ? 1.0 : 25.4;  // micrometres per unit entered
     const double turns = StrToFloatPointOrComma(Edit88->Text());
     const double width = StrToFloatPointOrComma(Edit89->Text()) * scale;

@@ -5,6 +5,7 @@
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 const QString TForm1::ViaStubsPage = QStringLiteral("https://en.wikipedia.org/wiki/Stub_(electronics)");
 const QString TForm1::ViaModellingPage = QStringLiteral("https://en.wikipedia.org/wiki/Via_(electronics)");
@@ -24,8 +25,6 @@ void EnableAll(std::initializer_list<QWidget*> controls, bool enabled)
     for (QWidget* w : controls) w->setEnabled(enabled);
 }
 
-bool Metric(const TForm1* f) { return f->RadioGroup6->ItemIndex() != 0; }
-bool Microns(const TForm1* f) { return Metric(f) && Form6 && Form6->CheckBox3->Checked(); }
 
 // One row of the input column: caption, box and unit box, the box's caption at top.
 void PlaceRow(TLabel* caption, TEdit* box, TEdit* unit, int top)
@@ -189,7 +188,8 @@ void TForm1::ShowViaLayerSet(int item)
     Label14->SetLeft(twoLayer ? 208 : 16);
     Edit12->SetLeft(twoLayer ? 208 : 16);
 
-    const bool metric = Metric(this), microns = Microns(this);
+    const Units mode = Units::Current();
+    const bool metric = mode.metric, microns = mode.Micrometres();
     Edit56->SetText(!metric ? QStringLiteral("mils") : microns ? QStringLiteral("um") : QStringLiteral("mm"));
 
     // Height, hole and plating; the comma forms where the decimal mode decides them.

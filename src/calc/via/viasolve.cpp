@@ -9,6 +9,7 @@
 #include "gui/numconv.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 namespace {
 
@@ -24,9 +25,10 @@ constexpr int kMaxViaCount = 999;
 void TForm1::SolveViaProperties()
 {
     using namespace viachecks;
-    const bool metric = RadioGroup6->ItemIndex() != 0;
-    const bool microns = metric && Form6->CheckBox3->Checked();
-    const Units units = !metric ? Imperial : microns ? Micrometres : Millimetres;
+    const ::Units mode = ::Units::Current();
+    const bool metric = mode.metric;
+    const bool microns = mode.Micrometres();
+    const viachecks::Units units = !metric ? Imperial : microns ? Micrometres : Millimetres;
     const double boxScale = microns ? 1000.0 : 1.0;  // micrometre boxes hold 1000 per millimetre
     const bool comma = DecimalCommaOn();
     const bool stub = RadioGroup5->ItemIndex() == 1;
