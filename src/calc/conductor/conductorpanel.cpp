@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
@@ -45,8 +46,7 @@ void TForm1::SetUpConductorPanel()
     BitBtn1->setIcon(QIcon(QStringLiteral(":/images/help-button.svg")));
     // The count box takes digits only.
     Edit128->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit128));
-    for (TEdit* result : {Edit16, Edit17, Edit20, Edit48, Edit135, Edit78, Edit406, Edit129, Edit134})
-        result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit16, Edit17, Edit20, Edit48, Edit135, Edit78, Edit406, Edit129, Edit134});
 
     // Component, event, handler.
     RadioGroup8->OnClick = [this](TObject* s) { RadioGroup8Click(s); };

@@ -13,6 +13,7 @@
 #include "calc/conductor/currentmodel.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
@@ -21,8 +22,6 @@ using namespace conductorprops;
 namespace {
 
 const QString kNotApplicable = QStringLiteral("N/A");
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A result as shown, or "N/A" when the inputs leave it without a value.
@@ -282,7 +281,7 @@ void TForm1::SolveConductorProperties()
         } else {
             Edit134->SetText(FormatResult("%.2f %%", SkinDepthPercentage));
         }
-        Edit134->SetFontColor(SkinDepth < half ? kRed : kNavy);
+        Edit134->SetFontColor(ResultColour(SkinDepth < half));
     }
 
     PowerDissipationDbm = conductorelectrical::PowerDbm(PowerDissipation);

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "calc/conductor/fusing.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
@@ -22,7 +23,7 @@ namespace {
 void TForm1::SetUpFusingPanel()
 {
     Ui::FusingPanel::setupUi(GroupBox33);
-    for (TEdit* result : {Edit159, Edit160}) result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit159, Edit160});
 
     // Component, event, handler.
     Button17->OnClick = [this](TObject* s) { Button17Click(s); };

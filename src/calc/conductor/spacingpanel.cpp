@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "calc/conductor/spacing.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
@@ -35,7 +36,7 @@ constexpr DevicePicture kPictures[spacing::DeviceTypeCount] = {
 void TForm1::SetUpSpacingPanel()
 {
     Ui::SpacingPanel::setupUi(GroupBox13);
-    Edit51->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit51});
 
     // Component, event, handler.
     RadioGroup9->OnClick = [this](TObject* s) { RadioGroup9Click(s); };

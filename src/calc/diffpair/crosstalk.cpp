@@ -4,6 +4,7 @@
 #include "calc/diffpair/crosstalkmodel.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 #include "settings/unitswitch.h"
@@ -12,7 +13,6 @@ TForm12* Form12 = nullptr;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
 
 UnitRow CrosstalkLength(TEdit* input, TEdit* unitBox)
 {
@@ -37,8 +37,7 @@ TForm12::TForm12(QWidget* owner) : TForm(owner)
     SetBorder(TBorderStyle::bsDialog, false, true);
     for (const crosstalk::Material& m : crosstalk::Materials) ComboBox1->AddItem(QString::fromLatin1(m.name));
     ComboBox1->SetItemIndex(crosstalk::MaterialFr4);
-    for (TEdit* e : {Edit146, Edit148, Edit195, Edit203, Edit197, Edit199, Edit201, Edit7, Edit205, Edit207})
-        e->SetFontColor(kNavy);
+    MarkResults({Edit146, Edit148, Edit195, Edit203, Edit197, Edit199, Edit201, Edit7, Edit205, Edit207});
     Loaded();
 
     // Component, event, handler.

@@ -10,6 +10,7 @@
 #include "calc/diffpair/pairmodel.h"
 #include "calc/impedance/impedancestate.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 #include "settings/unitswitch.h"
@@ -18,9 +19,6 @@ namespace {
 
 enum Topology { kExternal, kSymmetric, kAsymmetric, kEmbedded, kShielded, kBroadside };
 
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
 const QColor kLime(0, 255, 0);
 
 const QString kNotAvailable = QStringLiteral("N/A");
@@ -319,10 +317,9 @@ void SolvePairUnits(TForm1& f, const Units& u)
 void TForm1::SetUpDiffPairPanel()
 {
     Ui::DiffPairPanel::setupUi(GroupBox8);
-    for (TEdit* result : {Edit28, Edit29, Edit388, Edit389, Edit390, Edit391, Edit392, Edit393, Edit396, Edit397, Edit30,
-                          Edit31})
-        result->SetFontColor(kNavy);
-    for (TEdit* input : {Edit21, Edit26, Edit27, Edit32, Edit394, Edit398, Edit400, Edit151}) input->SetFontColor(kNavy);
+    MarkResults({Edit28, Edit29, Edit388, Edit389, Edit390, Edit391, Edit392, Edit393, Edit396, Edit397, Edit30,
+                 Edit31});
+    MarkResults({Edit21, Edit26, Edit27, Edit32, Edit394, Edit398, Edit400, Edit151});
     BitBtn6->SetFontColor(kRed);
     Shape1->SetBrushColor(kLime);
 

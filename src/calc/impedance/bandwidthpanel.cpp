@@ -6,12 +6,12 @@
 #include "app/form1.h"
 #include "calc/impedance/bandwidth.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 
 namespace {
 
-const QColor kResultColour(0, 0, 128);
 const QString kNotApplicable = QStringLiteral("N/A");
 
 struct UnitPlace {
@@ -37,7 +37,7 @@ const QString TForm1::SpeedOfLightPage = QStringLiteral("https://www.quillonpcbd
 void TForm1::SetUpBandwidthPanel()
 {
     Ui::BandwidthPanel::setupUi(GroupBox6);
-    for (TEdit* e : {Edit22, Edit43, Edit24, Edit23, Edit45}) e->SetFontColor(kResultColour);
+    MarkResults({Edit22, Edit43, Edit24, Edit23, Edit45});
 
     // Component, event, handler.
     RadioGroup12->OnClick = [this](TObject* s) { RadioGroup12Click(s); };

@@ -7,6 +7,7 @@
 #include "calc/impedance/microstrip.h"
 #include "calc/impedance/referencepages.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
@@ -14,7 +15,7 @@
 void TForm1::SetUpErEffectivePanel()
 {
     Ui::ErEffectivePanel::setupUi(GroupBox43);
-    Edit221->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit221});
     // Button5 ("Send to Wavelength Calculator") is bound by the wavelength calculator.
     Button16->OnClick = [this](TObject* s) { Button16Click(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit25, Edit46, Edit224});

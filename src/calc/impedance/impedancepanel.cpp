@@ -11,6 +11,7 @@
 #include "calc/impedance/microstrip.h"
 #include "calc/impedance/stripline.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 #include "settings/unitswitch.h"
@@ -19,9 +20,6 @@ namespace {
 
 enum Structure { kMicrostrip, kEmbedded, kStripline, kAsymmetric, kDual, kCoplanar };
 
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
 
 const QString kWidthMessage = QStringLiteral("Conductor width cannot be less than or equal to zero.");
 const QString kHeightMessage = QStringLiteral("Conductor height cannot be less than or equal to zero.");
@@ -322,8 +320,8 @@ void SolveImpedanceUnits(TForm1& f, const Units& u)
 void TForm1::SetUpImpedancePanel()
 {
     Ui::ImpedancePanel::setupUi(GroupBox15);
-    for (TEdit* result : {Edit70, Edit73, Edit76, Edit77}) result->SetFontColor(kNavy);
-    for (TLabel* line : {Label107, Label108, Label111, Label112, Label260, Label261}) line->SetFontColor(kNavy);
+    MarkResults({Edit70, Edit73, Edit76, Edit77});
+    MarkResults({Label107, Label108, Label111, Label112, Label260, Label261});
     for (TLabel* warning : {Label188, Label191}) warning->SetFontColor(kRed);
 
     BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "calc/impedance/referencepages.h"
 #include "calc/impedance/wavelength.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 
@@ -35,7 +36,7 @@ const QString TForm1::WavelengthPage = QStringLiteral("https://www.quillonpcbdes
 void TForm1::SetUpWavelengthPanel()
 {
     Ui::WavelengthPanel::setupUi(GroupBox22);
-    Edit104->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit104});
 
     // Component, event, handler.
     RadioGroup22->OnClick = [this](TObject* s) { RadioGroup22Click(s); };

@@ -9,6 +9,7 @@
 #include "calc/padstack/padstack.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
@@ -17,7 +18,6 @@ namespace {
 using padstack::BgaVariant;
 using padstack::Unit;
 
-const QColor kNavy(0, 0, 128);
 
 
 const QString kNotApplicable = QStringLiteral("N/A");
@@ -153,11 +153,11 @@ void TForm1::SetUpPadstackPanel()
     ComboBox4->SetItemIndex(-1);
     ComboBox4->SetText(balls.first());
     for (TEdit* box : {Edit33, Edit34, Edit35, Edit211, Edit213, Edit36, Edit37, Edit38, Edit39, Edit40}) {
-        box->SetFontColor(kNavy);
+        MarkResults({box});
         box->SetFontBold(true);
     }
     for (TMemo* memo : {Memo3, Memo5}) {
-        memo->SetFontColor(Qt::red);
+        memo->SetFontColor(kRed);
         memo->SetColor(GroupBox10->palette().color(QPalette::Window));
     }
 
@@ -232,7 +232,7 @@ void TForm1::RadioGroup14Click(TObject* Sender)
 
     Memo3->SetVisible(false);
     Memo5->SetVisible(false);
-    for (TEdit* result : {Edit36, Edit37, Edit38, Edit39, Edit40}) result->SetFontColor(kNavy);
+    MarkResults({Edit36, Edit37, Edit38, Edit39, Edit40});
 
     if (mode >= ConductorPadTh)
         for (TEdit* box : {Edit33, Edit34, Edit35}) box->SetEnabled(true);
@@ -548,7 +548,7 @@ void TForm1::SolvePadstack()
             return;
         }
         const bool warn = minimumPad > pad;
-        const QColor colour = warn ? QColor(Qt::red) : kNavy;
+        const QColor colour = ResultColour(warn);
         Edit36->SetFontColor(colour);
         Edit37->SetFontColor(colour);
         Memo3->SetVisible(warn);
@@ -556,8 +556,7 @@ void TForm1::SolvePadstack()
     }
     case ConductorPadBga:
     case TwoConductorsPadBga: {
-        Edit36->SetFontColor(kNavy);
-        Edit37->SetFontColor(kNavy);
+        MarkResults({Edit36, Edit37});
         Memo3->SetVisible(false);
         const double pitchShown = StrToFloat(Edit33->Text());
         const double landShown = StrToFloat(Edit34->Text());
@@ -579,15 +578,14 @@ void TForm1::SolvePadstack()
         const double conductor = MaxConductorWidth(mode, pitch, land, spacing);
         Edit36->SetText(Shown(conductor, unit, Formats{"%.3f mils", "%.4f mm", "%.2f um"}));
         const bool warn = conductor < 0;
-        Edit36->SetFontColor(warn ? QColor(Qt::red) : kNavy);
+        Edit36->SetFontColor(ResultColour(warn));
         Memo5->SetVisible(warn);
         Label55->SetCaption(QStringLiteral("Land Diameter"));
         Label56->SetCaption(Shown(land, unit, kPadFormat));
         break;
     }
     case CornerToCorner: {
-        Edit36->SetFontColor(kNavy);
-        Edit37->SetFontColor(kNavy);
+        MarkResults({Edit36, Edit37});
         Memo3->SetVisible(false);
         const double aShown = StrToFloat(Edit33->Text());
         const double bShown = StrToFloat(Edit34->Text());

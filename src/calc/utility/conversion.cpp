@@ -4,6 +4,7 @@
 #include "calc/utility/conversionpages.h"
 #include "calc/utility/conversionresult.h"
 #include "calc/utility/unitconverters.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 
 using namespace unitconverters;
@@ -46,8 +47,7 @@ void TForm1::SetUpConversionPanel()
     Ui::ConversionPanel::setupUi(GroupBox7);
     PolarAngleText.clear();
     PolarInputAngle = 0;
-    for (TEdit* result : {Edit84, Edit81, Edit142, Edit143, Edit175, Edit166, Edit177, Edit217, Edit218, Edit220})
-        result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit84, Edit81, Edit142, Edit143, Edit175, Edit166, Edit177, Edit217, Edit218, Edit220});
 
     // Component, event, handler.
     CheckBox3->OnClick = [this](TObject* s) { CheckBox3Click(s); };

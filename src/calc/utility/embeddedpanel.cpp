@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "calc/utility/embeddedresistor.h"
 #include "calc/utility/conversionresult.h"
+#include "gui/panelstyle.h"
 #include "settings/options.h"
 
 using embeddedresistor::LengthUnit;
@@ -68,7 +69,7 @@ void ShowWidthUnit(TForm1* f)
 void TForm1::SetUpEmbeddedPanel()
 {
     Ui::EmbeddedPanel::setupUi(GroupBox34);
-    for (TEdit* result : {Edit161, Edit162, Edit163}) result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit161, Edit162, Edit163});
 
     // Component, event, handler.
     RadioGroup11->OnClick = [this](TObject* s) { RadioGroup11Click(s); };

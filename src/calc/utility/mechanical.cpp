@@ -10,6 +10,7 @@
 #include "calc/utility/conversionresult.h"
 #include "calc/utility/wiregauge.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 
 double WireDiameter = 0;
 double WireOhmsPer1000 = 0;
@@ -48,7 +49,7 @@ void TForm1::SetUpMechanicalPanel()
     for (int i = 0; i < wiregauge::GaugeCount; ++i) gauges << QString::fromLatin1(wiregauge::GaugeAt(i).name);
     ComboBox3->SetItems(gauges);
     ComboBox3->SetItemIndex(0);
-    for (TEdit* result : {Edit41, Edit95, Edit102, Edit141, Edit147}) result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit41, Edit95, Edit102, Edit141, Edit147});
     BitBtn11->SetFontBold(true);
     BitBtn11->SetFontColor(Qt::red);
 

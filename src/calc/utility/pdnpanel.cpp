@@ -4,13 +4,14 @@
 #include "calc/impedance/impedancestate.h"
 #include "calc/utility/pdn.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
 void TForm1::SetUpPdnPanel()
 {
     Ui::PdnPanel::setupUi(GroupBox23);
-    for (TEdit* e : {Edit109, Edit230, Edit235}) e->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit109, Edit230, Edit235});
     UpDown4->SetAssociate(Edit107);
     UpDown5->SetAssociate(Edit110);
 

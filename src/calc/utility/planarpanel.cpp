@@ -4,6 +4,7 @@
 #include "calc/utility/planarpanel.h"
 #include "calc/utility/conversionresult.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 
 namespace {
@@ -21,7 +22,7 @@ UnitRow InductorLength(int order, TEdit* input, TEdit* unitBox)
 void TForm1::SetUpPlanarPanel()
 {
     Ui::PlanarPanel::setupUi(GroupBox20);
-    for (TEdit* result : {Edit94, Edit93, Edit90}) result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit94, Edit93, Edit90});
 
     // Component, event, handler.
     Button15->OnClick = [this](TObject* s) { Button15Click(s); };

@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "calc/utility/ppmxtal.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 
@@ -27,7 +28,7 @@ double PositiveValue(TEdit* box, const char* message)
 void TForm1::SetUpPpmXtalPanel()
 {
     Ui::PpmXtalPanel::setupUi(GroupBox36);
-    for (TEdit* e : {Edit172, Edit173, Edit180, Edit183, Edit184, Edit341, Edit340}) e->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit172, Edit173, Edit180, Edit183, Edit184, Edit341, Edit340});
     BitBtn5->OnClick = [this](TObject* s) { BitBtn5Click(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit170, Edit171, Edit181, Edit182, Edit106, Edit115, Edit339, Edit338});
 }

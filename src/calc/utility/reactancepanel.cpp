@@ -2,6 +2,7 @@
 // resonant frequency of the pair, each input in the unit of its own selector.
 #include "app/form1.h"
 #include "calc/utility/reactance.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 
 namespace {
@@ -31,7 +32,7 @@ void ShowUnit(TEdit* box, const UnitPlace (&places)[N], int item)
 void TForm1::SetUpReactancePanel()
 {
     Ui::ReactancePanel::setupUi(GroupBox48);
-    for (TEdit* e : {Edit273, Edit274, Edit275}) e->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit273, Edit274, Edit275});
 
     // Component, event, handler.
     RadioGroup19->OnClick = [this](TObject* s) { RadioGroup19Click(s); };

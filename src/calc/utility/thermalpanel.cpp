@@ -3,12 +3,13 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/utility/thermal.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 
 void TForm1::SetUpThermalPanel()
 {
     Ui::ThermalPanel::setupUi(GroupBox27);
-    for (TEdit* e : {Edit119, Edit123}) e->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit119, Edit123});
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit116, Edit117, Edit121, Edit124});
 }
 

@@ -2,6 +2,7 @@
 // and what it contributes to the switch, the unit switch and start-up.
 #include "app/form1.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
@@ -12,8 +13,6 @@ const QString TForm1::ViaModellingPage = QStringLiteral("https://en.wikipedia.or
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
 
 void ShowAll(std::initializer_list<QWidget*> controls, bool visible)
 {
@@ -50,8 +49,7 @@ struct LayerDefaults {
 void TForm1::SetUpViaPanel()
 {
     Ui::ViaPanel::setupUi(GroupBox1);
-    for (TEdit* result : {Edit8, Edit10, Edit11, Edit12, Edit13, Edit14, Edit42, Edit49, Edit50})
-        result->SetFontColor(kNavy);
+    MarkResults({Edit8, Edit10, Edit11, Edit12, Edit13, Edit14, Edit42, Edit49, Edit50});
     Label402->SetFontColor(kRed);
 
     // Component, event, handler.

@@ -7,14 +7,13 @@
 #include "calc/via/viamodel.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 #include "settings/unitswitch.h"
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
 
 constexpr double kMilsPerInch = 1000;
 constexpr double kMmPerInch = 25.4;
