@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "app/form1.h"
+#include "calc/conductor/etchfactor.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
 #include "gui/panelstyle.h"
@@ -140,15 +141,17 @@ void TForm1::ShowCurrentModel(int ipcVersion)
     }
 }
 
-void TForm1::ShowEtchFactor(int item)
+void ShowEtch(int item, TLabel* caption, TImage* oneToOne, TImage* twoToOne, TImage* none)
 {
     static const char* const texts[] = {"1:1", "2:1", "None"};
     if (item < 0 || item > 2) return;
-    Label126->SetCaption(QString::fromLatin1(texts[item]));
-    Image68->SetVisible(item == 0);
-    Image73->SetVisible(item == 1);
-    Image69->SetVisible(item == 2);
+    caption->SetCaption(QString::fromLatin1(texts[item]));
+    oneToOne->SetVisible(item == 0);
+    twoToOne->SetVisible(item == 1);
+    none->SetVisible(item == 2);
 }
+
+void TForm1::ShowEtchFactor(int item) { ShowEtch(item, Label126, Image68, Image73, Image69); }
 
 void TForm1::swap_current_width_labels(TObject* Sender)
 {

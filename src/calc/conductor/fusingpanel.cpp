@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "app/globals.h"
+#include "calc/conductor/etchfactor.h"
 #include "calc/conductor/fusing.h"
 #include "gui/application.h"
 #include "gui/panelstyle.h"
@@ -32,15 +33,7 @@ void TForm1::SetUpFusingPanel()
     SwitchConditions[TForm1::FusingCurrent] = [this] { ShowFusingEtchFactor(Form6 ? Form6->RadioGroup2->ItemIndex() : 1); };
 }
 
-void TForm1::ShowFusingEtchFactor(int item)
-{
-    static const char* const texts[] = {"1:1", "2:1", "None"};
-    if (item < 0 || item > 2) return;
-    Label380->SetCaption(QString::fromLatin1(texts[item]));
-    Image74->SetVisible(item == 0);
-    Image76->SetVisible(item == 1);
-    Image75->SetVisible(item == 2);
-}
+void TForm1::ShowFusingEtchFactor(int item) { ShowEtch(item, Label380, Image74, Image76, Image75); }
 
 void TForm1::SolveFusingCurrent()
 {

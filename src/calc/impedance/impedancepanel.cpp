@@ -24,14 +24,6 @@ enum Structure { kMicrostrip, kEmbedded, kStripline, kAsymmetric, kDual, kCoplan
 const QString kWidthMessage = QStringLiteral("Conductor width cannot be less than or equal to zero.");
 const QString kHeightMessage = QStringLiteral("Conductor height cannot be less than or equal to zero.");
 
-// A fixed text with its comma twin; when neither decimal mode holds, the number in the user's own form.
-QString DecimalText(const char* point, const char* comma, double value)
-{
-    if (DecimalCommaOn()) return QString::fromLatin1(comma);
-    if (DecimalCommaOff()) return QString::fromLatin1(point);
-    return FloatToStr(value);
-}
-
 // The box text of 1 mil in the box's unit.
 QString OneMilText(const Units& u)
 {
