@@ -1,6 +1,6 @@
 // "Conductor Properties" panel: its controls, their handlers, and what the panel
 // contributes to the switch, the sub-type selector, the unit switch and start-up.
-#include "calc/conductor/conductorpanel.h"
+#include "calc/conductor/conductorstate.h"
 
 #include <QRegularExpressionValidator>
 #include <QIcon>
@@ -13,25 +13,6 @@
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
-namespace conductorprops {
-
-double ConductorLength = 0, BoardThickness = 0, ParallelConductorCount = 0, PlaneDistance = 0, PlaneModifier = 0;
-double HalfCopperThickness = 0, LoadCurrent = 0;
-double BandResistivity = 0, BandResistivityMetric = 0, CopperResistivity = 0, ConductorResistance = 0;
-double PowerDissipation = 0, PowerDissipationDbm = 0, VoltageDrop = 0, LoadedVoltageDrop = 0;
-double SkinDepth = 0, SkinDepthPercentage = 0, CurrentDensity = 0;
-
-void Reset()
-{
-    ConductorLength = BoardThickness = ParallelConductorCount = PlaneDistance = PlaneModifier = 0;
-    HalfCopperThickness = LoadCurrent = 0;
-    BandResistivity = BandResistivityMetric = CopperResistivity = ConductorResistance = 0;
-    PowerDissipation = PowerDissipationDbm = VoltageDrop = LoadedVoltageDrop = 0;
-    SkinDepth = SkinDepthPercentage = CurrentDensity = 0;
-}
-
-}  // namespace conductorprops
-
 namespace {
 
 
@@ -43,7 +24,6 @@ bool SolvingForWidth(const TForm1* f) { return f->RadioGroup8->ItemIndex() == 1;
 void TForm1::SetUpConductorPanel()
 {
     Ui::ConductorPanel::setupUi(GroupBox5);
-    conductorprops::Reset();
     BitBtn1->setIcon(QIcon(QStringLiteral(":/images/help-button.svg")));
     // The count box takes digits only.
     Edit128->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit128));

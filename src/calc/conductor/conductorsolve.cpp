@@ -9,7 +9,7 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/conductor/conductorelectrical.h"
-#include "calc/conductor/conductorpanel.h"
+#include "calc/conductor/conductorstate.h"
 #include "calc/conductor/currentmodel.h"
 #include "gui/application.h"
 #include "gui/numconv.h"

@@ -1,5 +1,5 @@
 // Fusing Current: the panel, its checks and the results of Onderdonk's equation.
-#include "calc/conductor/fusingpanel.h"
+#include "calc/conductor/fusingstate.h"
 
 #include "app/form1.h"
 #include "app/globals.h"
@@ -11,9 +11,6 @@
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
-double FuseTime = 0;
-double FusingMultiplier = 0;
-double CrossSectionCircularMils = 0;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Minimum Conductor Spacing: the table look-up by device type and voltage class,
 // the rule above 500 V, and the device pictures.
-#include "calc/conductor/spacingpanel.h"
+#include "calc/conductor/spacingstate.h"
 
 #include "app/form1.h"
 #include "calc/conductor/spacing.h"
@@ -10,8 +10,6 @@
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
-double VoltageBetweenConductors = 0;
-double HighVoltageSpacing = 0;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Mechanical Information: the gauge look-up, the wire voltage drop that every solve
 // cycle refreshes, and the three reference charts.
-#include "calc/utility/mechanical.h"
+#include "calc/utility/wiredropstate.h"
 
 #include <QFontDatabase>
 #include <QTextDocument>
@@ -12,12 +12,6 @@
 #include "gui/application.h"
 #include "gui/panelstyle.h"
 
-double WireDiameter = 0;
-double WireOhmsPer1000 = 0;
-double WirePowerAmps = 0;
-double WireLoadCurrent = 0;
-double WireLength = 0;
-double WireVoltageDrop = 0;
 
 namespace {
 
