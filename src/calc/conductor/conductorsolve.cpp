@@ -86,6 +86,18 @@ void TForm1::ShowLoadedTemperatureC()
     Label320->SetCaption(FormatResult("%.1fC", LoadedTemperatureC));
 }
 
+// The choices one run of "Conductor Properties" works with, shared by its parts.
+struct ConductorRun {
+    bool metric = false;
+    bool microns = false;
+    double boxScale = 1;  // micrometre boxes hold 1000 per millimetre
+    int ipc = 0;
+    int etch = 0;
+    bool parallel = false;
+    bool forWidth = false;
+    double areaSqMils = 0;  // all conductors' cross-section in square mils, once solved
+};
+
 void TForm1::SolveConductorProperties()
 {
     CheckTempRise();
@@ -93,14 +105,26 @@ void TForm1::SolveConductorProperties()
     UpdateConductorTemperature();
 
     const Units units = Units::Current();
-    const bool metric = units.metric;
-    const bool microns = units.Micrometres();
-    const double boxScale = microns ? 1000.0 : 1.0;  // micrometre boxes hold 1000 per millimetre
-    const int ipc = Form6->RadioGroup1->ItemIndex();
-    const int etch = Form6->RadioGroup2->ItemIndex();
-    const bool parallel = RadioGroup15->ItemIndex() == 1;
+    ConductorRun run;
+    run.metric = units.metric;
+    run.microns = units.Micrometres();
+    run.boxScale = run.microns ? 1000.0 : 1.0;
+    run.ipc = Form6->RadioGroup1->ItemIndex();
+    run.etch = Form6->RadioGroup2->ItemIndex();
+    run.parallel = RadioGroup15->ItemIndex() == 1;
     // The modifier formulas never solve for a width, whatever " Solve For " says.
-    const bool forWidth = ipc != currentmodel::WithModifiers && RadioGroup8->ItemIndex() == 1;
+    run.forWidth = run.ipc != currentmodel::WithModifiers && RadioGroup8->ItemIndex() == 1;
+    ReadConductorInputs(run);
+    SolveConductorCurrentOrWidth(run);
+    ShowConductorElectrical(run);
+}
+
+// Lengths, thicknesses, count and width read and checked; a refused value is put back and used.
+void TForm1::ReadConductorInputs(const ConductorRun& run)
+{
+    const bool metric = run.metric, microns = run.microns;
+    const double boxScale = run.boxScale;
+    const bool forWidth = run.forWidth;
     // A refused value: its message, the box put back, and the run goes on with what the box shows.
     auto refuse = [](const QString& message, TEdit* box, const QString& reset, double& value, double resetValue) {
         ShowMessage(message);
@@ -178,6 +202,14 @@ void TForm1::SolveConductorProperties()
         // without copper there is no width to correct to.
         if (TotalCopperThickness > 0) Solve(nullptr);
     }
+}
+
+// The current of the width, or the width of the desired current.
+void TForm1::SolveConductorCurrentOrWidth(ConductorRun& run)
+{
+    const bool metric = run.metric, microns = run.microns;
+    const int ipc = run.ipc, etch = run.etch;
+    const bool parallel = run.parallel, forWidth = run.forWidth;
     // From here on the values are the program-wide ones, which a restart has refreshed.
     const double T = TotalCopperThickness;
     const double N = ParallelConductorCount;
@@ -234,8 +266,16 @@ void TForm1::SolveConductorProperties()
         Edit17->SetText(Shown(metric ? "%.4f mm" : "%.4f mils", width));
         if (width < T) ShowMessage(QStringLiteral("Conductor width is less than conductor thickess"));
     }
+    run.areaSqMils = areaSqMils;
+}
 
-    // Electrical results.
+// Resistance, power, voltage drops, loaded temperature, skin depth and current density.
+void TForm1::ShowConductorElectrical(const ConductorRun& run)
+{
+    const bool metric = run.metric;
+    const bool parallel = run.parallel;
+    const double N = ParallelConductorCount;
+    const double areaSqMils = run.areaSqMils;
     if (!metric) {
         MaterialTgF = MaterialTg * 9 / 5 + 32;
         Label110->SetCaption(FormatResult("%.1fF", MaterialTgF));
