@@ -1,3 +1,4 @@
+// Edit140 width, Edit153 fuse time, Edit337 multiplier → Edit159 area, Edit160 current
 // Fusing Current: the panel, its checks and the results of Onderdonk's equation.
 #include "calc/conductor/fusingstate.h"
 

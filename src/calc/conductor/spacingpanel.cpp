@@ -1,3 +1,4 @@
+// Edit79 voltage → Edit51 minimum spacing
 // Minimum Conductor Spacing: the table look-up by device type and voltage class,
 // the rule above 500 V, and the device pictures.
 #include "calc/conductor/spacingstate.h"

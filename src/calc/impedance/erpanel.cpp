@@ -1,3 +1,4 @@
+// Edit25 width, Edit46 height, Edit224 frequency → Edit221 Er effective
 // "Er Effective": the microstrip's effective dielectric constant at a frequency,
 // by the same model as the "Microstrip" structure of Conductor Impedance.
 #include <QColor>

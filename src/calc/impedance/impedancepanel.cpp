@@ -1,3 +1,4 @@
+// Edit67 width, Edit68 height, Edit226 frequency → Edit70 Zo, Edit77 Tpd, Edit76 Co, Edit73 Lo
 // "Conductor Impedance": the common head (copper, Er, W and H with their checks),
 // one block per structure, and the panel's share of the shared tables.
 #include <QColor>

@@ -1,3 +1,4 @@
+// Edit103 period or frequency, Edit150 Er effective → Edit104 wavelength part
 // "Wavelength Calculator": a fraction of the wavelength of a signal in a
 // medium, and the two buttons that hand values to and from "Er Effective".
 #include <algorithm>

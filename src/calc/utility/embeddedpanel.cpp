@@ -1,3 +1,4 @@
+// Edit154 ohms per square, Edit157 length, Edit158 width → Edit161 area, Edit162 power, Edit163 resistance
 // "Embedded Resistors": printed film rectangles and rings of film around a via.
 #include "app/form1.h"
 #include "calc/utility/embeddedresistor.h"

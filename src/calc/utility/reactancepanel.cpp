@@ -1,3 +1,4 @@
+// Edit270 frequency, Edit271 capacitance, Edit272 inductance → Edit273 Xc, Edit274 Xl, Edit275 resonance
 // "XL-XC Reactance": capacitive and inductive reactance at one frequency and the
 // resonant frequency of the pair, each input in the unit of its own selector.
 #include "app/form1.h"
