@@ -4,6 +4,7 @@
 // label Label165 ("1" comma, "0" point, anything else undecided).
 
 #include <QString>
+#include <cmath>
 
 #include "gui/numconv.h"
 
@@ -21,6 +22,13 @@ template <class... Args>
 QString FormatResult(const char* format, const Args&... args)
 {
     return ResultText(Format(format, args...));
+}
+
+// A result formatted by the same rule, except that "+INF" and "-NAN" texts stay as they are,
+// so a unit after them keeps its point.
+inline QString ShownResult(const char* format, double value)
+{
+    return std::isfinite(value) ? FormatResult(format, value) : Format(format, value);
 }
 
 // A number typed with one "." or "," as its decimal separator, whatever the user's separator;

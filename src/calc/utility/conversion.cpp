@@ -3,9 +3,9 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/utility/conversionpages.h"
-#include "calc/utility/conversionresult.h"
 #include "calc/utility/unitconverters.h"
 #include "gui/panelstyle.h"
+#include "settings/decimalcomma.h"
 #include "gui/shell.h"
 
 using namespace unitconverters;

@@ -2,8 +2,8 @@
 // "Embedded Resistors": printed film rectangles and rings of film around a via.
 #include "app/form1.h"
 #include "calc/utility/embeddedresistor.h"
-#include "calc/utility/conversionresult.h"
 #include "gui/panelstyle.h"
+#include "settings/decimalcomma.h"
 #include "settings/options.h"
 
 using embeddedresistor::LengthUnit;

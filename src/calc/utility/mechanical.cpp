@@ -8,10 +8,10 @@
 
 #include "app/form1.h"
 #include "app/globals.h"
-#include "calc/utility/conversionresult.h"
 #include "calc/utility/wiregauge.h"
 #include "gui/application.h"
 #include "gui/panelstyle.h"
+#include "settings/decimalcomma.h"
 
 
 namespace {

@@ -3,9 +3,9 @@
 #include "app/form1.h"
 #include "calc/utility/planarinductor.h"
 #include "calc/utility/planarpanel.h"
-#include "calc/utility/conversionresult.h"
 #include "gui/application.h"
 #include "gui/panelstyle.h"
+#include "settings/decimalcomma.h"
 #include "gui/shell.h"
 
 namespace {
