@@ -88,7 +88,7 @@ void TForm1::RadioGroup1Click(TObject* Sender)
 
 void TForm1::ComputeCopperStack(bool plated, bool showText)
 {
-    const bool metric = RadioGroup6->ItemIndex() == 1;
+    const bool metric = Units::Current().metric;
     if (ManualCopperMode()) {
         // Boxes hold mils in imperial units and micrometres in metric units.
         const double scale = metric ? 1000.0 : 1.0;
@@ -123,7 +123,7 @@ void TForm1::ComputeCopperStack(bool plated, bool showText)
 
 void TForm1::ShowCopperText()
 {
-    const bool metric = RadioGroup6->ItemIndex() == 1;
+    const bool metric = Units::Current().metric;
     if (!metric) {
         Label56->SetCaption(FormatResult("%.2f mils", TotalCopperThickness));
     } else {

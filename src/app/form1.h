@@ -224,6 +224,10 @@ public:
     // parallel choice; the etch text and picture.
     void ShowCurrentModel(int ipcVersion);
     void ShowEtchFactor(int item);
+    // SolveConductorProperties in its parts (calc/conductor/conductorsolve.cpp).
+    void ReadConductorInputs(const struct ConductorRun& run);
+    void SolveConductorCurrentOrWidth(struct ConductorRun& run);
+    void ShowConductorElectrical(const struct ConductorRun& run);
     static QString CurrentModelCaption(int ipcVersion);
     // ---- end of conductor properties
 

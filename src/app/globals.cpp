@@ -1,5 +1,10 @@
 #include "app/globals.h"
 
+#include "calc/conductor/conductorstate.h"
+#include "calc/conductor/fusingstate.h"
+#include "calc/conductor/spacingstate.h"
+#include "calc/impedance/impedancestate.h"
+#include "calc/utility/wiredropstate.h"
 #include "settings/settingsstore.h"
 
 int CurrentCalculator = 0;
@@ -29,4 +34,10 @@ void ResetProgramState()
     AmbientTempSetting.clear();
     SubstrateSetting.clear();
     ForgetSettingsRun();
+    // Each calculator family's own program-wide values.
+    conductorprops::Reset();
+    fusingstate::Reset();
+    spacingstate::Reset();
+    impedancestate::Reset();
+    wiredropstate::Reset();
 }

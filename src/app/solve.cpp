@@ -112,7 +112,7 @@ void TForm1::UpdateConductorTemperature()
     const QString fahrenheit = FormatResult("%0.1fF", ConductorTemperature * 1.8 + 32);
     const int tab = TabControl1->TabIndex();
     if (tab == ConductorProperties || tab == ViaProperties) {
-        Label27->SetCaption(RadioGroup6->ItemIndex() == 0 ? fahrenheit : celsius);
+        Label27->SetCaption(!Units::Current().metric ? fahrenheit : celsius);
     } else {
         Label27->SetCaption(QStringLiteral("N/A"));
     }

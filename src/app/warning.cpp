@@ -3,11 +3,10 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "gui/numconv.h"
+#include "gui/panelstyle.h"
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
 
 }  // namespace
 

@@ -37,6 +37,13 @@ double StrToFloatPointOrComma(const QString& s)
 
 QString Twin(const QString& point, const QString& comma) { return DecimalCommaOn() ? comma : point; }
 
+QString DecimalText(const char* point, const char* comma, double value)
+{
+    if (DecimalCommaOn()) return QString::fromLatin1(comma);
+    if (DecimalCommaOff()) return QString::fromLatin1(point);
+    return FloatToStr(value);
+}
+
 void TForm4::ReadDecimalSeparator()
 {
     // The desktop's locale stands where the separator setting lives; reading it cannot fail.

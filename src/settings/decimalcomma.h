@@ -4,6 +4,7 @@
 // label Label165 ("1" comma, "0" point, anything else undecided).
 
 #include <QString>
+#include <cmath>
 
 #include "gui/numconv.h"
 
@@ -29,6 +30,10 @@ double StrToFloatPointOrComma(const QString& s);
 
 // The comma twin of a fixed text when the mode is on, else the point twin.
 QString Twin(const QString& point, const QString& comma);
+
+// A fixed number text with its comma twin; when the mode is undecided, the number in the
+// user's own form.
+QString DecimalText(const char* point, const char* comma, double value);
 
 // The separator text read at start-up (kept for the run; nothing else reads it).
 extern QString DecimalSeparatorText;

@@ -48,7 +48,7 @@ void TForm6::CheckBox1Click(TObject*)
 
     // The thicknesses of the lists' design choices, 0.5oz base and 1oz plating:
     // mils in imperial units, micrometres in metric units.
-    const bool metric = f->RadioGroup6->ItemIndex() == 1;
+    const bool metric = Units::Current().metric;
     if (metric) {
         f->Edit136->SetText(QStringLiteral("18"));
         f->Edit138->SetText(QStringLiteral("35"));

@@ -19,6 +19,14 @@ double RoundHalfAway(double x, int decimals)
     return std::round(x * scale) / scale;
 }
 
+Units Units::Current()
+{
+    Units u;
+    u.metric = Form1->RadioGroup6->ItemIndex() == 1;
+    u.microns = Form6 && Form6->CheckBox3->Checked();
+    return u;
+}
+
 namespace {
 
 bool Applies(const std::function<bool(UnitChange)>& condition, UnitChange change)
@@ -45,8 +53,8 @@ double Converted(const UnitRow& row, double x, UnitChange change, bool microns)
         break;
     case UnitChange::ToMetric:
         switch (row.rule) {
-        case LengthRule::L: return microns ? x * 25.4 : x * 25.4 / 1000;
-        case LengthRule::M: return x * 25.4 / 1000;
+        case LengthRule::L: return microns ? x * 25.4 : MilsToMm(x);
+        case LengthRule::M: return MilsToMm(x);
         case LengthRule::U: return x * 25.4;
         case LengthRule::A: return microns ? x / 0.00155 * 1000000 : x / 0.00155;
         case LengthRule::R: return x / 645.16;
@@ -123,8 +131,9 @@ void TForm1::AddUnitRows(std::initializer_list<UnitRow> rows)
 
 void TForm1::RadioGroup6Click(TObject* Sender)
 {
-    const bool metric = RadioGroup6->ItemIndex() == 1;
-    const bool microns = Form6->CheckBox3->Checked();
+    const Units units = Units::Current();
+    const bool metric = units.metric;
+    const bool microns = units.microns;
     const UnitChange change = metric ? UnitChange::ToMetric : UnitChange::ToImperial;
     const auto rows = Ordered(UnitRows, change);
     try {

@@ -63,5 +63,33 @@ inline UnitRow LengthBox(int order, TEdit* input, TEdit* unitBox, LengthRule rul
     return r;
 }
 
+// Mils to millimetres as the formulas write it (times 25.4, then per thousand).
+inline double MilsToMm(double mils) { return mils * 25.4 / 1000; }
+
+// The unit mode a panel works in and its conversions: the one way a panel asks which units
+// the user chose (never by reading the unit radio group or the micrometre check box itself).
+struct Units {
+    bool metric = false;   // metric units chosen
+    bool microns = false;  // the micrometre option ticked (it counts in metric units only)
+    // The mode chosen now.
+    static Units Current();
+    // Metric lengths typed in micrometres.
+    bool Micrometres() const { return metric && microns; }
+    // Typed number to the working unit (mils, or millimetres).
+    double Working(double typed) const { return Micrometres() ? typed / 1000 : typed; }
+    // Working unit to mils.
+    double Mils(double working) const { return metric ? working / 25.4 * 1000 : working; }
+    // Working unit to the box's unit.
+    double Typed(double working) const { return Micrometres() ? working * 1000 : working; }
+    // Inches to the working unit.
+    double FromInches(double inches) const { return metric ? inches * 25.4 : inches * 1000; }
+    // Working unit to millimetres.
+    double Mm(double working) const { return metric ? working : MilsToMm(working); }
+    // 1 mil in the working unit.
+    double OneMil() const { return metric ? 0.0254 : 1; }
+    // Per-inch results shown per centimetre in metric units.
+    double PerLength(double perInch) const { return metric ? perInch / 2.54 : perInch; }
+};
+
 // x rounded half away from zero to the given number of decimals.
 double RoundHalfAway(double x, int decimals);

@@ -1,13 +1,15 @@
 #pragma once
 // DC resistance, skin depth and power of a copper conductor: numbers in, numbers out.
 
+#include "calc/roundedpi.h"
+
 namespace conductorelectrical {
 
 constexpr double TempCoefficient = 0.00393;   // per degree C, from 20 C
 constexpr double ReferenceTemp = 20;
 constexpr double CopperResistivityOhmMetres = 1.72e-8;
 constexpr double PermeabilityFactor = 1.256636e-05;
-constexpr double Pi = 3.14159;
+constexpr double Pi = RoundedPi;
 constexpr double FrequencyFactor = 100000;   // per MHz, together with the permeability factor
 constexpr double MetresToMicrometres = 1000000;
 constexpr double MicrometresToMils = 0.03937007874015749;

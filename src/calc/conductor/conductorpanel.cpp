@@ -1,53 +1,34 @@
+// Edit15 width or current, Edit18 length, Edit126 board thickness, Edit128 count, Edit132 plane distance, Edit69 load current, Edit130 frequency → Edit16 area, Edit17 current or width, Edit20 resistance, Edit48 power, Edit135 dBm, Edit78 drop, Edit406 loaded drop, Edit129 skin depth, Edit134 skin share
 // "Conductor Properties" panel: its controls, their handlers, and what the panel
 // contributes to the switch, the sub-type selector, the unit switch and start-up.
-#include "calc/conductor/conductorpanel.h"
+#include "calc/conductor/conductorstate.h"
 
 #include <QRegularExpressionValidator>
 #include <QIcon>
 
 #include "app/form1.h"
+#include "calc/conductor/etchfactor.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
-
-namespace conductorprops {
-
-double ConductorLength = 0, BoardThickness = 0, ParallelConductorCount = 0, PlaneDistance = 0, PlaneModifier = 0;
-double HalfCopperThickness = 0, LoadCurrent = 0;
-double BandResistivity = 0, BandResistivityMetric = 0, CopperResistivity = 0, ConductorResistance = 0;
-double PowerDissipation = 0, PowerDissipationDbm = 0, VoltageDrop = 0, LoadedVoltageDrop = 0;
-double SkinDepth = 0, SkinDepthPercentage = 0, CurrentDensity = 0;
-
-void Reset()
-{
-    ConductorLength = BoardThickness = ParallelConductorCount = PlaneDistance = PlaneModifier = 0;
-    HalfCopperThickness = LoadCurrent = 0;
-    BandResistivity = BandResistivityMetric = CopperResistivity = ConductorResistance = 0;
-    PowerDissipation = PowerDissipationDbm = VoltageDrop = LoadedVoltageDrop = 0;
-    SkinDepth = SkinDepthPercentage = CurrentDensity = 0;
-}
-
-}  // namespace conductorprops
 
 namespace {
 
 
 bool SolvingForWidth(const TForm1* f) { return f->RadioGroup8->ItemIndex() == 1; }
 
-bool MicrometreMode() { return Form6 && Form6->CheckBox3->Checked(); }
 
 }  // namespace
 
 void TForm1::SetUpConductorPanel()
 {
     Ui::ConductorPanel::setupUi(GroupBox5);
-    conductorprops::Reset();
     BitBtn1->setIcon(QIcon(QStringLiteral(":/images/help-button.svg")));
     // The count box takes digits only.
     Edit128->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit128));
-    for (TEdit* result : {Edit16, Edit17, Edit20, Edit48, Edit135, Edit78, Edit406, Edit129, Edit134})
-        result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit16, Edit17, Edit20, Edit48, Edit135, Edit78, Edit406, Edit129, Edit134});
 
     // Component, event, handler.
     RadioGroup8->OnClick = [this](TObject* s) { RadioGroup8Click(s); };
@@ -86,7 +67,7 @@ void TForm1::SetUpConductorPanel()
         if (SolvingForWidth(this)) {
             if (change == UnitChange::ToImperial || change == UnitChange::ToMetric) Edit15->SetText(QStringLiteral("10"));
         } else if (change == UnitChange::ToMetric) {
-            Edit15->SetText(MicrometreMode() ? QStringLiteral("1270") : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
+            Edit15->SetText(Units::Current().microns ? QStringLiteral("1270") : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
         }
     };
     AddUnitRows({
@@ -141,15 +122,17 @@ void TForm1::ShowCurrentModel(int ipcVersion)
     }
 }
 
-void TForm1::ShowEtchFactor(int item)
+void ShowEtch(int item, TLabel* caption, TImage* oneToOne, TImage* twoToOne, TImage* none)
 {
     static const char* const texts[] = {"1:1", "2:1", "None"};
     if (item < 0 || item > 2) return;
-    Label126->SetCaption(QString::fromLatin1(texts[item]));
-    Image68->SetVisible(item == 0);
-    Image73->SetVisible(item == 1);
-    Image69->SetVisible(item == 2);
+    caption->SetCaption(QString::fromLatin1(texts[item]));
+    oneToOne->SetVisible(item == 0);
+    twoToOne->SetVisible(item == 1);
+    none->SetVisible(item == 2);
 }
+
+void TForm1::ShowEtchFactor(int item) { ShowEtch(item, Label126, Image68, Image73, Image69); }
 
 void TForm1::swap_current_width_labels(TObject* Sender)
 {
@@ -166,8 +149,8 @@ void TForm1::swap_current_width_labels(TObject* Sender)
         Label17->SetCaption(QStringLiteral("Conductor Width"));
         Label19->SetCaption(QStringLiteral("Conductor Current"));
         Edit15->SetHint(QStringLiteral("Enter the width of the conductor."));
-        const bool metric = RadioGroup6->ItemIndex() == 1;
-        Edit57->SetText(!metric ? QStringLiteral("mils") : MicrometreMode() ? QStringLiteral("um") : QStringLiteral("mm"));
+        const Units units = Units::Current();
+        Edit57->SetText(!units.metric ? QStringLiteral("mils") : units.microns ? QStringLiteral("um") : QStringLiteral("mm"));
         Edit57->SetLeft(508);
         Edit57->SetWidth(41);
         Label339->Hide();
@@ -184,10 +167,10 @@ void TForm1::RadioGroup8Click(TObject* Sender)
     if (RadioGroup8->ItemIndex() == 0) {
         Form6->RadioGroup2->SetEnabled(true);
         for (QWidget* w : loadGroup) w->show();
-        if (RadioGroup6->ItemIndex() == 0) {
+        if (!Units::Current().metric) {
             Edit15->SetText(QStringLiteral("50"));
         } else {
-            Edit15->SetText(MicrometreMode() ? QStringLiteral("1270") : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
+            Edit15->SetText(Units::Current().microns ? QStringLiteral("1270") : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
         }
     } else if (RadioGroup8->ItemIndex() == 1) {
         // The width formulas are exact only without etching; the choice's own handler runs when it changes.

@@ -9,10 +9,11 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/conductor/conductorelectrical.h"
-#include "calc/conductor/conductorpanel.h"
+#include "calc/conductor/conductorstate.h"
 #include "calc/conductor/currentmodel.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
@@ -21,8 +22,6 @@ using namespace conductorprops;
 namespace {
 
 const QString kNotApplicable = QStringLiteral("N/A");
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A result as shown, or "N/A" when the inputs leave it without a value.
@@ -87,20 +86,45 @@ void TForm1::ShowLoadedTemperatureC()
     Label320->SetCaption(FormatResult("%.1fC", LoadedTemperatureC));
 }
 
+// The choices one run of "Conductor Properties" works with, shared by its parts.
+struct ConductorRun {
+    bool metric = false;
+    bool microns = false;
+    double boxScale = 1;  // micrometre boxes hold 1000 per millimetre
+    int ipc = 0;
+    int etch = 0;
+    bool parallel = false;
+    bool forWidth = false;
+    double areaSqMils = 0;  // all conductors' cross-section in square mils, once solved
+};
+
 void TForm1::SolveConductorProperties()
 {
     CheckTempRise();
     CheckAmbientTemp();
     UpdateConductorTemperature();
 
-    const bool metric = RadioGroup6->ItemIndex() == 1;
-    const bool microns = metric && Form6->CheckBox3->Checked();
-    const double boxScale = microns ? 1000.0 : 1.0;  // micrometre boxes hold 1000 per millimetre
-    const int ipc = Form6->RadioGroup1->ItemIndex();
-    const int etch = Form6->RadioGroup2->ItemIndex();
-    const bool parallel = RadioGroup15->ItemIndex() == 1;
+    const Units units = Units::Current();
+    ConductorRun run;
+    run.metric = units.metric;
+    run.microns = units.Micrometres();
+    run.boxScale = run.microns ? 1000.0 : 1.0;
+    run.ipc = Form6->RadioGroup1->ItemIndex();
+    run.etch = Form6->RadioGroup2->ItemIndex();
+    run.parallel = RadioGroup15->ItemIndex() == 1;
     // The modifier formulas never solve for a width, whatever " Solve For " says.
-    const bool forWidth = ipc != currentmodel::WithModifiers && RadioGroup8->ItemIndex() == 1;
+    run.forWidth = run.ipc != currentmodel::WithModifiers && RadioGroup8->ItemIndex() == 1;
+    ReadConductorInputs(run);
+    SolveConductorCurrentOrWidth(run);
+    ShowConductorElectrical(run);
+}
+
+// Lengths, thicknesses, count and width read and checked; a refused value is put back and used.
+void TForm1::ReadConductorInputs(const ConductorRun& run)
+{
+    const bool metric = run.metric, microns = run.microns;
+    const double boxScale = run.boxScale;
+    const bool forWidth = run.forWidth;
     // A refused value: its message, the box put back, and the run goes on with what the box shows.
     auto refuse = [](const QString& message, TEdit* box, const QString& reset, double& value, double resetValue) {
         ShowMessage(message);
@@ -178,6 +202,14 @@ void TForm1::SolveConductorProperties()
         // without copper there is no width to correct to.
         if (TotalCopperThickness > 0) Solve(nullptr);
     }
+}
+
+// The current of the width, or the width of the desired current.
+void TForm1::SolveConductorCurrentOrWidth(ConductorRun& run)
+{
+    const bool metric = run.metric, microns = run.microns;
+    const int ipc = run.ipc, etch = run.etch;
+    const bool parallel = run.parallel, forWidth = run.forWidth;
     // From here on the values are the program-wide ones, which a restart has refreshed.
     const double T = TotalCopperThickness;
     const double N = ParallelConductorCount;
@@ -193,7 +225,7 @@ void TForm1::SolveConductorProperties()
         Edit16->SetText(Shown("%.2f Sq.mils", area));
     } else {
         Edit16->SetText(microns ? Shown("%.2f Sq.um", area * 1000000) : Shown("%.4f Sq.mm", area));
-        CrossSectionSqMils = area * currentmodel::SqMmToSqMils;
+        CrossSectionSqMils = area * currentmodel::SqMmToSqMilsRounded;
     }
 
     if (metric) {
@@ -223,7 +255,7 @@ void TForm1::SolveConductorProperties()
             CrossSection = area2;
             Edit16->SetText(Shown("%.2f Sq.mils", area2));
         } else {
-            area2 = areaSqMils / currentmodel::SqMmToSqMils;
+            area2 = areaSqMils / currentmodel::SqMmToSqMilsRounded;
             CrossSectionSqMils = areaSqMils;
             // IPC-2221A keeps square millimetres in the micrometre mode.
             const bool squareMicrometres = microns && ipc == currentmodel::WithoutModifiers;
@@ -234,8 +266,16 @@ void TForm1::SolveConductorProperties()
         Edit17->SetText(Shown(metric ? "%.4f mm" : "%.4f mils", width));
         if (width < T) ShowMessage(QStringLiteral("Conductor width is less than conductor thickess"));
     }
+    run.areaSqMils = areaSqMils;
+}
 
-    // Electrical results.
+// Resistance, power, voltage drops, loaded temperature, skin depth and current density.
+void TForm1::ShowConductorElectrical(const ConductorRun& run)
+{
+    const bool metric = run.metric;
+    const bool parallel = run.parallel;
+    const double N = ParallelConductorCount;
+    const double areaSqMils = run.areaSqMils;
     if (!metric) {
         MaterialTgF = MaterialTg * 9 / 5 + 32;
         Label110->SetCaption(FormatResult("%.1fF", MaterialTgF));
@@ -281,7 +321,7 @@ void TForm1::SolveConductorProperties()
         } else {
             Edit134->SetText(FormatResult("%.2f %%", SkinDepthPercentage));
         }
-        Edit134->SetFontColor(SkinDepth < half ? kRed : kNavy);
+        Edit134->SetFontColor(ResultColour(SkinDepth < half));
     }
 
     PowerDissipationDbm = conductorelectrical::PowerDbm(PowerDissipation);

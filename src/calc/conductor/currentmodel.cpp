@@ -72,7 +72,7 @@ double AreaFactor(double tempRise, double areaSqMils)
     return b.kA * std::pow(areaSqMils, b.e);
 }
 
-double AreaFactorMetric(double tempRise, double areaSqMm) { return AreaFactor(tempRise, areaSqMm * SqMmToSqMils); }
+double AreaFactorMetric(double tempRise, double areaSqMm) { return AreaFactor(tempRise, areaSqMm * SqMmToSqMilsRounded); }
 
 double ThicknessModifier(double boardThickness, bool metric)
 {

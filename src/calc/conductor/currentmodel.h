@@ -15,8 +15,9 @@ constexpr double RiseExponent = 0.44;
 constexpr double AreaExponent = 0.725;
 constexpr double KInternal = 0.024;
 constexpr double KExternal2221A = 0.048;
-// Square millimetres to square mils, exactly 1550 in this model.
-constexpr double SqMmToSqMils = 1550.0;
+// Square millimetres to square mils rounded to 1550: the current charts were read in these
+// units, and the metric results agree with them only through the same round factor.
+constexpr double SqMmToSqMilsRounded = 1550.0;
 
 struct FormulaConstants {
     double k = KInternal;

@@ -55,8 +55,9 @@ TEdit* TForm11::WidthBox(int row) const
 void TForm11::FormShow(TObject*)
 {
     // Read at every show: a unit change made while the window was hidden shows now.
-    const bool metric = Form1->RadioGroup6->ItemIndex() == 1;
-    const bool microns = metric && Form6->CheckBox3->Checked();
+    const Units units = Units::Current();
+    const bool metric = units.metric;
+    const bool microns = units.Micrometres();
     for (int row = 0; row < 8; ++row) {
         const ChartRow& r = kChart[row];
         WeightBox(row)->SetText(QString::fromLatin1(metric ? r.metricWeight : r.imperialWeight));

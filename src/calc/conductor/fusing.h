@@ -13,7 +13,9 @@ constexpr double CopperMeltingC = 1084.62;
 constexpr double OnderdonkOffset = 234.0;
 constexpr double OnderdonkDivisor = 33.0;
 constexpr double SqMilsToCircularMils = 1.2732;
-constexpr double SqMmToSqMils = 1550.0031000062;
+// Square millimetres to square mils exactly (1 / 0.0254²): the fusing formula is a physical
+// one with no chart behind it, so it takes the true conversion.
+constexpr double SqMmToSqMilsExact = 1550.0031000062;
 // A refused width comes back as this many copper thicknesses.
 constexpr double WidthResetFactor = 1.5;
 

@@ -1,30 +1,28 @@
+// Edit140 width, Edit153 fuse time, Edit337 multiplier → Edit159 area, Edit160 current
 // Fusing Current: the panel, its checks and the results of Onderdonk's equation.
-#include "calc/conductor/fusingpanel.h"
+#include "calc/conductor/fusingstate.h"
 
 #include "app/form1.h"
 #include "app/globals.h"
+#include "calc/conductor/etchfactor.h"
 #include "calc/conductor/fusing.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
-double FuseTime = 0;
-double FusingMultiplier = 0;
-double CrossSectionCircularMils = 0;
 
 namespace {
 
 
-bool Metric() { return Form1->RadioGroup6->ItemIndex() == 1; }
-bool Micrometres() { return Metric() && Form6 && Form6->CheckBox3->Checked(); }
 
 }  // namespace
 
 void TForm1::SetUpFusingPanel()
 {
     Ui::FusingPanel::setupUi(GroupBox33);
-    for (TEdit* result : {Edit159, Edit160}) result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit159, Edit160});
 
     // Component, event, handler.
     Button17->OnClick = [this](TObject* s) { Button17Click(s); };
@@ -33,20 +31,13 @@ void TForm1::SetUpFusingPanel()
     SwitchConditions[TForm1::FusingCurrent] = [this] { ShowFusingEtchFactor(Form6 ? Form6->RadioGroup2->ItemIndex() : 1); };
 }
 
-void TForm1::ShowFusingEtchFactor(int item)
-{
-    static const char* const texts[] = {"1:1", "2:1", "None"};
-    if (item < 0 || item > 2) return;
-    Label380->SetCaption(QString::fromLatin1(texts[item]));
-    Image74->SetVisible(item == 0);
-    Image76->SetVisible(item == 1);
-    Image75->SetVisible(item == 2);
-}
+void TForm1::ShowFusingEtchFactor(int item) { ShowEtch(item, Label380, Image74, Image76, Image75); }
 
 void TForm1::SolveFusingCurrent()
 {
-    const bool metric = Metric();
-    const bool microns = Micrometres();
+    const Units units = Units::Current();
+    const bool metric = units.metric;
+    const bool microns = units.Micrometres();
 
     // Bare copper on the surface: the plating always counts.
     ComputeCopperStack(true);
@@ -85,7 +76,7 @@ void TForm1::SolveFusingCurrent()
     } else {
         Edit159->SetText(microns ? FormatResult("%.2f Sq.um", CrossSection * 1000000)
                                  : FormatResult("%.4f Sq.mm", CrossSection));
-        CrossSectionSqMils = CrossSection * fusing::SqMmToSqMils;
+        CrossSectionSqMils = CrossSection * fusing::SqMmToSqMilsExact;
         areaSqMils = CrossSectionSqMils;
     }
 

@@ -1,16 +1,16 @@
+// Edit79 voltage → Edit51 minimum spacing
 // Minimum Conductor Spacing: the table look-up by device type and voltage class,
 // the rule above 500 V, and the device pictures.
-#include "calc/conductor/spacingpanel.h"
+#include "calc/conductor/spacingstate.h"
 
 #include "app/form1.h"
 #include "calc/conductor/spacing.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
-double VoltageBetweenConductors = 0;
-double HighVoltageSpacing = 0;
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr DevicePicture kPictures[spacing::DeviceTypeCount] = {
 void TForm1::SetUpSpacingPanel()
 {
     Ui::SpacingPanel::setupUi(GroupBox13);
-    Edit51->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit51});
 
     // Component, event, handler.
     RadioGroup9->OnClick = [this](TObject* s) { RadioGroup9Click(s); };
@@ -66,8 +66,9 @@ void TForm1::RadioGroup10Click(TObject*)
 
 void TForm1::SolveConductorSpacing()
 {
-    const bool metric = RadioGroup6->ItemIndex() == 1;
-    const bool microns = metric && Form6 && Form6->CheckBox3->Checked();
+    const Units units = Units::Current();
+    const bool metric = units.metric;
+    const bool microns = units.Micrometres();
 
     const int voltageClass = RadioGroup9->ItemIndex();
     const int type = RadioGroup10->ItemIndex();

@@ -1,9 +1,11 @@
+// ComboBox1 material, the geometry and signal boxes → Edit146, Edit148, Edit195, Edit203, Edit197, Edit199, Edit201, Edit7, Edit205, Edit207
 #include "calc/diffpair/crosstalk.h"
 
 #include "app/form1.h"
 #include "calc/diffpair/crosstalkmodel.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 #include "settings/unitswitch.h"
@@ -12,7 +14,6 @@ TForm12* Form12 = nullptr;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
 
 UnitRow CrosstalkLength(TEdit* input, TEdit* unitBox)
 {
@@ -24,8 +25,9 @@ UnitRow CrosstalkLength(TEdit* input, TEdit* unitBox)
 // The unit the length boxes hold: the one their unit boxes show.
 crosstalk::LengthUnit CurrentLengthUnit()
 {
-    if (Form1->RadioGroup6->ItemIndex() != 1) return crosstalk::LengthUnit::Mils;
-    return Form6->CheckBox3->Checked() ? crosstalk::LengthUnit::Micrometres : crosstalk::LengthUnit::Millimetres;
+    const Units units = Units::Current();
+    if (!units.metric) return crosstalk::LengthUnit::Mils;
+    return units.microns ? crosstalk::LengthUnit::Micrometres : crosstalk::LengthUnit::Millimetres;
 }
 
 }  // namespace
@@ -36,8 +38,7 @@ TForm12::TForm12(QWidget* owner) : TForm(owner)
     SetBorder(TBorderStyle::bsDialog, false, true);
     for (const crosstalk::Material& m : crosstalk::Materials) ComboBox1->AddItem(QString::fromLatin1(m.name));
     ComboBox1->SetItemIndex(crosstalk::MaterialFr4);
-    for (TEdit* e : {Edit146, Edit148, Edit195, Edit203, Edit197, Edit199, Edit201, Edit7, Edit205, Edit207})
-        e->SetFontColor(kNavy);
+    MarkResults({Edit146, Edit148, Edit195, Edit203, Edit197, Edit199, Edit201, Edit7, Edit205, Edit207});
     Loaded();
 
     // Component, event, handler.

@@ -1,3 +1,4 @@
+// Edit21 width, Edit26 spacing, Edit27 height, Edit32 height 2, Edit394 aggressor volts, Edit398 coupled length, Edit400 rise time, Edit151 target Zdiff → Edit28 Zo, Edit29 Zdiff, Edit388 Zodd, Edit389 Zeven, Edit390-393 Kb, Edit396-397 near-end volts, Edit30/Edit31 tolerance
 // "Differential Pairs / XTALK": the common head, one block per topology, the
 // coupling results, the target band, and the panel's share of the shared tables.
 #include <QColor>
@@ -10,34 +11,20 @@
 #include "calc/diffpair/pairmodel.h"
 #include "calc/impedance/impedancestate.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 namespace {
 
 enum Topology { kExternal, kSymmetric, kAsymmetric, kEmbedded, kShielded, kBroadside };
 
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
 const QColor kLime(0, 255, 0);
 
 const QString kNotAvailable = QStringLiteral("N/A");
 
-// How the boxes of one solve are read.
-struct Units {
-    bool metric = false;
-    bool microns = false;
-    // Typed number to the working unit (mils, or millimetres).
-    double Working(double typed) const { return metric && microns ? typed / 1000 : typed; }
-    // Working unit to mils.
-    double Mils(double working) const { return metric ? working / 25.4 * 1000 : working; }
-    // Working unit to the box's unit.
-    double Typed(double working) const { return metric && microns ? working * 1000 : working; }
-    // Saturation length from inches to the working unit.
-    double FromInches(double inches) const { return metric ? inches * 25.4 : inches * 1000; }
-    const char* LengthFormat() const { return metric ? "%.2f mm" : "%.2f mils"; }
-};
+const char* LengthFormat(const Units& u) { return u.metric ? "%.2f mm" : "%.2f mils"; }
 
 double ReadBox(const TEdit* box, const Units& u) { return u.Working(StrToFloat(box->Text())); }
 
@@ -69,7 +56,7 @@ struct BlockResult {
     bool computed = true;  // false: the geometry gave no impedance at all
 };
 
-void ShowLsat(TForm1& f, double lsat, const Units& u) { f.Label403->SetCaption(FormatResult(u.LengthFormat(), lsat)); }
+void ShowLsat(TForm1& f, double lsat, const Units& u) { f.Label403->SetCaption(FormatResult(LengthFormat(u), lsat)); }
 
 void ShowImpedances(TForm1& f, double zo, double zdiff, bool showZo)
 {
@@ -331,10 +318,9 @@ void SolvePairUnits(TForm1& f, const Units& u)
 void TForm1::SetUpDiffPairPanel()
 {
     Ui::DiffPairPanel::setupUi(GroupBox8);
-    for (TEdit* result : {Edit28, Edit29, Edit388, Edit389, Edit390, Edit391, Edit392, Edit393, Edit396, Edit397, Edit30,
-                          Edit31})
-        result->SetFontColor(kNavy);
-    for (TEdit* input : {Edit21, Edit26, Edit27, Edit32, Edit394, Edit398, Edit400, Edit151}) input->SetFontColor(kNavy);
+    MarkResults({Edit28, Edit29, Edit388, Edit389, Edit390, Edit391, Edit392, Edit393, Edit396, Edit397, Edit30,
+                 Edit31});
+    MarkResults({Edit21, Edit26, Edit27, Edit32, Edit394, Edit398, Edit400, Edit151});
     BitBtn6->SetFontColor(kRed);
     Shape1->SetBrushColor(kLime);
 
@@ -396,13 +382,7 @@ void TForm1::SolveDifferentialPairs()
 {
     Label110->SetCaption(kNotAvailable);
     Label285->SetCaption(kNotAvailable);
-    Units u;
-    u.microns = Form6 && Form6->CheckBox3->Checked();
-    if (RadioGroup6->ItemIndex() == 0) SolvePairUnits(*this, u);
-    if (RadioGroup6->ItemIndex() == 1) {
-        u.metric = true;
-        SolvePairUnits(*this, u);
-    }
+    SolvePairUnits(*this, Units::Current());
 }
 
 void TForm1::SetZdiffTolerance()

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "calc/roundedpi.h"
+
 namespace {
 
-constexpr double kPi = 3.14159;
-constexpr double kTwoPi = 6.28318;
 constexpr double kFreeSpaceZ = 376.9908;
 constexpr double kWideThreshold = 0.35;
 constexpr double kFreeSpacePermittivityPerMil = 2.25e-16;
@@ -13,11 +13,11 @@ constexpr double kFreeSpacePermittivityPerMil = 2.25e-16;
 double NarrowZo(double w, double b, double hc, double x, double er)
 {
     const double deq = w * (0.5008 + 1.0235 * x - 1.023 * x * x + 1.1564 * x * x * x - 0.4749 * x * x * x * x);
-    const double s = std::sin(kPi * hc / b);
-    const double a = kPi * deq / (2 * b);
+    const double s = std::sin(RoundedPi * hc / b);
+    const double a = RoundedPi * deq / (2 * b);
     const double coth = (std::exp(a) + std::exp(-a)) / (std::exp(a) - std::exp(-a));
     const double y = s * coth;
-    return kFreeSpaceZ / (kTwoPi * std::sqrt(er)) * std::log(y + std::sqrt(y * y - 1));
+    return kFreeSpaceZ / (RoundedTwoPi * std::sqrt(er)) * std::log(y + std::sqrt(y * y - 1));
 }
 
 double WideZo(double w, double t, double b, double hc, double c, double k, double x, double er)
@@ -25,16 +25,16 @@ double WideZo(double w, double t, double b, double hc, double c, double k, doubl
     const double eps = kFreeSpacePermittivityPerMil;
     const double v = ((1 - x) * std::log(1 - x) - x * std::log(x)) * (1 - 2 * x);
     const double fi = 1 / (c * (k - c));
-    const double cf = ((t / (2 * b) * v - hc / b * v) * fi + 2 * std::log(fi)) * er * eps / kPi;
+    const double cf = ((t / (2 * b) * v - hc / b * v) * fi + 2 * std::log(fi)) * er * eps / RoundedPi;
     return (kFreeSpaceZ / std::sqrt(er)) * 1 / (w / (b * c) + w / (b * (k - c)) + 2 * cf / (eps * er));
 }
 
 // Symmetric stripline of plane spacing s in air, with the effective width we.
 double SymmetricZoInAir(double s, double we)
 {
-    constexpr double kCoefficient = 376.991 / (2 * kTwoPi);  // 30 ohms
-    const double n = 8 * s / (kPi * we);
-    return kCoefficient * std::log(1 + (4 * s / (kPi * we)) * (n + std::sqrt(n * n + 6.27)));
+    constexpr double kCoefficient = 376.991 / (2 * RoundedTwoPi);  // 30 ohms
+    const double n = 8 * s / (RoundedPi * we);
+    return kCoefficient * std::log(1 + (4 * s / (RoundedPi * we)) * (n + std::sqrt(n * n + 6.27)));
 }
 
 // IPC-2141 and Wadell differ only in the effective width.
@@ -46,7 +46,7 @@ double OffsetFormulaZo(AsymFormula formula, double w, double h1, double h2, doub
         const double hs = (h1 + h2) / 2;
         const double m = 6 * hs / (3 * hs + t);
         const double q = t / (4 * hs + t);
-        we = w + (t / kPi) * std::log(2.71828 / std::sqrt(q * q + std::pow(kPi * t / (4 * (w + 1.1 * t)), m)));
+        we = w + (t / RoundedPi) * std::log(2.71828 / std::sqrt(q * q + std::pow(RoundedPi * t / (4 * (w + 1.1 * t)), m)));
     } else {
         const double m = 6 / (3 + 2 * t / (b - t));
         const double q = (t + 1) / (2 * (b - t));

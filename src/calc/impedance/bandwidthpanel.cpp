@@ -1,3 +1,4 @@
+// Edit19 rise time, Edit43 propagation speed → Edit22 bandwidth, Edit44 Sr, Edit24 maximum length, Edit23 wavelength, Edit47 fraction, Edit45 maximum length
 // "Bandwidth && Max Conductor Length": from a rise time or a frequency to the
 // bandwidth, the wavelength in air and the longest conductor that needs no
 // transmission-line treatment.
@@ -6,12 +7,12 @@
 #include "app/form1.h"
 #include "calc/impedance/bandwidth.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 
 namespace {
 
-const QColor kResultColour(0, 0, 128);
 const QString kNotApplicable = QStringLiteral("N/A");
 
 struct UnitPlace {
@@ -37,7 +38,7 @@ const QString TForm1::SpeedOfLightPage = QStringLiteral("https://www.quillonpcbd
 void TForm1::SetUpBandwidthPanel()
 {
     Ui::BandwidthPanel::setupUi(GroupBox6);
-    for (TEdit* e : {Edit22, Edit43, Edit24, Edit23, Edit45}) e->SetFontColor(kResultColour);
+    MarkResults({Edit22, Edit43, Edit24, Edit23, Edit45});
 
     // Component, event, handler.
     RadioGroup12->OnClick = [this](TObject* s) { RadioGroup12Click(s); };
@@ -108,7 +109,7 @@ void TForm1::SolveBandwidth()
 {
     const double riseFactor = bandwidth::RiseDistanceFactor(TrackBar2->Position());
     const double fraction = bandwidth::WavelengthFraction(TrackBar3->Position());
-    const bool metric = RadioGroup6->ItemIndex() == 1;
+    const bool metric = Units::Current().metric;
     const char* lengthFormat = metric ? "%.5f cm" : "%.5f Inches";
 
     if (RadioGroup12->ItemIndex() == 0) {

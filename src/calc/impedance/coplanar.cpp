@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "calc/roundedpi.h"
+
 namespace {
-constexpr double kPi = 3.14159;
 constexpr int kMeanSteps = 7;
 }  // namespace
 
@@ -16,14 +17,14 @@ double CompleteEllipticK(double k)
         b = std::sqrt(a * b);
         a = nextA;
     }
-    return kPi / (2 * a);
+    return RoundedPi / (2 * a);
 }
 
 CoplanarResult ComputeCoplanarWaveguide(double w, double h, double g, double er)
 {
     const double k1 = w / (w + 2 * g);
     const double k1p = std::sqrt(1 - k1 * k1);
-    const double k2 = std::tanh(kPi * w / (4 * h)) / std::tanh(kPi * (w + 2 * g) / (4 * h));
+    const double k2 = std::tanh(RoundedPi * w / (4 * h)) / std::tanh(RoundedPi * (w + 2 * g) / (4 * h));
     const double k2p = std::sqrt(1 - k2 * k2);
 
     const double K1 = CompleteEllipticK(k1);

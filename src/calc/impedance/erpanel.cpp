@@ -1,3 +1,4 @@
+// Edit25 width, Edit46 height, Edit224 frequency → Edit221 Er effective
 // "Er Effective": the microstrip's effective dielectric constant at a frequency,
 // by the same model as the "Microstrip" structure of Conductor Impedance.
 #include <QColor>
@@ -7,6 +8,7 @@
 #include "calc/impedance/microstrip.h"
 #include "calc/impedance/referencepages.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
@@ -14,7 +16,7 @@
 void TForm1::SetUpErEffectivePanel()
 {
     Ui::ErEffectivePanel::setupUi(GroupBox43);
-    Edit221->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit221});
     // Button5 ("Send to Wavelength Calculator") is bound by the wavelength calculator.
     Button16->OnClick = [this](TObject* s) { Button16Click(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit25, Edit46, Edit224});
@@ -28,22 +30,19 @@ void TForm1::SolveErEffective()
 {
     // The conductor lies on an outer layer: the plating counts. The stack shows the thickness.
     ComputeCopperStack(true);
-    const bool metric = RadioGroup6->ItemIndex() == 1;
-    const bool microns = metric && Form6 && Form6->CheckBox3->Checked();
+    const Units units = Units::Current();
     // The model works in millimetres.
-    auto toMm = [&](double typed) { return !metric ? typed * 25.4 / 1000 : microns ? typed / 1000 : typed; };
-    const double width = toMm(StrToFloat(Edit25->Text()));
-    const double thickness = metric ? TotalCopperThickness : TotalCopperThickness * 25.4 / 1000;
+    const double width = units.Mm(units.Working(StrToFloat(Edit25->Text())));
+    const double thickness = units.Mm(TotalCopperThickness);
 
     double er = StrToFloat(Edit7->Text());
     if (er <= 1) {
         ShowMessage(QStringLiteral("Minimum Er value can't be less than or equal to 1"));
-        const QString reset = DecimalCommaOn() ? QStringLiteral("1,001") : DecimalCommaOff() ? QStringLiteral("1.001") : FloatToStr(1.001);
-        Edit7->SetText(reset);
+        Edit7->SetText(DecimalText("1.001", "1,001", 1.001));
         // Go on with the value the box now shows, so the result matches it.
         er = 1.001;
     }
-    const double height = toMm(StrToFloat(Edit46->Text()));
+    const double height = units.Mm(units.Working(StrToFloat(Edit46->Text())));
     const double fGHz = StrToFloat(Edit224->Text()) / 1000;
 
     // A height of zero or less, or a frequency below zero, has no effective Er.

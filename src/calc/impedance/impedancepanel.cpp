@@ -1,3 +1,4 @@
+// Edit67 width, Edit68 height, Edit226 frequency → Edit70 Zo, Edit77 Tpd, Edit76 Co, Edit73 Lo
 // "Conductor Impedance": the common head (copper, Er, W and H with their checks),
 // one block per structure, and the panel's share of the shared tables.
 #include <QColor>
@@ -11,41 +12,18 @@
 #include "calc/impedance/microstrip.h"
 #include "calc/impedance/stripline.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 namespace {
 
 enum Structure { kMicrostrip, kEmbedded, kStripline, kAsymmetric, kDual, kCoplanar };
 
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
 
 const QString kWidthMessage = QStringLiteral("Conductor width cannot be less than or equal to zero.");
 const QString kHeightMessage = QStringLiteral("Conductor height cannot be less than or equal to zero.");
-
-// How the boxes of one solve are read: the unit of the typed numbers.
-struct Units {
-    bool metric = false;
-    bool microns = false;
-    // Typed number to the working unit (mils, or millimetres).
-    double Working(double typed) const { return metric && microns ? typed / 1000 : typed; }
-    // Working unit to mils.
-    double Mils(double working) const { return metric ? working / 25.4 * 1000 : working; }
-    // 1 mil in the working unit.
-    double OneMil() const { return metric ? 0.0254 : 1; }
-    // Per-inch results shown per centimetre in metric units.
-    double PerLength(double perInch) const { return metric ? perInch / 2.54 : perInch; }
-};
-
-// A fixed text with its comma twin; when neither decimal mode holds, the number in the user's own form.
-QString DecimalText(const char* point, const char* comma, double value)
-{
-    if (DecimalCommaOn()) return QString::fromLatin1(comma);
-    if (DecimalCommaOff()) return QString::fromLatin1(point);
-    return FloatToStr(value);
-}
 
 // The box text of 1 mil in the box's unit.
 QString OneMilText(const Units& u)
@@ -110,9 +88,8 @@ void SolveMicrostrip(TForm1& f, const Units& u)
     ConductorWidth = ReadBox(f.Edit67, u);
     ConductorHeight = ReadBox(f.Edit68, u);
     // The model works in millimetres.
-    const double toMm = u.metric ? 1 : 25.4 / 1000;
     const double fGHz = StrToFloat(f.Edit226->Text()) / 1000;
-    const auto r = ComputeMicrostrip(ConductorWidth * toMm, ConductorHeight * toMm, OuterLayerThickness() * toMm,
+    const auto r = ComputeMicrostrip(u.Mm(ConductorWidth), u.Mm(ConductorHeight), u.Mm(OuterLayerThickness()),
                                      DielectricConstant, fGHz);
     CharacteristicImpedance = r.zo;
     if (fGHz >= 0) {
@@ -336,8 +313,8 @@ void SolveImpedanceUnits(TForm1& f, const Units& u)
 void TForm1::SetUpImpedancePanel()
 {
     Ui::ImpedancePanel::setupUi(GroupBox15);
-    for (TEdit* result : {Edit70, Edit73, Edit76, Edit77}) result->SetFontColor(kNavy);
-    for (TLabel* line : {Label107, Label108, Label111, Label112, Label260, Label261}) line->SetFontColor(kNavy);
+    MarkResults({Edit70, Edit73, Edit76, Edit77});
+    MarkResults({Label107, Label108, Label111, Label112, Label260, Label261});
     for (TLabel* warning : {Label188, Label191}) warning->SetFontColor(kRed);
 
     BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
@@ -426,13 +403,7 @@ void TForm1::SetUpImpedancePanel()
 
 void TForm1::SolveConductorImpedance()
 {
-    Units u;
-    u.microns = Form6 && Form6->CheckBox3->Checked();
-    if (RadioGroup6->ItemIndex() == 0) SolveImpedanceUnits(*this, u);
-    if (RadioGroup6->ItemIndex() == 1) {
-        u.metric = true;
-        SolveImpedanceUnits(*this, u);
-    }
+    SolveImpedanceUnits(*this, Units::Current());
 }
 
 void TForm1::BitBtn3Click(TObject*)

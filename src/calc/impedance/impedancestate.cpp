@@ -10,3 +10,14 @@ double EffectiveEr = 0;
 double CharacteristicImpedance = 0;
 double WidthHeightRatio = 0;
 double SpacingHeightRatio = 0;
+
+namespace impedancestate {
+
+void Reset()
+{
+    ConductorSpacing = ConductorHeight = DielectricHeightH1 = DielectricHeightH2 = 0;
+    DielectricConstant = EffectiveEr = CharacteristicImpedance = 0;
+    WidthHeightRatio = SpacingHeightRatio = 0;
+}
+
+}  // namespace impedancestate

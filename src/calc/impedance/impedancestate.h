@@ -14,3 +14,8 @@ extern double EffectiveEr;
 extern double CharacteristicImpedance;
 extern double WidthHeightRatio;
 extern double SpacingHeightRatio;
+
+namespace impedancestate {
+// Back to the program-start state.
+void Reset();
+}  // namespace impedancestate

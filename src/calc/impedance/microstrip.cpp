@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "calc/roundedpi.h"
+
 namespace {
 
-constexpr double kPi = 3.14159;
-constexpr double kTwoPi = 6.28318;
 constexpr double kE = 2.7182818;          // every exponential of the model is a power of this
 constexpr double kFourE = 10.8731272;
 constexpr double kFreeSpaceZ = 376.9908;
@@ -15,8 +15,8 @@ double E(double x) { return std::pow(kE, x); }
 // Impedance of the strip in air at the normalised width x.
 double Z01(double x)
 {
-    const double f = 6 + (kTwoPi - 6) * E(-std::pow(30.666 / x, 0.7528));
-    return kFreeSpaceZ / kTwoPi * std::log(f / x + std::sqrt(1 + 4 / (x * x)));
+    const double f = 6 + (RoundedTwoPi - 6) * E(-std::pow(30.666 / x, 0.7528));
+    return kFreeSpaceZ / RoundedTwoPi * std::log(f / x + std::sqrt(1 + 4 / (x * x)));
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ MicrostripResult ComputeMicrostrip(double widthMm, double heightMm, double thick
 
     // A strip without thickness needs no correction (the formula's limit; as written it gives 0 x infinity).
     const double th = std::tanh(std::sqrt(6.517 * u));
-    const double du1 = t == 0 ? 0.0 : t / kPi * std::log(1 + (kFourE / t) * th * th);
+    const double du1 = t == 0 ? 0.0 : t / RoundedPi * std::log(1 + (kFourE / t) * th * th);
     const double u1 = u + du1;
     const double ur = u + du1 * (1 + 1 / std::cosh(std::sqrt(er - 1))) / 2;
 

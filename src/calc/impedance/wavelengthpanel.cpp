@@ -1,3 +1,4 @@
+// Edit103 period or frequency, Edit150 Er effective → Edit104 wavelength part
 // "Wavelength Calculator": a fraction of the wavelength of a signal in a
 // medium, and the two buttons that hand values to and from "Er Effective".
 #include <algorithm>
@@ -5,6 +6,7 @@
 #include "app/form1.h"
 #include "calc/impedance/referencepages.h"
 #include "calc/impedance/wavelength.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 
@@ -35,7 +37,7 @@ const QString TForm1::WavelengthPage = QStringLiteral("https://www.quillonpcbdes
 void TForm1::SetUpWavelengthPanel()
 {
     Ui::WavelengthPanel::setupUi(GroupBox22);
-    Edit104->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit104});
 
     // Component, event, handler.
     RadioGroup22->OnClick = [this](TObject* s) { RadioGroup22Click(s); };
@@ -93,7 +95,7 @@ void TForm1::SolveWavelength()
     const double typed = StrToFloat(Edit103->Text());
     const double f = wavelength::SignalMHz(typed, MethodOf(RadioGroup22), RadioGroup21->ItemIndex());
     const double ee = StrToFloat(Edit150->Text());
-    const bool metric = RadioGroup6->ItemIndex() == 1;
+    const bool metric = Units::Current().metric;
     // A period or frequency of zero or less, or an Er of zero or less, has no wavelength.
     if (!(typed > 0) || !(ee > 0)) {
         Edit104->SetText(QStringLiteral("N/A"));

@@ -1,3 +1,4 @@
+// Edit33, Edit34, Edit35, Edit211, Edit213 the chosen mode's inputs (captions follow the mode), ComboBox4 BGA ball → Edit36 to Edit40 its results
 // "Padstack Calculator" panel: its controls and handlers, the mode selector, and what
 // the panel contributes to the switch, the Enter keys, the unit switch and the
 // micrometre option.
@@ -9,6 +10,7 @@
 #include "calc/padstack/padstack.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
@@ -17,10 +19,7 @@ namespace {
 using padstack::BgaVariant;
 using padstack::Unit;
 
-const QColor kNavy(0, 0, 128);
 
-bool Metric() { return Form1->RadioGroup6->ItemIndex() != 0; }
-bool MicronsChecked() { return Form6 && Form6->CheckBox3->Checked(); }
 
 const QString kNotApplicable = QStringLiteral("N/A");
 
@@ -97,7 +96,7 @@ QString ReadableForm(const char* point)
 // The ball list's text form: micrometres with "Use Microns", else by the decimal mode.
 BgaVariant BallVariant()
 {
-    if (MicronsChecked()) return BgaVariant::Micrometres;
+    if (Units::Current().microns) return BgaVariant::Micrometres;
     return DecimalCommaOn() ? BgaVariant::Comma : BgaVariant::Point;
 }
 
@@ -111,7 +110,7 @@ QString ConvertSavedText(const QString& saved, UnitChange change, bool microns)
     switch (change) {
     case UnitChange::ToImperial:
         return Format("%0.2f", RoundHalfAway(microns ? x / 1000 / 25.4 * 1000 : x / 25.4 * 1000, 2));
-    case UnitChange::ToMetric: return Format("%0.4f", RoundHalfAway(microns ? x * 25.4 : x * 25.4 / 1000, 4));
+    case UnitChange::ToMetric: return Format("%0.4f", RoundHalfAway(microns ? x * 25.4 : MilsToMm(x), 4));
     case UnitChange::ToMicrons: return Format("%0.4f", RoundHalfAway(x * 1000, 4));
     case UnitChange::ToMillimetres: return Format("%0.4f", RoundHalfAway(x / 1000, 4));
     }
@@ -155,11 +154,11 @@ void TForm1::SetUpPadstackPanel()
     ComboBox4->SetItemIndex(-1);
     ComboBox4->SetText(balls.first());
     for (TEdit* box : {Edit33, Edit34, Edit35, Edit211, Edit213, Edit36, Edit37, Edit38, Edit39, Edit40}) {
-        box->SetFontColor(kNavy);
+        MarkResults({box});
         box->SetFontBold(true);
     }
     for (TMemo* memo : {Memo3, Memo5}) {
-        memo->SetFontColor(Qt::red);
+        memo->SetFontColor(kRed);
         memo->SetColor(GroupBox10->palette().color(QPalette::Window));
     }
 
@@ -191,9 +190,9 @@ void TForm1::SetUpPadstackPanel()
     });
     // The saved pad-style texts follow their boxes, so "Plated" brings back a length in the units shown.
     AfterUnitConversion.push_back([this](TObject*) {
-        const UnitChange change = Metric() ? UnitChange::ToMetric : UnitChange::ToImperial;
-        SavedAnnularRingText = ConvertSavedText(SavedAnnularRingText, change, MicronsChecked());
-        SavedIsolationWidthText = ConvertSavedText(SavedIsolationWidthText, change, MicronsChecked());
+        const UnitChange change = Units::Current().metric ? UnitChange::ToMetric : UnitChange::ToImperial;
+        SavedAnnularRingText = ConvertSavedText(SavedAnnularRingText, change, Units::Current().microns);
+        SavedIsolationWidthText = ConvertSavedText(SavedIsolationWidthText, change, Units::Current().microns);
     });
     AfterMicrometreConversion.push_back([this](bool toMicrons) {
         const UnitChange change = toMicrons ? UnitChange::ToMicrons : UnitChange::ToMillimetres;
@@ -234,7 +233,7 @@ void TForm1::RadioGroup14Click(TObject* Sender)
 
     Memo3->SetVisible(false);
     Memo5->SetVisible(false);
-    for (TEdit* result : {Edit36, Edit37, Edit38, Edit39, Edit40}) result->SetFontColor(kNavy);
+    MarkResults({Edit36, Edit37, Edit38, Edit39, Edit40});
 
     if (mode >= ConductorPadTh)
         for (TEdit* box : {Edit33, Edit34, Edit35}) box->SetEnabled(true);
@@ -308,7 +307,7 @@ void TForm1::RadioGroup14Click(TObject* Sender)
     // Back to "Custom" without its handler: the pad style stays as the user left it.
     if (thruHole) ComboBox2->SetItemIndex(0);
 
-    const Unit unit = !Metric() ? Unit::Mils : MicronsChecked() ? Unit::Micrometres : Unit::Millimetres;
+    const Unit unit = !Units::Current().metric ? Unit::Mils : Units::Current().microns ? Unit::Micrometres : Unit::Millimetres;
     const ModeDefaults defaults = ModeDefaultsFor(mode, unit);
     TEdit* const inputs[5] = {Edit33, Edit34, Edit35, Edit211, Edit213};
     for (int i = 0; i < 5; ++i)
@@ -339,7 +338,7 @@ void TForm1::RadioGroup7Click(TObject* Sender)
         // Both are read before either is kept: a box without a number saves nothing.
         const double ring = StrToFloat(Edit34->Text());
         const double isolation = StrToFloat(Edit35->Text());
-        const char* format = Metric() ? "%0.4f" : "%0.2f";
+        const char* format = Units::Current().metric ? "%0.4f" : "%0.2f";
         SavedAnnularRingText = Format(format, ring);
         SavedIsolationWidthText = Format(format, isolation);
     } else if (RadioGroup7->ItemIndex() == 0) {
@@ -354,7 +353,7 @@ void TForm1::ComboBox2Change(TObject* Sender)
     const int index = ComboBox2->ItemIndex();
     if (index < 0 || index >= static_cast<int>(padstack::HoleTypePresets.size())) return;
     const padstack::HolePreset& preset = padstack::HoleTypePresets[static_cast<size_t>(index)];
-    const Unit unit = !Metric() ? Unit::Mils : MicronsChecked() ? Unit::Micrometres : Unit::Millimetres;
+    const Unit unit = !Units::Current().metric ? Unit::Mils : Units::Current().microns ? Unit::Micrometres : Unit::Millimetres;
     const QString hole = CommaForm(padstack::PresetHoleText(preset, unit));
     if (index == 0) {
         RadioGroup7->SetItemIndex(0);
@@ -437,8 +436,8 @@ HoleMessages HoleMessagesFor(Unit unit, bool plated)
 void TForm1::SolvePadstack()
 {
     using namespace padstack;
-    const bool metric = Metric();
-    const Unit unit = !metric ? Unit::Mils : MicronsChecked() ? Unit::Micrometres : Unit::Millimetres;
+    const bool metric = Units::Current().metric;
+    const Unit unit = !metric ? Unit::Mils : Units::Current().microns ? Unit::Micrometres : Unit::Millimetres;
     // Boxes in micrometres are read as millimetres.
     const double scale = unit == Unit::Micrometres ? 1000.0 : 1.0;
     const int mode = RadioGroup14->ItemIndex();
@@ -550,7 +549,7 @@ void TForm1::SolvePadstack()
             return;
         }
         const bool warn = minimumPad > pad;
-        const QColor colour = warn ? QColor(Qt::red) : kNavy;
+        const QColor colour = ResultColour(warn);
         Edit36->SetFontColor(colour);
         Edit37->SetFontColor(colour);
         Memo3->SetVisible(warn);
@@ -558,8 +557,7 @@ void TForm1::SolvePadstack()
     }
     case ConductorPadBga:
     case TwoConductorsPadBga: {
-        Edit36->SetFontColor(kNavy);
-        Edit37->SetFontColor(kNavy);
+        MarkResults({Edit36, Edit37});
         Memo3->SetVisible(false);
         const double pitchShown = StrToFloat(Edit33->Text());
         const double landShown = StrToFloat(Edit34->Text());
@@ -581,15 +579,14 @@ void TForm1::SolvePadstack()
         const double conductor = MaxConductorWidth(mode, pitch, land, spacing);
         Edit36->SetText(Shown(conductor, unit, Formats{"%.3f mils", "%.4f mm", "%.2f um"}));
         const bool warn = conductor < 0;
-        Edit36->SetFontColor(warn ? QColor(Qt::red) : kNavy);
+        Edit36->SetFontColor(ResultColour(warn));
         Memo5->SetVisible(warn);
         Label55->SetCaption(QStringLiteral("Land Diameter"));
         Label56->SetCaption(Shown(land, unit, kPadFormat));
         break;
     }
     case CornerToCorner: {
-        Edit36->SetFontColor(kNavy);
-        Edit37->SetFontColor(kNavy);
+        MarkResults({Edit36, Edit37});
         Memo3->SetVisible(false);
         const double aShown = StrToFloat(Edit33->Text());
         const double bShown = StrToFloat(Edit34->Text());

@@ -1,9 +1,12 @@
+// Edit85 temperature → Edit84; distance, gain and power, complex and angle inputs → Edit81, Edit142, Edit143, Edit175, Edit166, Edit177, Edit217, Edit218, Edit220
 // Conversion Calculator: temperature, distance, gain and power, complex numbers and angles.
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/utility/conversionpages.h"
 #include "settings/decimalcomma.h"
 #include "calc/utility/unitconverters.h"
+#include "gui/panelstyle.h"
+#include "settings/decimalcomma.h"
 #include "gui/shell.h"
 
 using namespace unitconverters;
@@ -46,8 +49,7 @@ void TForm1::SetUpConversionPanel()
     Ui::ConversionPanel::setupUi(GroupBox7);
     PolarAngleText.clear();
     PolarInputAngle = 0;
-    for (TEdit* result : {Edit84, Edit81, Edit142, Edit143, Edit175, Edit166, Edit177, Edit217, Edit218, Edit220})
-        result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit84, Edit81, Edit142, Edit143, Edit175, Edit166, Edit177, Edit217, Edit218, Edit220});
 
     // Component, event, handler.
     CheckBox3->OnClick = [this](TObject* s) { CheckBox3Click(s); };
@@ -73,7 +75,7 @@ void TForm1::SetUpConversionPanel()
 
 void TForm1::SolveConversions()
 {
-    const bool metric = RadioGroup6->ItemIndex() != 0;
+    const bool metric = Units::Current().metric;
 
     const double t = StrToFloat(Edit85->Text());
     Edit84->SetText(FormatResult("%0.2f", metric ? FahrenheitFromCelsius(t) : CelsiusFromFahrenheit(t)));

@@ -1,6 +1,8 @@
+// Edit154 ohms per square, Edit157 length, Edit158 width → Edit161 area, Edit162 power, Edit163 resistance
 // "Embedded Resistors": printed film rectangles and rings of film around a via.
 #include "app/form1.h"
 #include "calc/utility/embeddedresistor.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
@@ -10,12 +12,11 @@ namespace {
 
 constexpr int AnnularType = 2;
 
-bool Metric(const TForm1* f) { return f->RadioGroup6->ItemIndex() != 0; }
-
-LengthUnit ShownUnit(const TForm1* f)
+LengthUnit ShownUnit()
 {
-    if (!Metric(f)) return LengthUnit::Mils;
-    return Form6 && Form6->CheckBox3->Checked() ? LengthUnit::Micrometres : LengthUnit::Millimetres;
+    const Units units = Units::Current();
+    if (!units.metric) return LengthUnit::Mils;
+    return units.microns ? LengthUnit::Micrometres : LengthUnit::Millimetres;
 }
 
 QString UnitText(LengthUnit unit)
@@ -58,7 +59,7 @@ void ShowWidthUnit(TForm1* f)
         f->Edit165->SetLeft(124);
         f->Edit165->SetWidth(53);
     } else {
-        f->Edit165->SetText(UnitText(ShownUnit(f)));
+        f->Edit165->SetText(UnitText(ShownUnit()));
         f->Edit165->SetLeft(140);
         f->Edit165->SetWidth(37);
     }
@@ -69,7 +70,7 @@ void ShowWidthUnit(TForm1* f)
 void TForm1::SetUpEmbeddedPanel()
 {
     Ui::EmbeddedPanel::setupUi(GroupBox34);
-    for (TEdit* result : {Edit161, Edit162, Edit163}) result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit161, Edit162, Edit163});
 
     // Component, event, handler.
     RadioGroup11->OnClick = [this](TObject* s) { RadioGroup11Click(s); };
@@ -90,7 +91,7 @@ void TForm1::SetUpEmbeddedPanel()
         LengthBox(UnitOrder::ResistancePerSquare, Edit154, nullptr, LengthRule::R),
     });
     AfterUnitConversion.push_back([this](TObject*) {
-        Edit154->SetHint(Metric(this) ? QStringLiteral("Enter the resistive value of the material per square mm.")
+        Edit154->SetHint(Units::Current().metric ? QStringLiteral("Enter the resistive value of the material per square mm.")
                                       : QStringLiteral("Enter the resistive value of the material per square inch."));
     });
 }
@@ -118,7 +119,7 @@ void TForm1::RadioGroup11Click(TObject* Sender)
         Edit158->SetHint(annular ? QStringLiteral("Enter the target resistor value in ohms.")
                                  : QStringLiteral("Enter the width of the resistive material."));
         if (annular) {
-            const LengthUnit unit = ShownUnit(this);
+            const LengthUnit unit = ShownUnit();
             Edit157->SetText(unit == LengthUnit::Mils ? QStringLiteral("20")
                              : unit == LengthUnit::Millimetres ? QStringLiteral("2")
                                                                : QStringLiteral("2000"));
@@ -130,8 +131,8 @@ void TForm1::RadioGroup11Click(TObject* Sender)
 
 void TForm1::SolveEmbeddedResistors()
 {
-    const bool metric = Metric(this);
-    const LengthUnit unit = ShownUnit(this);
+    const bool metric = Units::Current().metric;
+    const LengthUnit unit = ShownUnit();
     Label250->SetCaption(metric ? QStringLiteral("Resistance/Sq. mm") : QStringLiteral("Resistance/Sq. Inch"));
     const double rs = embeddedresistor::OhmsPerSquareInch(StrToFloat(Edit154->Text()), metric);
 

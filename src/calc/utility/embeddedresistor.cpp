@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/roundedpi.h"
+
 namespace embeddedresistor {
 
 double Inches(double value, LengthUnit unit)
@@ -44,7 +46,7 @@ double RectangleArea(double lengthIn, double widthIn, LengthUnit unit)
 
 double RingOuterDiameter(double innerDiameter, double targetOhms, double ohmsPerSquareInch)
 {
-    return innerDiameter * std::exp(targetOhms / ohmsPerSquareInch * 6.28318);
+    return innerDiameter * std::exp(targetOhms / ohmsPerSquareInch * RoundedTwoPi);
 }
 
 double RingArea(double innerDiameter, double outerDiameter, LengthUnit unit)
@@ -53,7 +55,7 @@ double RingArea(double innerDiameter, double outerDiameter, LengthUnit unit)
         const double innerMm = innerDiameter / 1000, outerMm = outerDiameter / 1000;
         return RingArea(innerMm, outerMm, LengthUnit::Millimetres) * 1000000;
     }
-    return 3.14159 / 4 * (outerDiameter * outerDiameter - innerDiameter * innerDiameter);
+    return RoundedPi / 4 * (outerDiameter * outerDiameter - innerDiameter * innerDiameter);
 }
 
 }  // namespace embeddedresistor

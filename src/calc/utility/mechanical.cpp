@@ -1,6 +1,7 @@
+// ComboBox3 gauge, Edit146 load current, Edit148 length → Edit41 diameter, Edit95 resistance, Edit102 chassis amps, Edit141 power amps, Edit147 voltage drop
 // Mechanical Information: the gauge look-up, the wire voltage drop that every solve
 // cycle refreshes, and the three reference charts.
-#include "calc/utility/mechanical.h"
+#include "calc/utility/wiredropstate.h"
 
 #include <QFontDatabase>
 #include <QTextDocument>
@@ -10,13 +11,9 @@
 #include "settings/decimalcomma.h"
 #include "calc/utility/wiregauge.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
+#include "settings/decimalcomma.h"
 
-double WireDiameter = 0;
-double WireOhmsPer1000 = 0;
-double WirePowerAmps = 0;
-double WireLoadCurrent = 0;
-double WireLength = 0;
-double WireVoltageDrop = 0;
 
 namespace {
 
@@ -48,7 +45,7 @@ void TForm1::SetUpMechanicalPanel()
     for (int i = 0; i < wiregauge::GaugeCount; ++i) gauges << QString::fromLatin1(wiregauge::GaugeAt(i).name);
     ComboBox3->SetItems(gauges);
     ComboBox3->SetItemIndex(0);
-    for (TEdit* result : {Edit41, Edit95, Edit102, Edit141, Edit147}) result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit41, Edit95, Edit102, Edit141, Edit147});
     BitBtn11->SetFontBold(true);
     BitBtn11->SetFontColor(Qt::red);
 
@@ -78,7 +75,7 @@ void TForm1::SetUpMechanicalPanel()
     // The resistance caption and the screw chart follow the unit system; the load and
     // length are taken as typed in the new units.
     AfterUnitConversion.push_back([this](TObject*) {
-        const bool metric = RadioGroup6->ItemIndex() == 1;
+        const bool metric = Units::Current().metric;
         GroupBox19->SetVisible(!metric);
         GroupBox46->SetVisible(metric);
         Label200->SetCaption(metric ? QStringLiteral("Ohms per km") : QStringLiteral("Ohms per 1000'"));
@@ -87,7 +84,7 @@ void TForm1::SetUpMechanicalPanel()
 
 void TForm1::SolveMechanicalInformation()
 {
-    const bool metric = RadioGroup6->ItemIndex() != 0;
+    const bool metric = Units::Current().metric;
     const wiregauge::Gauge& gauge = wiregauge::GaugeAt(ComboBox3->ItemIndex());
     WireDiameter = metric ? gauge.millimetres : gauge.inches;
     Edit41->SetText(FormatResult(metric ? "%0.4f mm" : "%0.4f Inches", WireDiameter));

@@ -1,14 +1,15 @@
+// one sub-tab per network (LED, R, pi and T pads, C, L), each its input boxes → its navy result boxes (Edit244 to Edit384)
 // "Ohm's Law": the E-I-R box, solved on every solve of this calculator, and the
 // nine sub-calculators of its tab strip, of which only the shown one is solved.
 #include <array>
 
 #include "app/form1.h"
 #include "calc/utility/ohmslaw.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 
 namespace {
 
-const QColor kResultColour(0, 0, 128);
 const QString kNotApplicable = QStringLiteral("N/A");
 
 enum SubTab { kLed, kRSeries, kRParallel, kPi, kT, kCSeries, kCParallel, kLSeries, kLParallel };
@@ -153,11 +154,10 @@ constexpr EirLabels kEirLabels[] = {
 void TForm1::SetUpOhmsLawPanel()
 {
     Ui::OhmsLawPanel::setupUi(GroupBox47);
-    for (TEdit* e : {Edit244, Edit250, Edit237, Edit299, Edit262, Edit263, Edit264, Edit265, Edit203, Edit301, Edit302,
-                     Edit303, Edit304, Edit201, Edit319, Edit320, Edit321, Edit322, Edit197, Edit327, Edit328, Edit329,
-                     Edit330, Edit195, Edit283, Edit284, Edit285, Edit295, Edit296, Edit297, Edit354, Edit364, Edit374,
-                     Edit384})
-        e->SetFontColor(kResultColour);
+    MarkResults({Edit244, Edit250, Edit237, Edit299, Edit262, Edit263, Edit264, Edit265, Edit203, Edit301, Edit302,
+                 Edit303, Edit304, Edit201, Edit319, Edit320, Edit321, Edit322, Edit197, Edit327, Edit328, Edit329,
+                 Edit330, Edit195, Edit283, Edit284, Edit285, Edit295, Edit296, Edit297, Edit354, Edit364, Edit374,
+                 Edit384});
 
     // Component, event, handler.
     RadioGroup13->OnClick = [this](TObject* s) { RadioGroup13Click(s); };

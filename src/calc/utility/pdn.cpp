@@ -1,5 +1,7 @@
 #include "calc/utility/pdn.h"
 
+#include "calc/roundedpi.h"
+
 namespace pdn {
 
 double TargetImpedance(double voltage, double ripplePercent, double current, double transientPercent)
@@ -26,7 +28,7 @@ double PlaneCapacitancePf(double er, const PlaneInches& plane)
 
 double CapacitiveReactance(double megahertz, double picofarads)
 {
-    return 1 / (megahertz * 1000000 * 6.28318 * picofarads / 1e12);
+    return 1 / (megahertz * 1000000 * RoundedTwoPi * picofarads / 1e12);
 }
 
 }  // namespace pdn

@@ -1,16 +1,18 @@
+// Edit105 rail, Edit107 ripple, Edit108 current, Edit110 transient → Edit109 target Z; Edit228 area, Edit229 separation, Edit234 frequency → Edit230 capacitance, Edit235 reactance
 // "PDN Calculator": the target impedance of a supply rail and the capacitance
 // of a pair of planes with its reactance.
 #include "app/form1.h"
 #include "calc/impedance/impedancestate.h"
 #include "calc/utility/pdn.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
 void TForm1::SetUpPdnPanel()
 {
     Ui::PdnPanel::setupUi(GroupBox23);
-    for (TEdit* e : {Edit109, Edit230, Edit235}) e->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit109, Edit230, Edit235});
     UpDown4->SetAssociate(Edit107);
     UpDown5->SetAssociate(Edit110);
 
@@ -81,8 +83,9 @@ void TForm1::SolvePdnImpedance()
     }
 
     pdn::PlaneUnits units = pdn::PlaneUnits::Imperial;
-    if (RadioGroup6->ItemIndex() != 0)
-        units = Form6->CheckBox3->Checked() ? pdn::PlaneUnits::Microns : pdn::PlaneUnits::Metric;
+    const Units mode = Units::Current();
+    if (mode.metric)
+        units = mode.microns ? pdn::PlaneUnits::Microns : pdn::PlaneUnits::Metric;
     const double area = StrToFloat(Edit228->Text());
     const double separation = StrToFloat(Edit229->Text());
     const double picofarads = pdn::PlaneCapacitancePf(DielectricConstant, pdn::PlaneGeometry(area, separation, units));

@@ -1,9 +1,12 @@
+// Edit88 turns, Edit89 width, Edit91 spacing, Edit92 outer diameter → Edit94 inner diameter, Edit93 fill factor, Edit90 inductance
 // "Planar Inductors": a flat spiral's inner diameter, fill factor and inductance.
 #include "app/form1.h"
 #include "calc/utility/planarinductor.h"
 #include "calc/utility/planarpanel.h"
 #include "settings/decimalcomma.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
+#include "settings/decimalcomma.h"
 #include "gui/shell.h"
 
 namespace {
@@ -21,7 +24,7 @@ UnitRow InductorLength(int order, TEdit* input, TEdit* unitBox)
 void TForm1::SetUpPlanarPanel()
 {
     Ui::PlanarPanel::setupUi(GroupBox20);
-    for (TEdit* result : {Edit94, Edit93, Edit90}) result->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit94, Edit93, Edit90});
 
     // Component, event, handler.
     Button15->OnClick = [this](TObject* s) { Button15Click(s); };
@@ -44,7 +47,7 @@ void TForm1::SetUpPlanarPanel()
 
 void TForm1::SolvePlanarInductors()
 {
-    const bool metric = RadioGroup6->ItemIndex() != 0;
+    const bool metric = Units::Current().metric;
     const double scale = metric ? 1.0 : 25.4;  // micrometres per unit entered
     const double turns = StrToFloatPointOrComma(Edit88->Text());
     const double width = StrToFloatPointOrComma(Edit89->Text()) * scale;

@@ -1,8 +1,10 @@
+// Edit170 centre, Edit171 PPM → Edit172 variation, Edit173 maximum, Edit180 minimum; Edit181 centre, Edit182 maximum → Edit183 variation, Edit184 PPM; Edit106 load, Edit115 stray, Edit339 C1, Edit338 C2 → Edit341 load, Edit340 rule of thumb
 // "PPM-XTAL Calculator": frequency tolerance in parts per million both ways and
 // the load that two capacitors present to a crystal.
 #include "app/form1.h"
 #include "calc/utility/ppmxtal.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 
@@ -27,7 +29,7 @@ double PositiveValue(TEdit* box, const char* message)
 void TForm1::SetUpPpmXtalPanel()
 {
     Ui::PpmXtalPanel::setupUi(GroupBox36);
-    for (TEdit* e : {Edit172, Edit173, Edit180, Edit183, Edit184, Edit341, Edit340}) e->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit172, Edit173, Edit180, Edit183, Edit184, Edit341, Edit340});
     BitBtn5->OnClick = [this](TObject* s) { BitBtn5Click(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit170, Edit171, Edit181, Edit182, Edit106, Edit115, Edit339, Edit338});
 }

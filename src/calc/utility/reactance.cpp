@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "calc/roundedpi.h"
+
 namespace reactance {
 
 namespace {
-constexpr double kTwoPi = 6.28318;
 }
 
 double Hertz(double value, int unitItem)
@@ -36,10 +37,10 @@ double Henries(double value, int unitItem)
     }
 }
 
-double CapacitiveReactance(double hertz, double farads) { return 1 / (kTwoPi * hertz * farads); }
+double CapacitiveReactance(double hertz, double farads) { return 1 / (RoundedTwoPi * hertz * farads); }
 
-double InductiveReactance(double hertz, double henries) { return kTwoPi * hertz * henries; }
+double InductiveReactance(double hertz, double henries) { return RoundedTwoPi * hertz * henries; }
 
-double ResonantFrequency(double farads, double henries) { return 1 / (std::sqrt(farads * henries) * kTwoPi); }
+double ResonantFrequency(double farads, double henries) { return 1 / (std::sqrt(farads * henries) * RoundedTwoPi); }
 
 }  // namespace reactance

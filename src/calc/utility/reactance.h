@@ -1,6 +1,6 @@
 #pragma once
 // Capacitive and inductive reactance and the resonant frequency of an LC pair.
-// 2 pi is taken as 6.28318 throughout.
+// 2 pi is the formulas' rounded value (RoundedTwoPi) throughout.
 
 namespace reactance {
 

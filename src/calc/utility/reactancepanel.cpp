@@ -1,7 +1,9 @@
+// Edit270 frequency, Edit271 capacitance, Edit272 inductance → Edit273 Xc, Edit274 Xl, Edit275 resonance
 // "XL-XC Reactance": capacitive and inductive reactance at one frequency and the
 // resonant frequency of the pair, each input in the unit of its own selector.
 #include "app/form1.h"
 #include "calc/utility/reactance.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 
 namespace {
@@ -31,7 +33,7 @@ void ShowUnit(TEdit* box, const UnitPlace (&places)[N], int item)
 void TForm1::SetUpReactancePanel()
 {
     Ui::ReactancePanel::setupUi(GroupBox48);
-    for (TEdit* e : {Edit273, Edit274, Edit275}) e->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit273, Edit274, Edit275});
 
     // Component, event, handler.
     RadioGroup19->OnClick = [this](TObject* s) { RadioGroup19Click(s); };

@@ -1,14 +1,16 @@
+// Edit116 device resistance, Edit117 device power → Edit119 junction; Edit121 heatsink resistance, Edit124 power → Edit123 junction
 // "Thermal Management": junction temperatures of a device alone and on a heat
 // sink, above the shared ambient temperature.
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/utility/thermal.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 
 void TForm1::SetUpThermalPanel()
 {
     Ui::ThermalPanel::setupUi(GroupBox27);
-    for (TEdit* e : {Edit119, Edit123}) e->SetFontColor(QColor(0, 0, 128));
+    MarkResults({Edit119, Edit123});
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit116, Edit117, Edit121, Edit124});
 }
 

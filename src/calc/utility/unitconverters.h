@@ -1,11 +1,13 @@
 #pragma once
 // The converters of the conversion panel: temperature, distance, gain and power,
-// complex numbers and angles. Angles use pi taken as 3.14159.
+// complex numbers and angles. Angles use the formulas' rounded pi.
+
+#include "calc/roundedpi.h"
 
 namespace unitconverters {
 
-inline constexpr double DegreesToRadians = 0.017453277777777776;  // 3.14159 / 180
-inline constexpr double RadiansToDegrees = 57.295827908797776;    // 180 / 3.14159
+inline constexpr double DegreesToRadians = RoundedPi / 180;
+inline constexpr double RadiansToDegrees = 180 / RoundedPi;
 
 double CelsiusFromFahrenheit(double f);
 double FahrenheitFromCelsius(double c);

@@ -30,7 +30,7 @@ double BarrelCrossSection(double hole, double plating)
 CurrentResults SingleVia(const CurrentInputs& in)
 {
     CurrentResults r;
-    r.areaSqMils = in.metric ? in.crossSection * currentmodel::SqMmToSqMils : in.crossSection;
+    r.areaSqMils = in.metric ? in.crossSection * currentmodel::SqMmToSqMilsRounded : in.crossSection;
     r.areaFactor = in.metric ? currentmodel::AreaFactorMetric(in.tempRise, in.crossSection)
                              : currentmodel::AreaFactor(in.tempRise, in.crossSection);
     r.thicknessModifier = currentmodel::ThicknessModifier(in.length, in.metric);

@@ -5,11 +5,12 @@
 // Numbers in, numbers out. Lengths are mils in imperial units and millimetres in
 // metric units unless a name says inches.
 
+#include "calc/roundedpi.h"
+
 namespace viamodel {
 
-// The rounded constants the results are defined with.
-constexpr double Pi = 3.14159;
-constexpr double TwoPi = 6.28318;
+constexpr double Pi = RoundedPi;
+constexpr double TwoPi = RoundedTwoPi;
 
 enum LayerSet : int { TwoLayer = 0, MultiLayer = 1, Microvia = 2 };
 

@@ -1,18 +1,19 @@
+// Edit3 hole, Edit4 pad, Edit5 plane opening, Edit6 length, Edit9 plating, Edit7 Er, Edit335 pair spacing → Edit8 area, Edit10 current, Edit49 resistance, Edit50 power, Edit12 L, Edit11 C, Edit42 Z, Edit14 resonance, Edit13 step response
 // "Via Properties" panel: its controls and handlers, its two modes, its layer sets,
 // and what it contributes to the switch, the unit switch and start-up.
 #include "app/form1.h"
 #include "gui/application.h"
+#include "gui/panelstyle.h"
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 const QString TForm1::ViaStubsPage = QStringLiteral("https://en.wikipedia.org/wiki/Stub_(electronics)");
 const QString TForm1::ViaModellingPage = QStringLiteral("https://en.wikipedia.org/wiki/Via_(electronics)");
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
 
 void ShowAll(std::initializer_list<QWidget*> controls, bool visible)
 {
@@ -24,8 +25,6 @@ void EnableAll(std::initializer_list<QWidget*> controls, bool enabled)
     for (QWidget* w : controls) w->setEnabled(enabled);
 }
 
-bool Metric(const TForm1* f) { return f->RadioGroup6->ItemIndex() != 0; }
-bool Microns(const TForm1* f) { return Metric(f) && Form6 && Form6->CheckBox3->Checked(); }
 
 // One row of the input column: caption, box and unit box, the box's caption at top.
 void PlaceRow(TLabel* caption, TEdit* box, TEdit* unit, int top)
@@ -51,8 +50,7 @@ struct LayerDefaults {
 void TForm1::SetUpViaPanel()
 {
     Ui::ViaPanel::setupUi(GroupBox1);
-    for (TEdit* result : {Edit8, Edit10, Edit11, Edit12, Edit13, Edit14, Edit42, Edit49, Edit50})
-        result->SetFontColor(kNavy);
+    MarkResults({Edit8, Edit10, Edit11, Edit12, Edit13, Edit14, Edit42, Edit49, Edit50});
     Label402->SetFontColor(kRed);
 
     // Component, event, handler.
@@ -189,7 +187,8 @@ void TForm1::ShowViaLayerSet(int item)
     Label14->SetLeft(twoLayer ? 208 : 16);
     Edit12->SetLeft(twoLayer ? 208 : 16);
 
-    const bool metric = Metric(this), microns = Microns(this);
+    const Units mode = Units::Current();
+    const bool metric = mode.metric, microns = mode.Micrometres();
     Edit56->SetText(!metric ? QStringLiteral("mils") : microns ? QStringLiteral("um") : QStringLiteral("mm"));
 
     // Height, hole and plating; the comma forms where the decimal mode decides them.

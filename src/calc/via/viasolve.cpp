@@ -7,13 +7,13 @@
 #include "calc/via/viamodel.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
+#include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
 
 constexpr double kMilsPerInch = 1000;
 constexpr double kMmPerInch = 25.4;
@@ -24,9 +24,10 @@ constexpr int kMaxViaCount = 999;
 void TForm1::SolveViaProperties()
 {
     using namespace viachecks;
-    const bool metric = RadioGroup6->ItemIndex() != 0;
-    const bool microns = metric && Form6->CheckBox3->Checked();
-    const Units units = !metric ? Imperial : microns ? Micrometres : Millimetres;
+    const ::Units mode = ::Units::Current();
+    const bool metric = mode.metric;
+    const bool microns = mode.Micrometres();
+    const viachecks::Units units = !metric ? Imperial : microns ? Micrometres : Millimetres;
     const double boxScale = microns ? 1000.0 : 1.0;  // micrometre boxes hold 1000 per millimetre
     const bool comma = DecimalCommaOn();
     const bool stub = RadioGroup5->ItemIndex() == 1;
@@ -121,7 +122,7 @@ void TForm1::SolveViaProperties()
         ComputeAreaFactor();
     } else {
         Edit8->SetText(microns ? FormatResult("%.2f Sq.um", area * 1000000) : FormatResult("%.4f Sq.mm", area));
-        CrossSectionSqMils = area * currentmodel::SqMmToSqMils;
+        CrossSectionSqMils = area * currentmodel::SqMmToSqMilsRounded;
         ComputeAreaFactorMetric();
     }
     viamodel::CurrentInputs in;

@@ -26,7 +26,7 @@ const ModelCase kModelCases[] = {
     {"2:1 mils", 1, 10, 2.1, 1, 18.8, 0.05, 3.50, 0.005},
     {"1:1 mils", 0, 10, 2.1, 1, 16.6, 0.05, 3.09, 0.005},
     {"None mils", 2, 10, 2.1, 1, 21.0, 1e-9, 3.91, 0.005},
-    {"2:1 mm", 1, 0.254, 0.053, fusing::SqMmToSqMils, (0.254 - 0.053 / 2) * 0.053, 1e-12, 3.48, 0.005},
+    {"2:1 mm", 1, 0.254, 0.053, fusing::SqMmToSqMilsExact, (0.254 - 0.053 / 2) * 0.053, 1e-12, 3.48, 0.005},
 };
 
 TEST(FusingModel, WorkedExamples)
@@ -40,7 +40,7 @@ TEST(FusingModel, WorkedExamples)
     }
     // Circular mils of the 2:1 conductor, and of the metric one (about 18.7 square mils).
     EXPECT_NEAR(fusing::CircularMils(fusing::CrossSection(1, 10, 2.1)), 23.9, 0.05);
-    const double metricSqMils = fusing::CrossSection(1, 0.254, 0.053) * fusing::SqMmToSqMils;
+    const double metricSqMils = fusing::CrossSection(1, 0.254, 0.053) * fusing::SqMmToSqMilsExact;
     EXPECT_NEAR(metricSqMils, 18.7, 0.05);
     EXPECT_NEAR(fusing::CircularMils(metricSqMils), 23.8, 0.05);
 }

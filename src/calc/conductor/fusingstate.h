@@ -7,3 +7,8 @@
 extern double FuseTime;                  // seconds
 extern double FusingMultiplier;
 extern double CrossSectionCircularMils;
+
+namespace fusingstate {
+// Back to the program-start state.
+void Reset();
+}  // namespace fusingstate

@@ -7,3 +7,8 @@ extern double WirePowerAmps;     // the 700-circular-mil current of the chosen g
 extern double WireLoadCurrent;
 extern double WireLength;
 extern double WireVoltageDrop;
+
+namespace wiredropstate {
+// Back to the program-start state.
+void Reset();
+}  // namespace wiredropstate
