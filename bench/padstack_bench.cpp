@@ -16,7 +16,8 @@ void BM_PadstackThruHoleModel(benchmark::State& state)
         benchmark::DoNotOptimize(hole);
         const double pad = padstack::PadDiameter(hole, 12);
         benchmark::DoNotOptimize(padstack::ReliefOuterDiameter(pad, 12));
-        benchmark::DoNotOptimize(padstack::SpokeWidthText(padstack::SpokeBand(hole, padstack::Unit::Mils), padstack::Unit::Mils));
+        benchmark::DoNotOptimize(
+            padstack::SpokeWidthText(padstack::SpokeBand(hole, padstack::Unit::Mils), padstack::Unit::Mils));
         benchmark::DoNotOptimize(padstack::ModeDefaultsFor(padstack::ThruHolePad, padstack::Unit::Micrometres));
     }
 }

@@ -39,7 +39,8 @@ ProbeResult RunProbe(const char* which)
     probe.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-probe"), QString::fromLatin1(which)});
+    probe.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--startup-probe"), QString::fromLatin1(which)});
     ProbeResult r;
     while (probe.waitForReadyRead(30000)) {
         if (probe.canReadLine()) {

@@ -92,6 +92,11 @@ void BM_ViaPropertiesSolve(benchmark::State& state)
     if (state.range(0) == 1) Form1->RadioGroup5->SetItemIndex(1);
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }
-BENCHMARK(BM_ViaPropertiesSolve)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ViaPropertiesSolve)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -26,8 +26,8 @@ class TMenuItem;
 
 // A user's actions.
 namespace User {
-void TypeInto(TEdit* box, const QString& text);       // replaces the text by typing
-void TypeAndEnter(TEdit* box, const QString& text);   // ... and presses Enter
+void TypeInto(TEdit* box, const QString& text);      // replaces the text by typing
+void TypeAndEnter(TEdit* box, const QString& text);  // ... and presses Enter
 void PressEnter(QWidget* w);
 void Click(QWidget* w);
 void ClickRadioItem(TRadioGroup* group, int item);

@@ -210,8 +210,9 @@ void TForm1::ReinstallRegistryKeys1Click(TObject*) { ShowInFront(Form8); }
 
 void TForm1::Label301Click(TObject*)
 {
-    ShowMessage(QStringLiteral("For whatever reason, the registry keys were not installed. This is usually due to "
-                               "insufficient admin rights. Please run the registry key installer now."));
+    ShowMessage(
+        QStringLiteral("For whatever reason, the registry keys were not installed. This is usually due to "
+                       "insufficient admin rights. Please run the registry key installer now."));
     ShowInFront(Form8);
 }
 

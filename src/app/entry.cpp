@@ -47,16 +47,26 @@ void DestroyForms()
     // A start-up that never ran still leaves what was stored in the file.
     WriteCollectedSettings();
     // Reverse order of creation; the main window last.
-    delete Form12; Form12 = nullptr;
-    delete Form11; Form11 = nullptr;
-    delete Form10; Form10 = nullptr;
-    delete Form9; Form9 = nullptr;
-    delete Form8; Form8 = nullptr;
-    delete Form6; Form6 = nullptr;
-    delete Form5; Form5 = nullptr;
-    delete Form4; Form4 = nullptr;
-    delete Form2; Form2 = nullptr;
-    delete Form1; Form1 = nullptr;
+    delete Form12;
+    Form12 = nullptr;
+    delete Form11;
+    Form11 = nullptr;
+    delete Form10;
+    Form10 = nullptr;
+    delete Form9;
+    Form9 = nullptr;
+    delete Form8;
+    Form8 = nullptr;
+    delete Form6;
+    Form6 = nullptr;
+    delete Form5;
+    Form5 = nullptr;
+    delete Form4;
+    Form4 = nullptr;
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
 }
 
 int RunProgram()

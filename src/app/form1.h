@@ -35,7 +35,9 @@
 class QPrinter;
 
 // The frame and each calculator panel come from their own window definitions.
-class TForm1 : public TForm, public Ui::TForm1Frame, public Ui::MechanicalPanel,
+class TForm1 : public TForm,
+               public Ui::TForm1Frame,
+               public Ui::MechanicalPanel,
                public Ui::ConversionPanel,
                public Ui::EmbeddedPanel,
                public Ui::PlanarPanel,
@@ -88,12 +90,12 @@ public:
     TGroupBox* CalculatorBox(int index) const;
 
     // Handlers of the frame.
-    void Button3Click(TObject* Sender);   // show handler: the start-up sequence
-    void Timer1Timer(TObject* Sender);    // status clock
+    void Button3Click(TObject* Sender);  // show handler: the start-up sequence
+    void Timer1Timer(TObject* Sender);   // status clock
 
     // ---- Solve cycle (solve.cpp)
     void Solve(TObject* Sender);
-    int SolveCycles = 0;   // cycles started since the window was built
+    int SolveCycles = 0;  // cycles started since the window was built
     void Dispatch(int calculator);
     void Button1Click(TObject* Sender) { Solve(Sender); }
     void CheckTempRise();
@@ -233,7 +235,7 @@ public:
 
     // ---- Fusing current, conductor spacing, material warning (calc/conductor/, app/warning.cpp)
     void ShowFusingEtchFactor(int item);  // Label380 and the etch picture of the fusing panel
-    void Button17Click(TObject* Sender);    // "Onderdonk Multiplier"
+    void Button17Click(TObject* Sender);  // "Onderdonk Multiplier"
     static QString FusingReferenceAddress();
     void RadioGroup9Click(TObject* Sender);   // voltage class
     void RadioGroup10Click(TObject* Sender);  // device type
@@ -244,25 +246,25 @@ public:
     // ---- end of fusing and spacing
 
     // ---- Conductor Impedance and Er Effective (calc/impedance/)
-    void BitBtn3Click(TObject* Sender);      // help on the coplanar waveguide's fixed copper
-    void RadioGroup24Click(TObject* Sender); // " Formula Selection " of the asymmetric stripline
-    void Button16Click(TObject* Sender);     // "Er Effective Information"
+    void BitBtn3Click(TObject* Sender);       // help on the coplanar waveguide's fixed copper
+    void RadioGroup24Click(TObject* Sender);  // " Formula Selection " of the asymmetric stripline
+    void Button16Click(TObject* Sender);      // "Er Effective Information"
     // ---- end of conductor impedance
 
     // ---- Bandwidth and wavelength (calc/impedance/)
-    void RadioGroup12Click(TObject* Sender);   // input method: risetime or frequency
-    void RadioGroup20Click(TObject* Sender);   // frequency unit
-    void TrackBar2Change(TObject* Sender);     // rise-distance factor
-    void TrackBar3Change(TObject* Sender);     // wavelength fraction
-    void Button10Click(TObject* Sender);       // "Speed of Light"
-    void RadioGroup22Click(TObject* Sender);   // input method: period or frequency
-    void RadioGroup21Click(TObject* Sender);   // time or frequency unit
-    void TrackBar4Change(TObject* Sender);     // wavelength fraction
-    void Button4Click(TObject* Sender);        // "Er Eff Calculator"
-    void Button5Click(TObject* Sender);        // "Send to Wavelength Calculator" (Er Effective panel)
-    void Button7Click(TObject* Sender);        // "Wavelength Information"
-    void Button8Click(TObject* Sender);        // "Er Effective Information"
-    void Button9Click(TObject* Sender);        // "Speed of Light"
+    void RadioGroup12Click(TObject* Sender);  // input method: risetime or frequency
+    void RadioGroup20Click(TObject* Sender);  // frequency unit
+    void TrackBar2Change(TObject* Sender);    // rise-distance factor
+    void TrackBar3Change(TObject* Sender);    // wavelength fraction
+    void Button10Click(TObject* Sender);      // "Speed of Light"
+    void RadioGroup22Click(TObject* Sender);  // input method: period or frequency
+    void RadioGroup21Click(TObject* Sender);  // time or frequency unit
+    void TrackBar4Change(TObject* Sender);    // wavelength fraction
+    void Button4Click(TObject* Sender);       // "Er Eff Calculator"
+    void Button5Click(TObject* Sender);       // "Send to Wavelength Calculator" (Er Effective panel)
+    void Button7Click(TObject* Sender);       // "Wavelength Information"
+    void Button8Click(TObject* Sender);       // "Er Effective Information"
+    void Button9Click(TObject* Sender);       // "Speed of Light"
     // Reference pages of these panels (the Er Effective panel links the same page as Button8).
     static const QString SpeedOfLightPage;
     static const QString ErEffectivePage;
@@ -278,8 +280,8 @@ public:
     void ImportConductorProperties(TObject* Sender);
     void ImportDifferentialPairs(TObject* Sender);
     void ImportViaProperties(TObject* Sender);
-    QStringList ExportBuffer;   // the lines of the file being written
-    QStringList ImportBuffer;   // the lines of the file last read
+    QStringList ExportBuffer;  // the lines of the file being written
+    QStringList ImportBuffer;  // the lines of the file last read
     datafile::Record ImportRecord;
     // ---- end of data files
     // ---- Differential pairs (calc/diffpair/)
@@ -291,9 +293,9 @@ public:
     // Inputs of the last pair solve in its working unit; a nested solve leaves its own here
     // for the interrupted one to go on with.
     double PairCoupledLength = 0;
-    double PairRiseTime = 0;      // ns
-    double PairVoltage = 0;       // volts
-    double PairTargetZdiff = 0;   // ohms
+    double PairRiseTime = 0;     // ns
+    double PairVoltage = 0;      // volts
+    double PairTargetZdiff = 0;  // ohms
     // Set while the solve that a broadside fit check started runs: that solve does not check again.
     bool PairFitCheckSolving = false;
     void SetZdiffTolerance();
@@ -303,13 +305,13 @@ public:
     void Edit151Click(TObject* Sender);
     void Edit151Exit(TObject* Sender);
     void BitBtn6Click(TObject* Sender);
-    void Button18Click(TObject* Sender);   // "Send to Via Calculator"
+    void Button18Click(TObject* Sender);  // "Send to Via Calculator"
     // ---- end of differential pairs
     // ---- Via Properties (calc/via/)
-    void CheckBox5Click(TObject* Sender);   // "Full Plane Opening": swaps the stub drawing
-    void BitBtn7Click(TObject* Sender);     // "!" beside the insertion loss
-    void BitBtn9Click(TObject* Sender);     // reference page on via stubs
-    void BitBtn10Click(TObject* Sender);    // reference page on via modelling
+    void CheckBox5Click(TObject* Sender);  // "Full Plane Opening": swaps the stub drawing
+    void BitBtn7Click(TObject* Sender);    // "!" beside the insertion loss
+    void BitBtn9Click(TObject* Sender);    // reference page on via stubs
+    void BitBtn10Click(TObject* Sender);   // reference page on via modelling
     // The plane group's block on this tab: single via (0) or via stub length (1).
     void ArrangeViaMode(int item);
     // The layer set's block: rows, results, drawing and default inputs.
@@ -324,32 +326,32 @@ public:
     double ViaCapacitance = 0;
     // ---- end of via properties
     // ---- Ohm's Law, Thermal Management, PDN, PPM-XTAL and XL-XC Reactance (calc/utility/)
-    void RadioGroup13Click(TObject* Sender);   // E-I-R " Solve For "
-    void TabControl3Change(TObject* Sender);   // the nine sub-calculators
-    void CheckBox6Click(TObject* Sender);      // "Solve for LED Current"
-    void RadioGroup16Click(TObject* Sender);   // " R Count " of "R Series"
-    void RadioGroup23Click(TObject* Sender);   // " R Count " of "R Parallel"
-    void RadioGroup25Click(TObject* Sender);   // counts of "C Series", "C Parallel", "L Series", "L Parallel"
+    void RadioGroup13Click(TObject* Sender);  // E-I-R " Solve For "
+    void TabControl3Change(TObject* Sender);  // the nine sub-calculators
+    void CheckBox6Click(TObject* Sender);     // "Solve for LED Current"
+    void RadioGroup16Click(TObject* Sender);  // " R Count " of "R Series"
+    void RadioGroup23Click(TObject* Sender);  // " R Count " of "R Parallel"
+    void RadioGroup25Click(TObject* Sender);  // counts of "C Series", "C Parallel", "L Series", "L Parallel"
     void RadioGroup27Click(TObject* Sender);
     void RadioGroup29Click(TObject* Sender);
     void RadioGroup31Click(TObject* Sender);
-    void RadioGroup26Click(TObject* Sender);   // their " Units "
+    void RadioGroup26Click(TObject* Sender);  // their " Units "
     void RadioGroup28Click(TObject* Sender);
     void RadioGroup30Click(TObject* Sender);
     void RadioGroup32Click(TObject* Sender);
     // The unit of the last capacitor or inductor total, and the last series-current text.
     QString ComponentUnitText;
     QString SeriesCurrentText;
-    void CheckBox4Click(TObject* Sender);      // "DC" of the plane reactance
+    void CheckBox4Click(TObject* Sender);  // "DC" of the plane reactance
     void UpDown4Changing(TObject* Sender, bool& AllowChange);
     void UpDown4Click(TObject* Sender, TUDBtnType Button);
     void UpDown5Changing(TObject* Sender, bool& AllowChange);
     void UpDown5Click(TObject* Sender, TUDBtnType Button);
-    void BitBtn5Click(TObject* Sender);        // help on crystal load capacitors
+    void BitBtn5Click(TObject* Sender);  // help on crystal load capacitors
     static const QString CrystalLoadPage;
-    void RadioGroup19Click(TObject* Sender);   // frequency unit
-    void RadioGroup17Click(TObject* Sender);   // capacitance unit
-    void RadioGroup18Click(TObject* Sender);   // inductance unit
+    void RadioGroup19Click(TObject* Sender);  // frequency unit
+    void RadioGroup17Click(TObject* Sender);  // capacitance unit
+    void RadioGroup18Click(TObject* Sender);  // inductance unit
     // ---- end of Ohm's Law, Thermal Management, PDN, PPM-XTAL and XL-XC Reactance
     // ---- Padstack Calculator (calc/padstack/)
     void RadioGroup14Click(TObject* Sender);  // " Pad Calculator Type "
@@ -374,17 +376,17 @@ public:
     std::shared_ptr<QPrinter> printer_;
     // ---- end of printing
     // ---- Mechanical, conversion, embedded resistors, planar inductors (calc/utility/)
-    void BitBtn11Click(TObject* Sender);     // "!": the one-wire voltage drop advisory
-    void CheckBox3Click(TObject* Sender);    // swap: rectangular to polar or back
-    void CheckBox2Click(TObject* Sender);    // swap: degrees to radians or back
-    void BitBtn4Click(TObject* Sender);      // "Send": the polar angle to the angular converter
-    void Button6Click(TObject* Sender);      // "SI Prefixes"
-    void Button12Click(TObject* Sender);     // "dBm Chart"
-    void Button13Click(TObject* Sender);     // "Ohms Law"
-    void Button14Click(TObject* Sender);     // "Capacitor uF-nF-pF"
-    void Button19Click(TObject* Sender);     // "Resistor calculator"
-    void RadioGroup11Click(TObject* Sender); // " PTF Embedded Type  "
-    void Button15Click(TObject* Sender);     // "Planar Inductances"
+    void BitBtn11Click(TObject* Sender);      // "!": the one-wire voltage drop advisory
+    void CheckBox3Click(TObject* Sender);     // swap: rectangular to polar or back
+    void CheckBox2Click(TObject* Sender);     // swap: degrees to radians or back
+    void BitBtn4Click(TObject* Sender);       // "Send": the polar angle to the angular converter
+    void Button6Click(TObject* Sender);       // "SI Prefixes"
+    void Button12Click(TObject* Sender);      // "dBm Chart"
+    void Button13Click(TObject* Sender);      // "Ohms Law"
+    void Button14Click(TObject* Sender);      // "Capacitor uF-nF-pF"
+    void Button19Click(TObject* Sender);      // "Resistor calculator"
+    void RadioGroup11Click(TObject* Sender);  // " PTF Embedded Type  "
+    void Button15Click(TObject* Sender);      // "Planar Inductances"
     // What "Send" carries: the angle text of the last rectangular-to-polar solve, and the
     // angle read by the last polar-to-rectangular solve.
     QString PolarAngleText;
@@ -409,8 +411,8 @@ public:
     void SendFeedbackToQuillonPCBDesignInc1Click(TObject* Sender);
     void ReinstallRegistryKeys1Click(TObject* Sender);
     void Label301Click(TObject* Sender);
-    void Button23Click(TObject* Sender);   // "PCB Design Rules" of the conversion panel
-    void Button24Click(TObject* Sender);   // hidden button: the export buffer window
+    void Button23Click(TObject* Sender);  // "PCB Design Rules" of the conversion panel
+    void Button24Click(TObject* Sender);  // hidden button: the export buffer window
     // The maker's pages: each control of the link table opens its own address.
     void WebLinkClick(TObject* Sender);
     static QString WebLinkAddress(const QString& controlName);
@@ -455,11 +457,11 @@ private:
     void SetUpPadstackPanel();     // calc/padstack/padstackpanel.cpp
 
     // Each part of the window binds its own controls' events.
-    void BindSolveCycleEvents();   // solve.cpp
-    void BindSwitchEvents();       // switch.cpp
-    void BindSubtypeEvents();      // subtype.cpp
-    void BindCopperEvents();       // copperstack.cpp
-    void BindSubstrateEvents();    // substrate.cpp
+    void BindSolveCycleEvents();  // solve.cpp
+    void BindSwitchEvents();      // switch.cpp
+    void BindSubtypeEvents();     // subtype.cpp
+    void BindCopperEvents();      // copperstack.cpp
+    void BindSubstrateEvents();   // substrate.cpp
     void ImportBlock(TObject* Sender);
 };
 

@@ -24,9 +24,10 @@ void TForm1::BindEnterKeys(EnterKey kind, std::initializer_list<QWidget*> contro
     if (solves) down = [this](TObject* s, int& k, Qt::KeyboardModifiers m) { SolveOnEnter(s, k, m); };
     if (swallows) press = [this](TObject* s, QChar& k) { SwallowEnterKey(s, k); };
     // Unswallowed, the Enter reaches the box after the cycle, and a single-line box answers it with a beep.
-    if (kind == EnterKey::SolveOnly) press = [](TObject* s, QChar& k) {
-        if (k == QChar(u'\r') && dynamic_cast<TEdit*>(s)) Shell().Beep();
-    };
+    if (kind == EnterKey::SolveOnly)
+        press = [](TObject* s, QChar& k) {
+            if (k == QChar(u'\r') && dynamic_cast<TEdit*>(s)) Shell().Beep();
+        };
     for (QWidget* w : controls) {
         if (auto* e = dynamic_cast<TEdit*>(w)) {
             e->OnKeyDown = down;

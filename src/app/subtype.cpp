@@ -5,12 +5,14 @@
 
 void TForm1::SetPlatingControlsEnabled(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, GroupBox32, Edit138, Edit139}) w->setEnabled(enabled);
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, GroupBox32, Edit138, Edit139})
+        w->setEnabled(enabled);
 }
 
 void TForm1::SetBaseControlsEnabled(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup4, GroupBox31, Edit136, Edit137}) w->setEnabled(enabled);
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup4, GroupBox31, Edit136, Edit137})
+        w->setEnabled(enabled);
 }
 
 void TForm1::BindSubtypeEvents()

@@ -23,7 +23,7 @@ struct SubtypeSetup {
     std::vector<const char*> items;
     int selected;  // -1: left without a selection
     bool enabled;
-    bool tall;     // height 169 at top 336, over the plane group
+    bool tall;  // height 169 at top 336, over the plane group
 };
 
 struct Descriptor {
@@ -55,6 +55,8 @@ const SubtypeSetup kNoSubtype = {" Conductor Layer ", kLayers, -1, false, false}
 // its visible and enabled states, and the decimal-comma passes.
 const std::array<Descriptor, TForm1::CalculatorCount>& Descriptors()
 {
+    // One row a calculator, the enable letters under their header.
+    // clang-format off
     static const std::array<Descriptor, TForm1::CalculatorCount> table = {{
         //                                   bpm3MetraGHuS
         {TForm1::Bandwidth,               E("nnn-yynnn--yy"), {" Passive Circuits ", kPassive, 0, true, false}, PlaneItems::Plane, 'y', 'n', true, true},
@@ -77,6 +79,7 @@ const std::array<Descriptor, TForm1::CalculatorCount>& Descriptors()
         {TForm1::Wavelength,              E("nnn-nnnnn--yy"), {" Conductor Layer ", kPassive, 0, false, false}, PlaneItems::Plane, 'y', 'n', true, false},
         {TForm1::Reactance,               E("nnn-nnnnn--ny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
     }};
+    // clang-format on
     // Rows are indexed by calculator: one out of place would configure another's panel.
     static const bool inOrder = [] {
         for (size_t i = 0; i < table.size(); ++i)
@@ -160,7 +163,11 @@ void TForm1::XlXCReactance1Click(TObject* Sender) { SwitchCalculator(Reactance, 
 void TForm1::TabControl1Change(TObject* Sender)
 {
     // The comparison order matters only in that the index is read afresh each time.
-    static constexpr Calculator order[] = {ViaProperties, ConductorProperties, Bandwidth, DifferentialPairs, Padstack, MechanicalInformation, ConductorSpacing, ConductorImpedance, Conversions, PlanarInductors, PdnCalculator, ThermalManagement, FusingCurrent, EmbeddedResistors, PpmXtal, Wavelength, ErEffective, OhmsLaw, Reactance};
+    static constexpr Calculator order[] = {
+        ViaProperties,    ConductorProperties, Bandwidth,   DifferentialPairs, Padstack,      MechanicalInformation,
+        ConductorSpacing, ConductorImpedance,  Conversions, PlanarInductors,   PdnCalculator, ThermalManagement,
+        FusingCurrent,    EmbeddedResistors,   PpmXtal,     Wavelength,        ErEffective,   OhmsLaw,
+        Reactance};
     for (int n : order) {
         if (TabControl1->TabIndex() != n) continue;
         if (n == DifferentialPairs) RadioGroup3->ClearItems();
@@ -222,18 +229,23 @@ void TForm1::ApplyInformationPanel(int n)
 {
     const auto na = QStringLiteral("N/A");
     // The plain set, less what a calculator leaves as it is.
-    if (n != OhmsLaw) Label55->SetCaption(n == Conversions ? QStringLiteral("dBm to Watts Conversion")
-                                     : n == ViaProperties ? QStringLiteral("Power Dissipation (dBm)")
-                                               : QStringLiteral("Total Copper Thickness"));
-    if (n != ConductorImpedance && n != ConductorProperties && n != Conversions && n != DifferentialPairs && n != ErEffective) Label56->SetCaption(na);
-    for (TLabel* l : {Label319, Label320, Label350, Label396, Label397, Label398, Label403, Label147}) l->SetVisible(false);
+    if (n != OhmsLaw)
+        Label55->SetCaption(n == Conversions     ? QStringLiteral("dBm to Watts Conversion")
+                            : n == ViaProperties ? QStringLiteral("Power Dissipation (dBm)")
+                                                 : QStringLiteral("Total Copper Thickness"));
+    if (n != ConductorImpedance && n != ConductorProperties && n != Conversions && n != DifferentialPairs &&
+        n != ErEffective)
+        Label56->SetCaption(na);
+    for (TLabel* l : {Label319, Label320, Label350, Label396, Label397, Label398, Label403, Label147})
+        l->SetVisible(false);
     if (n != ConductorImpedance) {
         Label23->SetCaption(QStringLiteral("Conductor Temperature"));
         Label23->SetVisible(false);
         Label27->SetVisible(false);
     }
     if (n != ConductorProperties && n != Conversions && n != ViaProperties) Label27->SetCaption(na);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label106, Label110, Label284, Label285, Label41, Label72, Edit227, UpDown6})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label106, Label110, Label284, Label285, Label41, Label72, Edit227, UpDown6})
         w->setVisible(false);
     if (n != ConductorImpedance && n != ConductorProperties && n != DifferentialPairs && n != ViaProperties) {
         Label110->SetCaption(na);
@@ -313,11 +325,8 @@ void TForm1::ApplyInformationPanel(int n)
         Edit227->SetEnabled(true);
         UpDown6->SetEnabled(true);
         break;
-    case Reactance:
-        Label320->SetCaption(na);
-        break;
-    default:
-        break;
+    case Reactance: Label320->SetCaption(na); break;
+    default: break;
     }
 }
 

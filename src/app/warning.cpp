@@ -7,7 +7,6 @@
 
 namespace {
 
-
 }  // namespace
 
 void TForm1::SetCurrentResultsColor(const QColor& color)
@@ -43,8 +42,8 @@ void TForm1::Timer1Timer(TObject*)
         return;
     }
     MaterialTg = limit;
-    const bool exceeded = TempRise + AmbientTemp > MaterialTg || LoadedTemperatureC > MaterialTgC ||
-                          LoadedTemperatureF > MaterialTgF;
+    const bool exceeded =
+        TempRise + AmbientTemp > MaterialTg || LoadedTemperatureC > MaterialTgC || LoadedTemperatureF > MaterialTgF;
     if (exceeded) {
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         StatusBar1->SetPanelText(1, QStringLiteral("WARNING! Material temperature exceeded!"));

@@ -37,8 +37,7 @@ QChar CharOf(const QKeyEvent* e)
 
 namespace controls_detail {
 
-bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEvent& onKeyPress,
-                QKeyEvent* e, QChar& ch)
+bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEvent& onKeyPress, QKeyEvent* e, QChar& ch)
 {
     int key = VirtualKeyOf(e);
     if (onKeyDown && key != 0) {
@@ -53,10 +52,7 @@ bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEven
     return false;
 }
 
-bool IsExitReason(Qt::FocusReason r)
-{
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
+bool IsExitReason(Qt::FocusReason r) { return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason; }
 
 }  // namespace controls_detail
 
@@ -82,7 +78,8 @@ int VirtualKeyOf(const QKeyEvent* e)
     switch (k) {
     case Qt::Key_Escape: return VK_ESCAPE;
     case Qt::Key_Backspace: return 0x08;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0x09;
     case Qt::Key_Space: return 0x20;
     case Qt::Key_PageUp: return 0x21;
     case Qt::Key_PageDown: return 0x22;
@@ -183,10 +180,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* e)
 
 // ---------------------------------------------------------------- TLabel
 
-TLabel::TLabel(QWidget* parent) : TControlT<QLabel>(parent)
-{
-    setTextFormat(Qt::PlainText);
-}
+TLabel::TLabel(QWidget* parent) : TControlT<QLabel>(parent) { setTextFormat(Qt::PlainText); }
 
 void TLabel::SetCaption(const QString& s)
 {
@@ -234,10 +228,7 @@ QString AccessibleCaption(const QString& caption)
 
 TGroupBox::TGroupBox(QWidget* parent) : TControlT<QGroupBox>(parent) {}
 
-TPanel::TPanel(QWidget* parent) : TControlT<QFrame>(parent)
-{
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-}
+TPanel::TPanel(QWidget* parent) : TControlT<QFrame>(parent) { setFrameStyle(QFrame::Panel | QFrame::Raised); }
 
 void TPanel::SetCaption(const QString& s)
 {
@@ -251,8 +242,7 @@ void TPanel::paintEvent(QPaintEvent* e)
     QFrame::paintEvent(e);
     if (caption_.isEmpty()) return;
     QPainter p(this);
-    style()->drawItemText(&p, contentsRect(), Qt::AlignCenter, palette(), isEnabled(), caption_,
-                          QPalette::WindowText);
+    style()->drawItemText(&p, contentsRect(), Qt::AlignCenter, palette(), isEnabled(), caption_, QPalette::WindowText);
 }
 
 // ---------------------------------------------------------------- TRadioGroup
@@ -358,8 +348,9 @@ void TRadioGroup::Arrange()
     const int buttonHeight = std::min(rowHeight, fontMetrics().height() + 6);
     for (int i = 0; i < ItemCount(); ++i) {
         const int col = i / perColumn, row = i % perColumn;
-        buttons_[static_cast<size_t>(i)]->setGeometry(8 + col * columnWidth, top + row * rowHeight + (rowHeight - buttonHeight) / 2,
-                                  columnWidth - 4, buttonHeight);
+        buttons_[static_cast<size_t>(i)]->setGeometry(8 + col * columnWidth,
+                                                      top + row * rowHeight + (rowHeight - buttonHeight) / 2,
+                                                      columnWidth - 4, buttonHeight);
     }
 }
 
@@ -404,7 +395,6 @@ void TCheckBox::SetChecked(bool b)
     if (b == isChecked()) return;
     setChecked(b);
 }
-
 
 // ---------------------------------------------------------------- TComboBox
 
@@ -564,7 +554,6 @@ void TComboBox::SetText(const QString& s)
     }
 }
 
-
 // ---------------------------------------------------------------- TButton, TBitBtn, TImage
 
 TButton::TButton(QWidget* parent) : TControlT<QPushButton>(parent)
@@ -579,10 +568,7 @@ TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
 
 void TBitBtn::SetGlyph(const QString& resource) { setIcon(QIcon(resource)); }
 
-TImage::TImage(QWidget* parent) : TControlT<QLabel>(parent)
-{
-    setAlignment(Qt::AlignCenter);
-}
+TImage::TImage(QWidget* parent) : TControlT<QLabel>(parent) { setAlignment(Qt::AlignCenter); }
 
 void TImage::SetPicture(const QString& resource)
 {
@@ -640,10 +626,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* e)
 
 // ---------------------------------------------------------------- TMemo, TShape
 
-TMemo::TMemo(QWidget* parent) : TInputControlT<QPlainTextEdit>(parent)
-{
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-}
+TMemo::TMemo(QWidget* parent) : TInputControlT<QPlainTextEdit>(parent) { setLineWrapMode(QPlainTextEdit::NoWrap); }
 
 QStringList TMemo::Lines() const
 {
@@ -651,10 +634,7 @@ QStringList TMemo::Lines() const
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
 }
 
-void TMemo::SetLines(const QStringList& lines)
-{
-    setPlainText(lines.join(QLatin1Char('\n')));
-}
+void TMemo::SetLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
 
 TShape::TShape(QWidget* parent) : TControlT<QWidget>(parent) {}
 
@@ -697,10 +677,7 @@ void TShape::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------- TProgressBar, TTrackBar
 
-TProgressBar::TProgressBar(QWidget* parent) : TControlT<QProgressBar>(parent)
-{
-    setTextVisible(false);
-}
+TProgressBar::TProgressBar(QWidget* parent) : TControlT<QProgressBar>(parent) { setTextVisible(false); }
 
 TTrackBar::TTrackBar(QWidget* parent) : TControlT<QSlider>(parent)
 {
@@ -927,10 +904,7 @@ TMenuItem* TMainMenu::Find(const QString& name) const
 
 // ---------------------------------------------------------------- TForm
 
-TForm::TForm(QWidget* parent) : QMainWindow(parent)
-{
-    setFont(DesignFont(8));
-}
+TForm::TForm(QWidget* parent) : QMainWindow(parent) { setFont(DesignFont(8)); }
 
 void TForm::SetClientSize(int w, int h)
 {

@@ -97,8 +97,7 @@ public:
 namespace controls_detail {
 // Key-down then key-press, as the library delivers them; true when a handler
 // swallowed the key. A changed character is written back into ch.
-bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEvent& onKeyPress, QKeyEvent* e,
-                QChar& ch);
+bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEvent& onKeyPress, QKeyEvent* e, QChar& ch);
 // Focus moving to another control of the same window (not a message box or another window).
 bool IsExitReason(Qt::FocusReason r);
 }  // namespace controls_detail

@@ -19,10 +19,7 @@ namespace {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
-QString MessageTitle()
-{
-    return Application->Title();
-}
+QString MessageTitle() { return Application->Title(); }
 
 struct ButtonMap {
     TMsgDlgBtn ours;
@@ -31,9 +28,12 @@ struct ButtonMap {
 };
 
 constexpr ButtonMap kButtons[] = {
-    {mbYes, QMessageBox::Yes, mrYes},       {mbNo, QMessageBox::No, mrNo},
-    {mbOK, QMessageBox::Ok, mrOk},          {mbCancel, QMessageBox::Cancel, mrCancel},
-    {mbAbort, QMessageBox::Abort, mrAbort}, {mbRetry, QMessageBox::Retry, mrRetry},
+    {mbYes, QMessageBox::Yes, mrYes},
+    {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOk},
+    {mbCancel, QMessageBox::Cancel, mrCancel},
+    {mbAbort, QMessageBox::Abort, mrAbort},
+    {mbRetry, QMessageBox::Retry, mrRetry},
     {mbIgnore, QMessageBox::Ignore, mrIgnore},
 };
 
@@ -85,8 +85,8 @@ void QtDialogService::ShowError(const QString& text)
 
 int QtDialogService::Choose(const QString& caption, const QString& text, const QStringList& buttons)
 {
-    QMessageBox box(QMessageBox::Question, caption.isEmpty() ? MessageTitle() : caption, text,
-                    QMessageBox::Cancel, DialogParent());
+    QMessageBox box(QMessageBox::Question, caption.isEmpty() ? MessageTitle() : caption, text, QMessageBox::Cancel,
+                    DialogParent());
     std::vector<QAbstractButton*> added;
     for (const QString& b : buttons) added.push_back(box.addButton(b, QMessageBox::AcceptRole));
     box.exec();

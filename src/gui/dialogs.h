@@ -16,12 +16,24 @@ enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCu
 
 // Buttons of a message, as a bit set.
 enum TMsgDlgBtn : unsigned {
-    mbYes = 1u << 0, mbNo = 1u << 1, mbOK = 1u << 2, mbCancel = 1u << 3,
-    mbAbort = 1u << 4, mbRetry = 1u << 5, mbIgnore = 1u << 6,
+    mbYes = 1u << 0,
+    mbNo = 1u << 1,
+    mbOK = 1u << 2,
+    mbCancel = 1u << 3,
+    mbAbort = 1u << 4,
+    mbRetry = 1u << 5,
+    mbIgnore = 1u << 6,
 };
 
 enum TModalResult : int {
-    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
 };
 
 enum class DialogKind { Message, Question, Error, OpenFile, SaveFile, PrinterSetup, Choice, Print };
@@ -43,8 +55,8 @@ enum class PrintDialogOutcome { Confirmed, Cancelled, Failed };
 
 struct FileDialogOptions {
     QString title;
-    QString filter;       // Qt filter text, e.g. "Data files (*.qui)"
-    QString defaultExt;   // without the dot
+    QString filter;      // Qt filter text, e.g. "Data files (*.qui)"
+    QString defaultExt;  // without the dot
     QString initialDir;
     QString fileName;
 };

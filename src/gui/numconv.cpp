@@ -149,8 +149,7 @@ bool ParseInt(const QString& s, int& value)
 
 [[noreturn]] void ThrowFormatError(const char* format)
 {
-    throw Exception(QStringLiteral("Format '%1' invalid or incompatible with argument")
-                        .arg(QString::fromUtf8(format)));
+    throw Exception(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(QString::fromUtf8(format)));
 }
 
 // One conversion through the C library in the "C" locale, for this thread
@@ -367,8 +366,7 @@ QString FormatList(const char* format, const FormatArg* args, std::size_t count)
         case 'x':
         case 'X':
         case 'o': {
-            if (a.kind != FormatArg::Kind::Signed && a.kind != FormatArg::Kind::Unsigned)
-                ThrowFormatError(format);
+            if (a.kind != FormatArg::Kind::Signed && a.kind != FormatArg::Kind::Unsigned) ThrowFormatError(format);
             const long long sv = a.kind == FormatArg::Kind::Signed ? a.i : static_cast<long long>(a.u);
             const unsigned long long uv =
                 a.kind == FormatArg::Kind::Unsigned ? a.u : static_cast<unsigned long long>(a.i);
@@ -382,8 +380,7 @@ QString FormatList(const char* format, const FormatArg* args, std::size_t count)
             break;
         }
         case 'c': {
-            if (a.kind != FormatArg::Kind::Signed && a.kind != FormatArg::Kind::Unsigned)
-                ThrowFormatError(format);
+            if (a.kind != FormatArg::Kind::Signed && a.kind != FormatArg::Kind::Unsigned) ThrowFormatError(format);
             const auto code = static_cast<char32_t>(a.kind == FormatArg::Kind::Signed ? a.i : a.u);
             out += Pad(QString::fromUcs4(&code, 1), static_cast<int>(width), leftAlign);
             break;
@@ -395,10 +392,14 @@ QString FormatList(const char* format, const FormatArg* args, std::size_t count)
         case 'g':
         case 'G': {
             double v;
-            if (a.kind == FormatArg::Kind::Floating) v = a.d;
-            else if (a.kind == FormatArg::Kind::Signed) v = static_cast<double>(a.i);
-            else if (a.kind == FormatArg::Kind::Unsigned) v = static_cast<double>(a.u);
-            else ThrowFormatError(format);
+            if (a.kind == FormatArg::Kind::Floating)
+                v = a.d;
+            else if (a.kind == FormatArg::Kind::Signed)
+                v = static_cast<double>(a.i);
+            else if (a.kind == FormatArg::Kind::Unsigned)
+                v = static_cast<double>(a.u);
+            else
+                ThrowFormatError(format);
             if (!std::isfinite(v)) {
                 const bool neg = std::signbit(v);
                 const QString text = std::isnan(v) ? (neg ? QStringLiteral("-NAN") : QStringLiteral("+NAN"))
@@ -421,8 +422,7 @@ QString FormatList(const char* format, const FormatArg* args, std::size_t count)
             out += Pad(text, static_cast<int>(width), leftAlign);
             break;
         }
-        default:
-            ThrowFormatError(format);
+        default: ThrowFormatError(format);
         }
     }
     return out;

@@ -76,12 +76,10 @@ FormatArg MakeFormatArg(const T& v)
     } else if constexpr (std::is_same_v<T, QString>) {
         a.kind = FormatArg::Kind::Text;
         a.s = v;
-    } else if constexpr (std::is_array_v<T> &&
-                         std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>) {
+    } else if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>) {
         a.kind = FormatArg::Kind::Text;
         a.s = QString::fromUtf8(v);
-    } else if constexpr (std::is_pointer_v<T> &&
-                         std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>) {
+    } else if constexpr (std::is_pointer_v<T> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>) {
         a.kind = FormatArg::Kind::Text;
         a.s = v ? QString::fromUtf8(v) : QString();
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {

@@ -26,8 +26,7 @@ std::unique_ptr<ShellService>& CurrentShell()
 
 bool IsRegistryFile(const QString& target)
 {
-    return !target.contains(QLatin1String("://")) &&
-           target.endsWith(QLatin1String(".reg"), Qt::CaseInsensitive);
+    return !target.contains(QLatin1String("://")) && target.endsWith(QLatin1String(".reg"), Qt::CaseInsensitive);
 }
 
 bool IsWebAddress(const QString& target)
@@ -50,7 +49,7 @@ std::unique_ptr<ShellService> SetShell(std::unique_ptr<ShellService> shell)
 const QStringList& DesktopCalculators()
 {
     static const QStringList names{
-        QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),    QStringLiteral("galculator"),
+        QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),     QStringLiteral("galculator"),
         QStringLiteral("qalculate-gtk"),    QStringLiteral("mate-calc"), QStringLiteral("xcalc"),
     };
     return names;
@@ -162,8 +161,7 @@ QString KeyBelowCurrentUser(const QString& inner, int lineNumber)
         root.compare(QLatin1String("HKCU"), Qt::CaseInsensitive) != 0)
         Refuse(lineNumber, QStringLiteral("only keys of HKEY_CURRENT_USER can be imported."));
     const QString path = slash < 0 ? QString() : inner.mid(slash + 1);
-    if (path.isEmpty() || path.endsWith(QLatin1Char('\\')))
-        Refuse(lineNumber, QStringLiteral("the key has no name."));
+    if (path.isEmpty() || path.endsWith(QLatin1Char('\\'))) Refuse(lineNumber, QStringLiteral("the key has no name."));
     return path;
 }
 
@@ -229,11 +227,11 @@ RegistryScript ParseRegistryScript(const QString& text)
 bool ImportRegistryFile(const QString& path)
 {
     const QString shown = QFileInfo(path).absoluteFilePath();
-    const QString question =
-        QStringLiteral("Importing \"%1\" adds its keys and values to the stored settings and replaces values "
-                       "of the same names. Only go on if you trust where this file came from.\n\n"
-                       "Are you sure you want to continue?")
-            .arg(shown);
+    const QString question = QStringLiteral(
+                                 "Importing \"%1\" adds its keys and values to the stored settings and replaces values "
+                                 "of the same names. Only go on if you trust where this file came from.\n\n"
+                                 "Are you sure you want to continue?")
+                                 .arg(shown);
     if (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return false;
 
     const auto fail = [&](const QString& why) {
@@ -262,11 +260,11 @@ bool ImportRegistryFile(const QString& path)
                 if (aside.isEmpty())
                     return fail(QStringLiteral("the damaged file \"%1\" could not be renamed to keep it.")
                                     .arg(QDir::toNativeSeparators(TRegistry::FileForKey(key))));
-                keptAside += QStringLiteral(" The unreadable file \"%1\" has been kept as \"%2\".")
-                                 .arg(QDir::toNativeSeparators(TRegistry::FileForKey(key)), QDir::toNativeSeparators(aside));
+                keptAside +=
+                    QStringLiteral(" The unreadable file \"%1\" has been kept as \"%2\".")
+                        .arg(QDir::toNativeSeparators(TRegistry::FileForKey(key)), QDir::toNativeSeparators(aside));
             }
-            if (!reg.OpenKey(key, true))
-                return fail(QStringLiteral("the key \"%1\" could not be created.").arg(key));
+            if (!reg.OpenKey(key, true)) return fail(QStringLiteral("the key \"%1\" could not be created.").arg(key));
             for (const RegistryScriptValue& v : script.values)
                 if (v.key == key) reg.WriteString(v.name, v.text);
             reg.CloseKey();
@@ -274,9 +272,9 @@ bool ImportRegistryFile(const QString& path)
     } catch (const Exception& e) {
         return fail(e.Message());
     }
-    MessageDlg(QStringLiteral("The keys and values contained in \"%1\" have been added to the stored settings.")
-                       .arg(shown) +
-                   keptAside,
-               TMsgDlgType::mtInformation, mbOK);
+    MessageDlg(
+        QStringLiteral("The keys and values contained in \"%1\" have been added to the stored settings.").arg(shown) +
+            keptAside,
+        TMsgDlgType::mtInformation, mbOK);
     return true;
 }

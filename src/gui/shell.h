@@ -47,9 +47,9 @@ public:
     void EndProgram(int status) override;
     void Beep() override { ++beeps; }
 
-    QStringList opened;          // targets, in order
-    QStringList started;         // programs started
-    std::vector<int> endings;    // exit statuses asked for
+    QStringList opened;        // targets, in order
+    QStringList started;       // programs started
+    std::vector<int> endings;  // exit statuses asked for
     int beeps = 0;
     QSet<QString> installed;
     bool importRegFiles = false;
@@ -71,14 +71,14 @@ extern const QString RegistryEditorHeader;
 QString RegistryValueLine(const QString& name, const QString& text);
 
 struct RegistryScriptValue {
-    QString key;   // below HKEY_CURRENT_USER, e.g. "SOFTWARE\\Maker\\Product"
+    QString key;  // below HKEY_CURRENT_USER, e.g. "SOFTWARE\\Maker\\Product"
     QString name;
     QString text;
 };
 
 struct RegistryScript {
-    QStringList keys;                          // key lines, in order
-    std::vector<RegistryScriptValue> values;   // value lines, in order
+    QStringList keys;                         // key lines, in order
+    std::vector<RegistryScriptValue> values;  // value lines, in order
 };
 
 // Reads registry-editor text. Throws Exception with the line number for

@@ -113,8 +113,7 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                 : nullptr;
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
     QStringList actionNames() const override
     {
@@ -123,8 +122,7 @@ public:
     }
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && isValid() && control_->isEnabled())
-            control_->selectByUser(index_);
+        if (name == pressAction() && isValid() && control_->isEnabled()) control_->selectByUser(index_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -182,8 +180,8 @@ private:
     {
         auto it = tabIds_.constFind(index);
         if (it == tabIds_.constEnd())
-            it = tabIds_.insert(index, QAccessible::registerAccessibleInterface(
-                                           new TTabControlTabAccessible(control(), index)));
+            it = tabIds_.insert(
+                index, QAccessible::registerAccessibleInterface(new TTabControlTabAccessible(control(), index)));
         return QAccessible::accessibleInterface(*it);
     }
 
@@ -316,8 +314,7 @@ void TTabControl::layoutTabs() const
     const int count = int(tabs_.size());
     cells_.assign(count, Cell{});
     std::vector<int> text(count);
-    for (int i = 0; i < count; ++i)
-        text[i] = std::max(kMinTextWidth, fm.size(Qt::TextShowMnemonic, tabs_[i]).width());
+    for (int i = 0; i < count; ++i) text[i] = std::max(kMinTextWidth, fm.size(Qt::TextShowMnemonic, tabs_[i]).width());
     const int avail = std::max(1, width() - 2 * kMargin);
 
     if (count == 0) {
@@ -430,8 +427,7 @@ int TTabControl::IndexOfTabAt(QPoint p) const
 QRect TTabControl::DisplayRect() const
 {
     const int top = rowsBottom();
-    return QRect(kFrame, top + kFrame, std::max(0, width() - 2 * kFrame),
-                 std::max(0, height() - top - 2 * kFrame));
+    return QRect(kFrame, top + kFrame, std::max(0, width() - 2 * kFrame), std::max(0, height() - top - 2 * kFrame));
 }
 
 QSize TTabControl::sizeHint() const { return QSize(400, 300); }
@@ -480,7 +476,7 @@ void TTabControl::paintEvent(QPaintEvent*)
                        : firstInRow            ? QStyleOptionTab::Beginning
                        : lastInRow             ? QStyleOptionTab::End
                                                : QStyleOptionTab::Middle;
-        opt.selectedPosition = !firstInRow && i - 1 == tabIndex_ ? QStyleOptionTab::PreviousIsSelected
+        opt.selectedPosition = !firstInRow && i - 1 == tabIndex_  ? QStyleOptionTab::PreviousIsSelected
                                : !lastInRow && i + 1 == tabIndex_ ? QStyleOptionTab::NextIsSelected
                                                                   : QStyleOptionTab::NotAdjacent;
         const bool hot = hotTrack_ && i == hotIndex_ && isEnabled();
@@ -500,8 +496,8 @@ void TTabControl::paintEvent(QPaintEvent*)
             tint.setAlpha(48);
             painter.fillRect(textRect.adjusted(1, 2, -1, -2), tint);
         }
-        st->drawItemText(&painter, textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
-                         tabs_[i], QPalette::WindowText);
+        st->drawItemText(&painter, textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), tabs_[i],
+                         QPalette::WindowText);
 
         if (selected && hasFocus()) {
             QStyleOptionFocusRect focus;
@@ -528,14 +524,9 @@ void TTabControl::changeEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FontChange:
-    case QEvent::StyleChange:
-        invalidateLayout();
-        break;
-    case QEvent::EnabledChange:
-        update();
-        break;
-    default:
-        break;
+    case QEvent::StyleChange: invalidateLayout(); break;
+    case QEvent::EnabledChange: update(); break;
+    default: break;
     }
     QWidget::changeEvent(event);
 }
@@ -574,7 +565,8 @@ void TTabControl::leaveEvent(QEvent* event)
 void TTabControl::keyPressEvent(QKeyEvent* event)
 {
     const int count = int(tabs_.size());
-    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = event->key();
     // Ctrl+Tab also arrives from a child that has focus and left it unhandled;
     // the arrows only count when the strip itself is focused.

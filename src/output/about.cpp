@@ -46,7 +46,8 @@ TForm2::TForm2(QWidget* owner) : TForm(owner)
     OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     for (TButton* b : {Button2, Button3, Button4, Button5}) b->OnClick = [this](TObject* s) { LinkClick(s); };
-    for (TImage* i : {Image2, Image3, Image55, Image7, Image77, Image4}) i->OnClick = [this](TObject* s) { LinkClick(s); };
+    for (TImage* i : {Image2, Image3, Image55, Image7, Image77, Image4})
+        i->OnClick = [this](TObject* s) { LinkClick(s); };
 }
 
 QString TForm2::LinkAddress(const QString& controlName)

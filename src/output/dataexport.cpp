@@ -21,7 +21,9 @@ QWidget* ControlOf(const datafile::LineSpec& spec)
     QWidget* window = spec.window == datafile::Window::Main ? static_cast<QWidget*>(Form1) : Form6;
     if (QLatin1String(spec.control) == QLatin1String("TabControl1")) return Form1->TabControl1;
     auto* w = window->findChild<QWidget*>(QString::fromLatin1(spec.control));
-    if (!w) throw Exception(QStringLiteral("The control %1 of the data file is missing.").arg(QString::fromLatin1(spec.control)));
+    if (!w)
+        throw Exception(
+            QStringLiteral("The control %1 of the data file is missing.").arg(QString::fromLatin1(spec.control)));
     return w;
 }
 
@@ -33,7 +35,8 @@ QString ExportText(const datafile::LineSpec& spec)
     switch (spec.kind) {
     case datafile::Kind::Text:
     case datafile::Kind::Number: return static_cast<TEdit*>(w)->Text();
-    case datafile::Kind::Flag: return static_cast<TCheckBox*>(w)->Checked() ? QStringLiteral("True") : QStringLiteral("False");
+    case datafile::Kind::Flag:
+        return static_cast<TCheckBox*>(w)->Checked() ? QStringLiteral("True") : QStringLiteral("False");
     case datafile::Kind::Radio: return QString::number(static_cast<TRadioGroup*>(w)->ItemIndex());
     case datafile::Kind::List: return QString::number(static_cast<TComboBox*>(w)->ItemIndex());
     case datafile::Kind::Slider: return QString::number(static_cast<TTrackBar*>(w)->Position());
@@ -85,7 +88,8 @@ void TForm1::Export1Click(TObject*)
         QStringList& buffer;
         ~Emptied() { buffer.clear(); }
     } emptied{ExportBuffer};
-    for (const datafile::LineSpec& spec : datafile::Layout(tab, Form6->CheckBox1->Checked())) ExportBuffer << ExportText(spec);
+    for (const datafile::LineSpec& spec : datafile::Layout(tab, Form6->CheckBox1->Checked()))
+        ExportBuffer << ExportText(spec);
 
     FileDialogOptions options;
     options.title = QStringLiteral("Export PCB Trellan Data");
@@ -102,8 +106,10 @@ void TForm1::Export1Click(TObject*)
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     for (qsizetype done = 0; written && done < bytes.size();) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) written = false;
-        else done += n;
+        if (n <= 0)
+            written = false;
+        else
+            done += n;
     }
     const QString reason = file.errorString();
     if (!written) file.cancelWriting();
@@ -124,7 +130,8 @@ void TForm1::Import1Click(TObject* Sender)
     QFile file(path);
     if (!QFileInfo(path).isFile()) throw Exception(QStringLiteral("File does not exist."));
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Exception(
+            QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     const QByteArray bytes = file.readAll();
     ImportBuffer = datafile::DecodeLines(bytes);
     // Every line is checked before the first is applied: a refused file changes nothing.

@@ -20,8 +20,15 @@ std::vector<LineSpec> Block(int tab)
                    ambient = M(Kind::Text, "Edit2");
     switch (tab) {
     case ConductorImpedanceTab:
-        return {plane, subtype, substrate, M(Kind::Radio, "RadioGroup24"), M(Kind::Text, "Edit67"),
-                M(Kind::Text, "Edit68"), M(Kind::Text, "Edit74"), rise, ambient};
+        return {plane,
+                subtype,
+                substrate,
+                M(Kind::Radio, "RadioGroup24"),
+                M(Kind::Text, "Edit67"),
+                M(Kind::Text, "Edit68"),
+                M(Kind::Text, "Edit74"),
+                rise,
+                ambient};
     case ConductorPropertiesTab:
         return {plane,
                 subtype,

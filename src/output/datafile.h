@@ -16,7 +16,8 @@ namespace datafile {
 inline constexpr double MagicNumber = 5157495256.0;
 inline const char* const MagicText = "5157495256";
 // The calculators that keep a file, by tab index.
-inline constexpr int ConductorImpedanceTab = 1, ConductorPropertiesTab = 2, DifferentialPairsTab = 4, ViaPropertiesTab = 16;
+inline constexpr int ConductorImpedanceTab = 1, ConductorPropertiesTab = 2, DifferentialPairsTab = 4,
+                     ViaPropertiesTab = 16;
 inline constexpr int CalculatorTabs = 19;
 // Item counts of the two lists a file names.
 inline constexpr int SubstrateItems = 46, ProtocolItems = 18;
@@ -49,7 +50,7 @@ bool HasBlock(int tab);
 
 struct Value {
     LineSpec spec;
-    QString text;   // Text and Number lines
+    QString text;  // Text and Number lines
     bool flag = false;
     int index = 0;  // Radio, List, Slider, Tab lines
 };

@@ -26,10 +26,7 @@ void DrawTextAt(QPainter& painter, int x, int y, const QString& text)
     painter.drawText(x, y + QFontMetrics(painter.font(), painter.device()).ascent(), text);
 }
 
-int TextHeight(const QFont& font, QPaintDevice* device, const QString&)
-{
-    return QFontMetrics(font, device).height();
-}
+int TextHeight(const QFont& font, QPaintDevice* device, const QString&) { return QFontMetrics(font, device).height(); }
 
 // The printable area of the printer in device pixels.
 QRect PrintableArea(QPrinter& printer) { return printer.pageLayout().paintRectPixels(printer.resolution()); }
@@ -57,7 +54,8 @@ int RoundHalfUp(double x) { return static_cast<int>(std::floor(x + 0.5)); }
 TRect FitRectKeepAspect(int imageWidth, int imageHeight, int areaWidth, int areaHeight)
 {
     if (imageWidth <= 0 || imageHeight <= 0 || areaWidth <= 0 || areaHeight <= 0) return {};
-    const double s = std::min(static_cast<double>(areaWidth) / imageWidth, static_cast<double>(areaHeight) / imageHeight);
+    const double s =
+        std::min(static_cast<double>(areaWidth) / imageWidth, static_cast<double>(areaHeight) / imageHeight);
     const int w = RoundHalfUp(imageWidth * s);
     const int h = RoundHalfUp(imageHeight * s);
     TRect r;
@@ -248,7 +246,8 @@ int AskPrintMode(QWidget*, const QString& section)
     try {
         const int code = Application->Dialogs().TaskDialog(
             kCaption, QStringLiteral("Print: ") + section,
-            QStringLiteral("Choose how to print ") + quoted + QStringLiteral(". Only this section is printed, not the others."),
+            QStringLiteral("Choose how to print ") + quoted +
+                QStringLiteral(". Only this section is printed, not the others."),
             {{QStringLiteral("Screenshot"),
               QStringLiteral("Print the current on-screen view of this tab as an image (what you see)."),
               kScreenshotButton},
@@ -272,13 +271,9 @@ bool ChoosePrinter(QWidget*, QPrinter& printer)
         printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setCopyCount(1);
     switch (Application->Dialogs().PrintDialog(printer)) {
-    case PrintDialogOutcome::Cancelled:
-        return false;
-    case PrintDialogOutcome::Failed:
-        ShowMessage(PrintDialogFailedText(kPrinterNotFound));
-        return false;
-    case PrintDialogOutcome::Confirmed:
-        break;
+    case PrintDialogOutcome::Cancelled: return false;
+    case PrintDialogOutcome::Failed: ShowMessage(PrintDialogFailedText(kPrinterNotFound)); return false;
+    case PrintDialogOutcome::Confirmed: break;
     }
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (!printer.isValid() || (toFile && printer.outputFileName().isEmpty())) {
@@ -327,6 +322,9 @@ void TForm1::SetUpPrinting()
     print->setEnabled(true);
 }
 
-void TForm1::Button2Click(TObject*) { FormPrintHelper::PrintCurrentSection(this, TabControl1, Panel1, ProgramPrinter()); }
+void TForm1::Button2Click(TObject*)
+{
+    FormPrintHelper::PrintCurrentSection(this, TabControl1, Panel1, ProgramPrinter());
+}
 
 void TForm1::Print1Click(TObject* Sender) { Button2Click(Sender); }

@@ -36,7 +36,8 @@ bool IsPanel(const QWidget* w)
 
 bool HasDigit(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 }  // namespace
@@ -114,7 +115,8 @@ void CollectControls(const QWidget* container, int offsetX, int offsetY, const Q
             if (!text.isEmpty() && IsControlOnScreen(label))
                 out.push_back({y, x, label->width(), label->height(), text, group, false});
         } else if (auto* edit = dynamic_cast<const QLineEdit*>(child)) {
-            if (IsControlOnScreen(edit)) out.push_back({y, x, edit->width(), edit->height(), edit->text(), group, true});
+            if (IsControlOnScreen(edit))
+                out.push_back({y, x, edit->width(), edit->height(), edit->text(), group, true});
         }
     }
 }
@@ -183,7 +185,8 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
         for (size_t vi = 0; vi < values.size(); ++vi)
             if (captionOf[vi] == static_cast<int>(ci)) mine.push_back(values[vi]);
         if (mine.empty()) continue;
-        std::stable_sort(mine.begin(), mine.end(), [](const CtrlEntry* a, const CtrlEntry* b) { return a->Left < b->Left; });
+        std::stable_sort(mine.begin(), mine.end(),
+                         [](const CtrlEntry* a, const CtrlEntry* b) { return a->Left < b->Left; });
         QStringList texts;
         for (const CtrlEntry* v : mine) texts << TrimControl(v->Text);
         const CtrlEntry& c = *captions[ci];

@@ -50,8 +50,8 @@ void TForm8::Button1Click(TObject*)
     for (const QString& line : RegistryFileLines()) bytes += line.toLatin1() + "\r\n";
 
     QFile file(filePath_);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(bytes) == bytes.size() && file.flush();
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
     if (!written) {
         // Ending as if the keys had been installed would hide the failure.
         MessageDlg(QStringLiteral("The registry key file \"%1\" could not be written (%2). "

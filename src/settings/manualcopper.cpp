@@ -17,10 +17,11 @@ ManualGroups GroupsFor(int tab, int subtype)
 {
     switch (tab) {
     case TForm1::ConductorImpedance: return {true, subtype == 0};  // Conductor Impedance: plating on "Microstrip" only
-    case TForm1::ConductorProperties: return {true, subtype == 1};  // Conductor Properties: plating on "External Layer" only
+    case TForm1::ConductorProperties:
+        return {true, subtype == 1};  // Conductor Properties: plating on "External Layer" only
     case TForm1::DifferentialPairs: return {true, subtype == 0};  // Differential Pairs: plating on "Edge Cpld Ext" only
-    case TForm1::ErEffective:                               // Er Effective
-    case TForm1::FusingCurrent: return {true, true};          // Fusing Current
+    case TForm1::ErEffective:                                     // Er Effective
+    case TForm1::FusingCurrent: return {true, true};              // Fusing Current
     default: return {false, false};
     }
 }

@@ -37,7 +37,8 @@ TForm6::TForm6(QWidget* owner) : TForm(owner)
     Panel1->SetColor(QColor(0x1b, 0x2f, 0x55));
     BitBtn1->setIcon(QIcon(QStringLiteral(":/images/help-button.svg")));
     // A check box answers clicks on its mark and caption only; it is no wider than they are.
-    for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) box->SetWidth(std::min(box->Width(), box->sizeHint().width()));
+    for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3})
+        box->SetWidth(std::min(box->Width(), box->sizeHint().width()));
 
     Loaded();
     BindEvents();
@@ -172,8 +173,7 @@ void TForm6::ApplyChosenTheme(bool createKey)
     // At creation a missing key stays missing, so a start without any settings
     // still finds no key when it checks the store's state; the choice it would
     // hold is the default one.
-    if (createKey || TRegistry().KeyExists(SettingsKey))
-        StoreSetting(QStringLiteral("Trellan_Theme"), IntToStr(index));
+    if (createKey || TRegistry().KeyExists(SettingsKey)) StoreSetting(QStringLiteral("Trellan_Theme"), IntToStr(index));
     Close();
 }
 

@@ -16,16 +16,16 @@ public:
     void FormShow(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
 
-    void RadioGroup1Click(TObject* Sender);   // IPC version
-    void RadioGroup2Click(TObject* Sender);   // etch factor
-    void CheckBox1Click(TObject* Sender);     // manual copper weight (manualcopper.cpp)
-    void CheckBox2Click(TObject* Sender);     // via height
-    void CheckBox3Click(TObject* Sender);     // micrometres
-    void Edit1Change(TObject* Sender);        // through-hole aspect-ratio limit
-    void Edit2Change(TObject* Sender);        // microvia aspect-ratio limit
-    void cbxVclStylesChange(TObject* Sender); // colour theme
-    void Button1Click(TObject* Sender);       // "Close"
-    void BitBtn1Click(TObject* Sender);       // help
+    void RadioGroup1Click(TObject* Sender);    // IPC version
+    void RadioGroup2Click(TObject* Sender);    // etch factor
+    void CheckBox1Click(TObject* Sender);      // manual copper weight (manualcopper.cpp)
+    void CheckBox2Click(TObject* Sender);      // via height
+    void CheckBox3Click(TObject* Sender);      // micrometres
+    void Edit1Change(TObject* Sender);         // through-hole aspect-ratio limit
+    void Edit2Change(TObject* Sender);         // microvia aspect-ratio limit
+    void cbxVclStylesChange(TObject* Sender);  // colour theme
+    void Button1Click(TObject* Sender);        // "Close"
+    void BitBtn1Click(TObject* Sender);        // help
 
     // Enter is swallowed; other keys pass.
     void Edit1KeyPress(TObject* Sender, QChar& Key);

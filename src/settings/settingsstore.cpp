@@ -52,7 +52,7 @@ namespace {
 // whether a write failed (and was reported), the values kept in memory since, and
 // what the start-up is to tell the user about the file.
 struct StoreRun {
-    QString file;              // the store's file this state belongs to
+    QString file;  // the store's file this state belongs to
     bool opened = false;
     bool fileIgnored = false;  // a damaged file that could not be set aside: read as empty
     bool writesFailed = false;
@@ -91,12 +91,14 @@ StoreRun& OpenStore()
     const QString path = QDir::toNativeSeparators(run.file);
     const QString aside = TRegistry::SetAsideKeyFile(SettingsKey);
     if (!aside.isEmpty()) {
-        run.notice = QStringLiteral("The settings file \"%1\" could not be read. It has been kept as \"%2\", and the "
-                                    "program starts with the default settings.")
+        run.notice = QStringLiteral(
+                         "The settings file \"%1\" could not be read. It has been kept as \"%2\", and the "
+                         "program starts with the default settings.")
                          .arg(path, QDir::toNativeSeparators(aside));
     } else {
-        run.notice = QStringLiteral("The settings file \"%1\" could not be read, nor renamed to keep it. The program "
-                                    "starts with the default settings and cannot save settings in this run.")
+        run.notice = QStringLiteral(
+                         "The settings file \"%1\" could not be read, nor renamed to keep it. The program "
+                         "starts with the default settings and cannot save settings in this run.")
                          .arg(path);
         run.fileIgnored = true;
         run.writesFailed = true;  // this message is the report
@@ -106,8 +108,7 @@ StoreRun& OpenStore()
 
 TRegistry& OpenForWriting(TRegistry& reg, const QString& firstName)
 {
-    if (!reg.OpenKey(SettingsKey, true))
-        throw Exception(QStringLiteral("Failed to set data for '%1'").arg(firstName));
+    if (!reg.OpenKey(SettingsKey, true)) throw Exception(QStringLiteral("Failed to set data for '%1'").arg(firstName));
     return reg;
 }
 

@@ -20,8 +20,8 @@ const std::array<StoredValue, 18>& StoredValues();
 QString DefaultFor(const QString& name);
 
 // Staging texts of the main window's module; empty at start, live for the run.
-extern QString UnitsSetting, ProgramSetting, BaseWeightSetting, PlateWeightSetting, TempRiseSetting,
-    AmbientTempSetting, SubstrateSetting;
+extern QString UnitsSetting, ProgramSetting, BaseWeightSetting, PlateWeightSetting, TempRiseSetting, AmbientTempSetting,
+    SubstrateSetting;
 
 // Opens the key for writing (creating it), writes the text, closes. The first
 // opening of a run checks the file (see TakeSettingsNotice). A store that cannot

@@ -19,9 +19,9 @@ namespace {
 
 // Values the loader reads, in its order (Base_Weight and Plate_Weight belong to the copper lists).
 const char* const kLoaded[] = {
-    "Units", "Program", "Manual_Copper_Weight", "IPC_Version", "Conductor_Reduction", "Derating",
-    "Via_Height_Enable", "TH_Via_AR_Setting", "UVia_AR_Setting", "Trellan_Theme", "File_Index", "Microns",
-    "Temperature_R", "Temperature_A", "Substrate",
+    "Units",      "Program",           "Manual_Copper_Weight", "IPC_Version",     "Conductor_Reduction",
+    "Derating",   "Via_Height_Enable", "TH_Via_AR_Setting",    "UVia_AR_Setting", "Trellan_Theme",
+    "File_Index", "Microns",           "Temperature_R",        "Temperature_A",   "Substrate",
 };
 
 // A whole number from a stored text; a damaged text takes the value's default.
@@ -166,7 +166,8 @@ void TForm1::Button3Click(TObject* Sender)
         }
         // A stored index that names no item takes the default item and is stored back as such.
         bool baseDamaged = false, plateDamaged = false;
-        const int base = StoredIndex(stored.value(QStringLiteral("Base_Weight")), RadioGroup4->ItemCount(), 1, &baseDamaged);
+        const int base =
+            StoredIndex(stored.value(QStringLiteral("Base_Weight")), RadioGroup4->ItemCount(), 1, &baseDamaged);
         const int plate =
             StoredIndex(stored.value(QStringLiteral("Plate_Weight")), RadioGroup1->ItemCount(), 2, &plateDamaged);
         RadioGroup4->SetItemIndex(base);
@@ -175,8 +176,9 @@ void TForm1::Button3Click(TObject* Sender)
         if (plateDamaged) StoreSetting(QStringLiteral("Plate_Weight"), PlateWeightSetting = IntToStr(plate));
     }
     if (TabControl1->TabIndex() == TForm1::ConductorProperties) {
-        RadioGroup5->SetItems(RadioGroup6->ItemIndex() == 0 ? QStringList{QStringLiteral("1oz"), QStringLiteral("2oz")}
-                                                           : QStringList{QStringLiteral("35um"), QStringLiteral("70um")});
+        RadioGroup5->SetItems(RadioGroup6->ItemIndex() == 0
+                                  ? QStringList{QStringLiteral("1oz"), QStringLiteral("2oz")}
+                                  : QStringList{QStringLiteral("35um"), QStringLiteral("70um")});
         RadioGroup5->SetItemIndex(0);
     }
     Edit1->SetText(TemperatureText(Form4->Label4->Caption(), QStringLiteral("20")));

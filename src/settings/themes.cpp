@@ -29,14 +29,14 @@ struct ThemeColors {
 // Input boxes stay light in every theme, so the navy results and red warnings
 // that the calculators paint into them stay readable.
 constexpr ThemeColors kThemes[] = {
-    {"Charcoal Dark Slate", "#2f343a", "#e6e8ea", "#eceff1", "#dde2e6", "#101418", "#3b4149", "#e6e8ea",
-     "#5d87b3", "#ffffff", "#838a92", "#8ab4f8"},
-    {"Charcoal HiRes", "#e4e4e4", "#000000", "#ffffff", "#f2f2f2", "#000000", "#d2d2d2", "#000000",
-     "#3c3c3c", "#ffffff", "#8a8a8a", "#1f4e8c"},
-    {"Slate", "#dde3ea", "#1c2733", "#f7f9fb", "#e8edf2", "#1c2733", "#c5cfda", "#1c2733", "#4b6a8a",
-     "#ffffff", "#8793a0", "#2f5f8f"},
-    {"Windows10", "#f0f0f0", "#000000", "#ffffff", "#f5f5f5", "#000000", "#e1e1e1", "#000000", "#0078d7",
-     "#ffffff", "#a0a0a0", "#0066cc"},
+    {"Charcoal Dark Slate", "#2f343a", "#e6e8ea", "#eceff1", "#dde2e6", "#101418", "#3b4149", "#e6e8ea", "#5d87b3",
+     "#ffffff", "#838a92", "#8ab4f8"},
+    {"Charcoal HiRes", "#e4e4e4", "#000000", "#ffffff", "#f2f2f2", "#000000", "#d2d2d2", "#000000", "#3c3c3c",
+     "#ffffff", "#8a8a8a", "#1f4e8c"},
+    {"Slate", "#dde3ea", "#1c2733", "#f7f9fb", "#e8edf2", "#1c2733", "#c5cfda", "#1c2733", "#4b6a8a", "#ffffff",
+     "#8793a0", "#2f5f8f"},
+    {"Windows10", "#f0f0f0", "#000000", "#ffffff", "#f5f5f5", "#000000", "#e1e1e1", "#000000", "#0078d7", "#ffffff",
+     "#a0a0a0", "#0066cc"},
 };
 
 const ThemeColors* Find(const QString& name)

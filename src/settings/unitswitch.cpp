@@ -38,10 +38,8 @@ bool Applies(const std::function<bool(UnitChange)>& condition, UnitChange change
 double Converted(const UnitRow& row, double x, UnitChange change, bool microns)
 {
     switch (change) {
-    case UnitChange::ToMicrons:
-        return row.rule == LengthRule::A ? x * 1000000.0 : x * 1000.0;
-    case UnitChange::ToMillimetres:
-        return row.rule == LengthRule::A ? x * 0.000001 : x / 1000.0;
+    case UnitChange::ToMicrons: return row.rule == LengthRule::A ? x * 1000000.0 : x * 1000.0;
+    case UnitChange::ToMillimetres: return row.rule == LengthRule::A ? x * 0.000001 : x / 1000.0;
     case UnitChange::ToImperial:
         switch (row.rule) {
         case LengthRule::L: return microns ? x / 1000 / 25.4 * 1000 : x / 25.4 * 1000;
@@ -82,7 +80,8 @@ std::vector<const UnitRow*> Ordered(const std::vector<UnitRow>& rows, UnitChange
     for (const UnitRow& r : rows) out.push_back(&r);
     auto key = [change](const UnitRow* r) {
         if (change == UnitChange::ToMetric && r->crosstalk) return static_cast<int>(UnitOrder::CrosstalkMetric);
-        if (change == UnitChange::ToMetric && r->rule == LengthRule::R) return static_cast<int>(UnitOrder::ResistancePerSquareMetric);
+        if (change == UnitChange::ToMetric && r->rule == LengthRule::R)
+            return static_cast<int>(UnitOrder::ResistancePerSquareMetric);
         if (change == UnitChange::ToMicrons || change == UnitChange::ToMillimetres)
             return r->crosstalk ? -1 : r->order;  // the crosstalk window first
         return r->order;

@@ -19,21 +19,52 @@ enum class UnitChange { ToImperial, ToMetric, ToMicrons, ToMillimetres };
 // Places in the switch's conversion sequence, in the order the boxes are converted.
 namespace UnitOrder {
 enum : int {
-    ViaHole = 10, ViaPad = 20, ViaPlaneOpening = 30, ViaLength = 40, ViaSpacing = 50, ViaPlating = 60,
-    ConductorWidth = 70, ResistancePerSquareMetric = 75, ManualBase = 80, ManualPlating = 90,
-    ConductorLength = 100, PairWidth = 110, PairSpacing = 120, PairHeight = 130, PairHeight2 = 140,
-    PairCoupledLength = 150, PadDrill = 160, PadRing = 170, PadIsolation = 180, PadDrill2 = 190, PadRing2 = 200,
-    ImpedanceWidth = 210, ImpedanceHeight = 220, ImpedanceHeight2 = 230, DistanceToConvert = 240,
-    BoardThickness = 250, PlaneDistance = 260, FusingWidth = 270, PlaneArea = 280, PlaneSeparation = 290,
-    InductorWidth = 300, InductorSpacing = 310, InductorDiameter = 320, ErWidth = 330, ErHeight = 340,
+    ViaHole = 10,
+    ViaPad = 20,
+    ViaPlaneOpening = 30,
+    ViaLength = 40,
+    ViaSpacing = 50,
+    ViaPlating = 60,
+    ConductorWidth = 70,
+    ResistancePerSquareMetric = 75,
+    ManualBase = 80,
+    ManualPlating = 90,
+    ConductorLength = 100,
+    PairWidth = 110,
+    PairSpacing = 120,
+    PairHeight = 130,
+    PairHeight2 = 140,
+    PairCoupledLength = 150,
+    PadDrill = 160,
+    PadRing = 170,
+    PadIsolation = 180,
+    PadDrill2 = 190,
+    PadRing2 = 200,
+    ImpedanceWidth = 210,
+    ImpedanceHeight = 220,
+    ImpedanceHeight2 = 230,
+    DistanceToConvert = 240,
+    BoardThickness = 250,
+    PlaneDistance = 260,
+    FusingWidth = 270,
+    PlaneArea = 280,
+    PlaneSeparation = 290,
+    InductorWidth = 300,
+    InductorSpacing = 310,
+    InductorDiameter = 320,
+    ErWidth = 330,
+    ErHeight = 340,
     CrosstalkMetric = 345,  // the crosstalk window's boxes come here on the way to metric units
-    ResistorLength = 350, ResistorWidth = 360, Crosstalk = 370, ResistancePerSquare = 420,
+    ResistorLength = 350,
+    ResistorWidth = 360,
+    Crosstalk = 370,
+    ResistancePerSquare = 420,
 };
 }
 
 struct UnitRow {
     int order = 0;
-    TEdit* input = nullptr;    // the number converted; null for a unit box alone
+    TEdit* input = nullptr;  // the number converted; null for a unit box alone
     TEdit* unitBox = nullptr;
     LengthRule rule = LengthRule::L;
     const char* imperialUnit = "mils";

@@ -95,7 +95,7 @@ TEST_F(CommandsTest, SomeWindowsDisableTheMainWindowUntilTheyClose)
         TForm* window;
         bool disables;
     } cases[] = {
-        {"About1", Form2, true},        {"References1", Form5, true},  {"", Form11, true},
+        {"About1", Form2, true},         {"References1", Form5, true},  {"", Form11, true},
         {"CopperWeight1", Form6, false}, {"Crosstalk1", Form12, false}, {"ReinstallRegistryKeys1", Form8, false},
         {"Resources2", Form9, false},
     };
@@ -176,8 +176,8 @@ TEST_F(CommandsTest, PageLinksOpenTheMakersPagesWithoutSolving)
         menuPages << shell->opened[0];
     }
     QStringList imagePages;
-    for (TImage* image : {Form1->Image6, Form1->Image43, Form1->Image77, Form1->Image44, Form1->Image55,
-                          Form1->Image57}) {
+    for (TImage* image :
+         {Form1->Image6, Form1->Image43, Form1->Image77, Form1->Image44, Form1->Image55, Form1->Image57}) {
         shell->opened.clear();
         User::Click(image);
         ASSERT_EQ(shell->opened.size(), 1) << image->objectName().toStdString();
@@ -202,7 +202,8 @@ TEST_F(CommandsTest, DisclaimerAndPrinterSetup)
     User::ChooseMenu(QStringLiteral("Disclaimer1"));
     User::ChooseMenu(QStringLiteral("PrinterSetup1"));
     ASSERT_EQ(dialogs->records.size(), 2u);
-    EXPECT_EQ(dialogs->records[0].text, QStringLiteral("The calculations performed in this program are for reference only."));
+    EXPECT_EQ(dialogs->records[0].text,
+              QStringLiteral("The calculations performed in this program are for reference only."));
     EXPECT_EQ(dialogs->records[1].kind, DialogKind::PrinterSetup);
 }
 

@@ -54,12 +54,10 @@ TEST_F(CopperStackTest, ListItemsFollowUnitsAndDecimalMode)
     StartProgram(".");
     EXPECT_EQ(TForm1::BaseCopperItems(false),
               QStringList({"0.25oz", "0.5oz", "1oz", "1.5oz", "2oz", "2.5oz", "3oz", "4oz", "5oz"}));
-    EXPECT_EQ(TForm1::PlatingItems(false),
-              QStringList({"Bare PCB", "0.5oz", "1oz", "1.5oz", "2oz", "2.5oz", "3oz"}));
+    EXPECT_EQ(TForm1::PlatingItems(false), QStringList({"Bare PCB", "0.5oz", "1oz", "1.5oz", "2oz", "2.5oz", "3oz"}));
     EXPECT_EQ(TForm1::BaseCopperItems(true),
               QStringList({"9um", "18um", "35um", "53um", "70um", "88um", "106um", "142um", "178um"}));
-    EXPECT_EQ(TForm1::PlatingItems(true),
-              QStringList({"Bare PCB", "18um", "35um", "53um", "70um", "88um", "106um"}));
+    EXPECT_EQ(TForm1::PlatingItems(true), QStringList({"Bare PCB", "18um", "35um", "53um", "70um", "88um", "106um"}));
     EXPECT_EQ(TForm1::BaseCopperItems(false), Form1->RadioGroup4->Items()) << "the design items";
     EXPECT_EQ(TForm1::PlatingItems(false), Form1->RadioGroup1->Items()) << "the design items";
     Restart();
@@ -67,8 +65,7 @@ TEST_F(CopperStackTest, ListItemsFollowUnitsAndDecimalMode)
     StartProgram(",");
     EXPECT_EQ(TForm1::BaseCopperItems(false),
               QStringList({"0,25oz", "0,5oz", "1oz", "1,5oz", "2oz", "2,5oz", "3oz", "4oz", "5oz"}));
-    EXPECT_EQ(TForm1::PlatingItems(false),
-              QStringList({"Bare PCB", "0,5oz", "1oz", "1,5oz", "2oz", "2,5oz", "3oz"}));
+    EXPECT_EQ(TForm1::PlatingItems(false), QStringList({"Bare PCB", "0,5oz", "1oz", "1,5oz", "2oz", "2,5oz", "3oz"}));
     EXPECT_EQ(TForm1::BaseCopperItems(true),
               QStringList({"9um", "18um", "35um", "53um", "70um", "88um", "106um", "142um", "178um"}));
 }
@@ -90,8 +87,8 @@ TEST_F(CopperStackTest, EveryBaseWeightGivesItsThicknessAndText)
         for (const bool metric : {false, true}) {
             Start(sep, metric);
             for (int i = 0; i < 9; ++i) {
-                SCOPED_TRACE(testing::Message() << "separator " << sep.toStdString() << " metric " << metric
-                                                << " base item " << i);
+                SCOPED_TRACE(testing::Message()
+                             << "separator " << sep.toStdString() << " metric " << metric << " base item " << i);
                 const Row& r = rows[i];
                 const double want = metric ? r.mm : r.mils;
                 const QString text = metric ? r.metric : sep == "," ? r.comma : r.point;
@@ -123,9 +120,9 @@ TEST_F(CopperStackTest, EveryPlatingCountsOnlyWhenPlated)
         const char *point, *comma, *metric;
     };
     const Row rows[] = {
-        {0, 0, "0.70 mils", "0,70 mils", " 18 um"},         {0.7, 0.018, "1.40 mils", "1,40 mils", " 36 um"},
-        {1.4, 0.035, "2.10 mils", "2,10 mils", " 53 um"},   {2.1, 0.053, "2.80 mils", "2,80 mils", " 71 um"},
-        {2.8, 0.070, "3.50 mils", "3,50 mils", " 88 um"},   {3.5, 0.088, "4.20 mils", "4,20 mils", "106 um"},
+        {0, 0, "0.70 mils", "0,70 mils", " 18 um"},       {0.7, 0.018, "1.40 mils", "1,40 mils", " 36 um"},
+        {1.4, 0.035, "2.10 mils", "2,10 mils", " 53 um"}, {2.1, 0.053, "2.80 mils", "2,80 mils", " 71 um"},
+        {2.8, 0.070, "3.50 mils", "3,50 mils", " 88 um"}, {3.5, 0.088, "4.20 mils", "4,20 mils", "106 um"},
         {4.2, 0.106, "4.90 mils", "4,90 mils", "124 um"},
     };
     for (const QString sep : {".", ","}) {
@@ -133,8 +130,8 @@ TEST_F(CopperStackTest, EveryPlatingCountsOnlyWhenPlated)
             Start(sep, metric);
             SelectQuietly(Form1->RadioGroup4, 1);
             for (int i = 0; i < 7; ++i) {
-                SCOPED_TRACE(testing::Message() << "separator " << sep.toStdString() << " metric " << metric
-                                                << " plating item " << i);
+                SCOPED_TRACE(testing::Message()
+                             << "separator " << sep.toStdString() << " metric " << metric << " plating item " << i);
                 const Row& r = rows[i];
                 const double base = metric ? 0.018 : 0.7;
                 SelectQuietly(Form1->RadioGroup1, i);
@@ -161,8 +158,8 @@ TEST_F(CopperStackTest, FusingCurrentShowsMetricCopperOneCharacterWider)
         QString text;
     };
     const Case cases[] = {
-        {kFusingCurrent, 2, 2, true, "  70 um"},  {kConductorProperties, 2, 2, true, " 70 um"},
-        {kFusingCurrent, 1, 2, true, "  53 um"},  {kConductorProperties, 1, 2, true, " 53 um"},
+        {kFusingCurrent, 2, 2, true, "  70 um"},    {kConductorProperties, 2, 2, true, " 70 um"},
+        {kFusingCurrent, 1, 2, true, "  53 um"},    {kConductorProperties, 1, 2, true, " 53 um"},
         {kFusingCurrent, 2, 2, false, "2.80 mils"},
     };
     Start(".", false);
@@ -336,8 +333,8 @@ TEST_F(CopperStackTest, EnterInTheManualBoxesSolves)
 {
     Start(".", false);
     TickQuietly(Form6->CheckBox1, true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Form1->GroupBox31, Form1->GroupBox32, Form1->Edit136,
-                                                      Form1->Edit138}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Form1->GroupBox31, Form1->GroupBox32, Form1->Edit136, Form1->Edit138}) {
         w->setVisible(true);
         w->setEnabled(true);
     }

@@ -63,8 +63,8 @@ TEST_F(FrameTest, MenuBarHoldsTheMenusInOrderWithResourcesHiddenAndTheDividerDis
         TMenuItem* item = Form1->MainMenu1->Items(i);
         if (item->Visible()) shown << item->Caption();
     }
-    EXPECT_EQ(shown, QStringList({"&File", "&Program Function", "&Tools", "&Help", "|",
-                                  "&Contact Quillon PCB Design, Inc."}));
+    EXPECT_EQ(shown,
+              QStringList({"&File", "&Program Function", "&Tools", "&Help", "|", "&Contact Quillon PCB Design, Inc."}));
     EXPECT_FALSE(Form1->MainMenu1->Find("Divider1")->Enabled());
     EXPECT_FALSE(Form1->MainMenu1->Find("EDAResources1")->Visible());
 
@@ -103,11 +103,25 @@ TEST_F(FrameTest, CalculatorGroupBoxesHaveTheirCaptionsAndShareOnePlace)
 {
     StartProgram();
     const QStringList captions = {
-        " Bandwidth && Max Conductor Length ", " Conductor Impedance ", " Conductor Characteristics ",
-        " Units Conversion Data ", " Differential Pairs ", "  PTF Embedded Resistors  ", " Er Effective ",
-        " Fusing Current ", " Mechanical Info ", " Minimum Conductor Spacing ", " Ohm's Law ",
-        " Padstack Calculator ", " Plane Information ", " Planar Inductors Calculator ", " PPM Calculator ",
-        " Thermal Management ", " Via Characteristics ", " Wavelength Calculator ", " XC XL Reactance ",
+        " Bandwidth && Max Conductor Length ",
+        " Conductor Impedance ",
+        " Conductor Characteristics ",
+        " Units Conversion Data ",
+        " Differential Pairs ",
+        "  PTF Embedded Resistors  ",
+        " Er Effective ",
+        " Fusing Current ",
+        " Mechanical Info ",
+        " Minimum Conductor Spacing ",
+        " Ohm's Law ",
+        " Padstack Calculator ",
+        " Plane Information ",
+        " Planar Inductors Calculator ",
+        " PPM Calculator ",
+        " Thermal Management ",
+        " Via Characteristics ",
+        " Wavelength Calculator ",
+        " XC XL Reactance ",
     };
     for (int i = 0; i < TForm1::CalculatorCount; ++i) {
         TGroupBox* box = Form1->CalculatorBox(i);
@@ -144,7 +158,8 @@ TEST_F(FrameTest, InputBoxesAreKnownToAssistiveToolsByNameWithTheirHint)
     EXPECT_EQ(units->text(QAccessible::Name), "Metric");
     // A group inside another group is named by its own caption, also after the switch renames it.
     User::ChooseMenu("DifferentialPairs1");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->RadioGroup3)->text(QAccessible::Name), " Differential Layer ");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->RadioGroup3)->text(QAccessible::Name),
+              " Differential Layer ");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->GroupBox6)->text(QAccessible::Name),
               " Bandwidth & Max Conductor Length ");
 }

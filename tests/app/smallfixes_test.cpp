@@ -128,10 +128,8 @@ TEST_F(SmallFixesTest, DamagedCopperIndexesTakeTheirDefaultsAndAreStoredBack)
         const char* base;
         const char* plate;
     } cases[] = {
-        {"imperial, below the lists", "0", "-1", "-1"},
-        {"imperial, past the lists", "0", "12", "12"},
-        {"metric, below the lists", "1", "-1", "-1"},
-        {"metric, past the lists", "1", "12", "12"},
+        {"imperial, below the lists", "0", "-1", "-1"}, {"imperial, past the lists", "0", "12", "12"},
+        {"metric, below the lists", "1", "-1", "-1"},   {"metric, past the lists", "1", "12", "12"},
         {"metric, not numbers", "1", "x", "2.5"},
     };
     for (const auto& c : cases) {

@@ -30,7 +30,8 @@ TEST_F(SolveTest, TemperatureRiseLimits)
     for (const Case& c : cases) {
         TakeMessages();
         User::TypeAndEnter(Form1->Edit1, c.typed);
-        EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.typed.toStdString();
+        EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << c.typed.toStdString();
         EXPECT_EQ(Form1->Edit1->Text(), c.shown);
         EXPECT_DOUBLE_EQ(TempRise, c.used);
         EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), c.shown);
@@ -52,7 +53,8 @@ TEST_F(SolveTest, AmbientTemperatureLimits)
     for (const Case& c : cases) {
         TakeMessages();
         User::TypeAndEnter(Form1->Edit2, c.typed);
-        EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.typed.toStdString();
+        EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << c.typed.toStdString();
         EXPECT_EQ(Form1->Edit2->Text(), c.shown);
         EXPECT_DOUBLE_EQ(AmbientTemp, c.used);
     }
@@ -66,11 +68,11 @@ TEST_F(SolveTest, ConductorTemperatureTextByTabUnitsAndDecimalMode)
         QString label27;
     };
     const Case cases[] = {
-        {".", 2, 0, "107.6F"}, {".", 2, 1, "42.0C"}, {",", 2, 0, "107,6F"},
-        {",", 16, 1, "42,0C"}, {".", 10, 0, "N/A"},
+        {".", 2, 0, "107.6F"}, {".", 2, 1, "42.0C"}, {",", 2, 0, "107,6F"}, {",", 16, 1, "42,0C"}, {".", 10, 0, "N/A"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "tab " << c.tab << " units " << c.units << " sep " << c.separator.toStdString());
+        SCOPED_TRACE(testing::Message() << "tab " << c.tab << " units " << c.units << " sep "
+                                        << c.separator.toStdString());
         StartProgram(c.separator);
         User::ChooseTab(Form1->TabControl1, c.tab);
         User::TypeAndEnter(Form1->Edit1, "20");

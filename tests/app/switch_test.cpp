@@ -27,29 +27,36 @@ struct Expected {
 
 // Independent statement of the per-calculator states, by enabled control names.
 const Expected kExpected[] = {
-    {0, " Passive Circuits ", 2, 0, true, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 3, 5, "n---", "Label55 Label56", false},
-    {1, " Passive Circuits ", 6, 0, true, 169, false, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 3, 4,
-     "---y", "Label55 Label56 Label23 Label27", true},
-    {2, " Conductor Layer ", 2, 1, true, 81, true, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit66 Edit1 Edit2 RadioGroup6 Button1", 3, 5,
-     "nyyy", "Label55 Label56 Label319 Label320 Label23 Label27 Label147 Label106 Label110 Label41 Label72", true},
-    {3, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", true},
-    {4, " Differential Layer ", 6, 0, true, 169, false, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 3, 3,
-     "n--y", "Label55 Label56 Label319 Label23 Label396 Label397 Label398 Label403", true},
-    {5, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
-    {6, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 2, 3,
-     "n---", "Label55 Label56", true},
-    {7, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup4 RadioGroup1 Edit136 Edit2 RadioGroup6 Button1", 2, 3, "n-y-",
+    {0, " Passive Circuits ", 2, 0, true, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 3, 5, "n---",
      "Label55 Label56", false},
+    {1, " Passive Circuits ", 6, 0, true, 169, false,
+     "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 3, 4, "---y",
+     "Label55 Label56 Label23 Label27", true},
+    {2, " Conductor Layer ", 2, 1, true, 81, true,
+     "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit66 Edit1 Edit2 RadioGroup6 Button1", 3, 5, "nyyy",
+     "Label55 Label56 Label319 Label320 Label23 Label27 Label147 Label106 Label110 Label41 Label72", true},
+    {3, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", true},
+    {4, " Differential Layer ", 6, 0, true, 169, false,
+     "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 3, 3, "n--y",
+     "Label55 Label56 Label319 Label23 Label396 Label397 Label398 Label403", true},
+    {5, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
+    {6, " Conductor Layer ", 2, -1, false, 81, true,
+     "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", true},
+    {7, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup4 RadioGroup1 Edit136 Edit2 RadioGroup6 Button1", 2, 3,
+     "n-y-", "Label55 Label56", false},
     {8, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
     {9, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
-    {10, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---", "Label55 Label56 Label319 Label320", false},
+    {10, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---", "Label55 Label56 Label319 Label320",
+     false},
     {11, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
-    {12, " Conductor Layer ", 2, -1, false, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
+    {12, " Conductor Layer ", 2, -1, false, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 2, 3, "n---",
+     "Label55 Label56", false},
     {13, " Inductor Geometry ", 4, 0, true, 169, false, "RadioGroup6 Button1", 3, 4, "n---", "Label55 Label56", false},
     {14, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---", "Label55 Label56", false},
     {15, " Conductor Layer ", 2, -1, false, 81, true, "Edit2 Button1", 2, 3, "n-y-", "Label55 Label56", false},
     {16, " Layer Set ", 3, 1, true, 81, true, "ComboBox1 Edit7 Edit66 Edit1 Edit2 RadioGroup6 Button1", 3, 3, "yyy-",
-     "Label55 Label56 Label319 Label320 Label23 Label27 Label350 Label398 Label106 Label110 Label284 Label285 Label41 Label72 "
+     "Label55 Label56 Label319 Label320 Label23 Label27 Label350 Label398 Label106 Label110 Label284 Label285 Label41 "
+     "Label72 "
      "Edit227 UpDown6",
      false},
     {17, " Conductor Layer ", 2, 0, false, 81, true, "RadioGroup6 Button1", 3, 4, "n---", "Label55 Label56", false},
@@ -58,15 +65,24 @@ const Expected kExpected[] = {
 
 // A control's own enabled flag, whatever its containers say.
 bool OwnEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
-bool OwnVisible(const QWidget* w) { return !(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden)); }
+bool OwnVisible(const QWidget* w)
+{
+    return !(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden));
+}
 
 QString EnabledSharedInputs()
 {
     QStringList on;
     const std::pair<const char*, QWidget*> controls[] = {
-        {"RadioGroup4", Form1->RadioGroup4}, {"RadioGroup1", Form1->RadioGroup1}, {"Edit136", Form1->Edit136},
-        {"ComboBox1", Form1->ComboBox1},     {"Edit7", Form1->Edit7},             {"Edit66", Form1->Edit66},
-        {"Edit1", Form1->Edit1},             {"Edit2", Form1->Edit2},             {"RadioGroup6", Form1->RadioGroup6},
+        {"RadioGroup4", Form1->RadioGroup4},
+        {"RadioGroup1", Form1->RadioGroup1},
+        {"Edit136", Form1->Edit136},
+        {"ComboBox1", Form1->ComboBox1},
+        {"Edit7", Form1->Edit7},
+        {"Edit66", Form1->Edit66},
+        {"Edit1", Form1->Edit1},
+        {"Edit2", Form1->Edit2},
+        {"RadioGroup6", Form1->RadioGroup6},
         {"Button1", Form1->Button1},
     };
     for (const auto& [name, w] : controls)
@@ -76,10 +92,10 @@ QString EnabledSharedInputs()
 
 std::vector<QWidget*> InformationSlots()
 {
-    return {Form1->Label55,  Form1->Label56,  Form1->Label319, Form1->Label320, Form1->Label23,  Form1->Label27,
-            Form1->Label147, Form1->Label350, Form1->Label396, Form1->Label397, Form1->Label398, Form1->Label403,
-            Form1->Label106, Form1->Label110, Form1->Label284, Form1->Label285, Form1->Label41,  Form1->Label72,
-            Form1->Edit227,  Form1->UpDown6};
+    return {Form1->Label55,  Form1->Label56,  Form1->Label319, Form1->Label320, Form1->Label23,
+            Form1->Label27,  Form1->Label147, Form1->Label350, Form1->Label396, Form1->Label397,
+            Form1->Label398, Form1->Label403, Form1->Label106, Form1->Label110, Form1->Label284,
+            Form1->Label285, Form1->Label41,  Form1->Label72,  Form1->Edit227,  Form1->UpDown6};
 }
 
 QString VisibleInformation()
@@ -90,7 +106,10 @@ QString VisibleInformation()
     return on.join(' ');
 }
 
-std::vector<QWidget*> LeftAloneGroups() { return {Form1->RadioGroup5, Form1->GroupBox3, Form1->GroupBox4, Form1->GroupBox31}; }
+std::vector<QWidget*> LeftAloneGroups()
+{
+    return {Form1->RadioGroup5, Form1->GroupBox3, Form1->GroupBox4, Form1->GroupBox31};
+}
 
 // Everything a switch leaves in the shared controls and the Information panel, as text.
 QStringList WholeState()
@@ -167,9 +186,9 @@ TEST_F(SwitchTest, CommaModeRefillsThePlaneGroupWithTheCommaItem)
 TEST_F(SwitchTest, MenuItemAndTabLeaveTheSameWholeState)
 {
     static const char* const menuItems[] = {
-        "SignalProperties1", "RFImpedances1", "ConductorProperties1", "ConversionData1", "DifferentialPairs1",
-        "EmbeddedRs1",       "ErEffective1",  "FuseCurrent1",         "Mechanical1",     "ConductorSpacing1",
-        "OhmsLaw1",          "Padstacks1",    "PDNImpedance1",        "PlanarInductors1", "PPMCalculator1",
+        "SignalProperties1",  "RFImpedances1",  "ConductorProperties1",  "ConversionData1",  "DifferentialPairs1",
+        "EmbeddedRs1",        "ErEffective1",   "FuseCurrent1",          "Mechanical1",      "ConductorSpacing1",
+        "OhmsLaw1",           "Padstacks1",     "PDNImpedance1",         "PlanarInductors1", "PPMCalculator1",
         "ThermalManagement1", "ViaProperties1", "WavelengthCalculator1", "XlXCReactance1",
     };
     StartProgram(".");

@@ -25,11 +25,11 @@ protected:
         after_ = TForm1::ClockText();
     }
     static QString Panel() { return Form1->StatusBar1->PanelText(1); }
-    static Qt::Alignment Alignment() { return Form1->StatusBar1->PanelLabel(1)->alignment() & Qt::AlignHorizontal_Mask; }
-    bool ShowsClock() const
+    static Qt::Alignment Alignment()
     {
-        return (Panel() == before_ || Panel() == after_) && Alignment() == Qt::AlignRight;
+        return Form1->StatusBar1->PanelLabel(1)->alignment() & Qt::AlignHorizontal_Mask;
     }
+    bool ShowsClock() const { return (Panel() == before_ || Panel() == after_) && Alignment() == Qt::AlignRight; }
     static bool ShowsWarning() { return Panel() == kWarning && Alignment() == Qt::AlignLeft; }
     static QColor Colour() { return Form1->Edit17->FontColor(); }
     static void Temperatures(const char* rise, const char* ambient)
@@ -51,11 +51,8 @@ TEST_F(WarningTick, RiseAndAmbientAgainstTg)
         bool warning;
     };
     const Case cases[] = {
-        {"20", "22", false},
-        {"110", "22", true},
-        {"108", "22", false},   // exactly 130 is not above it
-        {"109", "22", true},
-        {"20", "22", false},    // the warning lasts as long as its condition
+        {"20", "22", false}, {"110", "22", true}, {"108", "22", false},  // exactly 130 is not above it
+        {"109", "22", true}, {"20", "22", false},                        // the warning lasts as long as its condition
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rise << " + " << c.ambient);
@@ -77,10 +74,8 @@ TEST_F(WarningTick, LoadedTemperatureOfAnEarlierRunCountsOnAnyTab)
         bool warning;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, false},
-        {140, 130, 0, 0, true},    // a metric run left its degrees C
-        {130, 130, 0, 0, false},
-        {0, 0, 267, 266, true},    // an imperial run left its degrees F
+        {0, 0, 0, 0, false},     {140, 130, 0, 0, true},  // a metric run left its degrees C
+        {130, 130, 0, 0, false}, {0, 0, 267, 266, true},  // an imperial run left its degrees F
         {0, 0, 266, 266, false},
     };
     for (const Case& c : cases) {

@@ -15,7 +15,10 @@ namespace {
 
 struct Counter {
     int n = 0;
-    TNotifyEvent handler() { return [this](TObject*) { ++n; }; }
+    TNotifyEvent handler()
+    {
+        return [this](TObject*) { ++n; };
+    }
 };
 
 class ControlsTest : public WidgetTest {
@@ -260,7 +263,10 @@ TEST_F(ControlsTest, UpDownStepsFromTheNumberTypedInItsBoxAndStopsAtItsLimits)
     updown.Press(TUDBtnType::btNext);
     EXPECT_EQ(edit.Text(), "300");
     bool vetoed = false;
-    updown.OnChanging = [&](TObject*, bool& allow) { allow = false; vetoed = true; };
+    updown.OnChanging = [&](TObject*, bool& allow) {
+        allow = false;
+        vetoed = true;
+    };
     updown.Press(TUDBtnType::btPrev);
     EXPECT_TRUE(vetoed);
     EXPECT_EQ(edit.Text(), "300");

@@ -53,12 +53,14 @@ struct FloatCase {
 TEST_F(NumConv, StrToFloatReadsTheGrammarWithTheCurrentSeparator)
 {
     const FloatCase cases[] = {
-        {'.', "4.6", 4.6},       {'.', "  4.6  ", 4.6},   {'.', "-4.6", -4.6},    {'.', "+4.6", 4.6},
-        {'.', ".5", 0.5},        {'.', "5.", 5.0},        {'.', "12", 12.0},      {'.', "1e3", 1000.0},
-        {'.', "1.5E-3", 1.5e-3}, {'.', "2e+2", 200.0},    {'.', "-.25e1", -2.5},  {'.', "0", 0.0},
-        {'.', "007.50", 7.5},    {'.', "1e-400", 0.0},    {'.', "1.7976931348623157e308", 1.7976931348623157e308},
-        {',', "4,6", 4.6},       {',', " -4,6 ", -4.6},   {',', ",5", 0.5},       {',', "5,", 5.0},
-        {',', "20,5", 20.5},     {',', "1,5e2", 150.0},   {',', "12", 12.0},
+        {'.', "4.6", 4.6},    {'.', "  4.6  ", 4.6}, {'.', "-4.6", -4.6},
+        {'.', "+4.6", 4.6},   {'.', ".5", 0.5},      {'.', "5.", 5.0},
+        {'.', "12", 12.0},    {'.', "1e3", 1000.0},  {'.', "1.5E-3", 1.5e-3},
+        {'.', "2e+2", 200.0}, {'.', "-.25e1", -2.5}, {'.', "0", 0.0},
+        {'.', "007.50", 7.5}, {'.', "1e-400", 0.0},  {'.', "1.7976931348623157e308", 1.7976931348623157e308},
+        {',', "4,6", 4.6},    {',', " -4,6 ", -4.6}, {',', ",5", 0.5},
+        {',', "5,", 5.0},     {',', "20,5", 20.5},   {',', "1,5e2", 150.0},
+        {',', "12", 12.0},
     };
     CommaProcessLocale processLocale;
     for (const auto& c : cases) {
@@ -74,11 +76,11 @@ TEST_F(NumConv, StrToFloatReadsTheGrammarWithTheCurrentSeparator)
 TEST_F(NumConv, StrToFloatRejectsEverythingElseWithTheExactMessage)
 {
     const std::pair<char, const char*> cases[] = {
-        {'.', ""},      {'.', "   "},    {'.', "abc"},   {'.', "4,6"},   {'.', "1,000"},  {'.', "1.2.3"},
-        {'.', "."},     {'.', "-"},      {'.', "+."},    {'.', "1e"},    {'.', "1e+"},    {'.', "e5"},
-        {'.', "inf"},   {'.', "-INF"},   {'.', "nan"},   {'.', "0x1A"},  {'.', "$1F"},    {'.', "4.6x"},
-        {'.', "4 .6"},  {'.', "--4"},    {'.', "\t4.6"}, {'.', "1e309"}, {'.', "-1e309"}, {'.', "1.8e308"},
-        {'.', "١٢"},    {',', "4.6"},    {',', "4.600"}, {',', "1.000,5"}, {',', "4,6,0"}, {',', ","},
+        {'.', ""},     {'.', "   "},  {'.', "abc"},   {'.', "4,6"},     {'.', "1,000"},  {'.', "1.2.3"},
+        {'.', "."},    {'.', "-"},    {'.', "+."},    {'.', "1e"},      {'.', "1e+"},    {'.', "e5"},
+        {'.', "inf"},  {'.', "-INF"}, {'.', "nan"},   {'.', "0x1A"},    {'.', "$1F"},    {'.', "4.6x"},
+        {'.', "4 .6"}, {'.', "--4"},  {'.', "\t4.6"}, {'.', "1e309"},   {'.', "-1e309"}, {'.', "1.8e308"},
+        {'.', "١٢"},   {',', "4.6"},  {',', "4.600"}, {',', "1.000,5"}, {',', "4,6,0"},  {',', ","},
     };
     for (const auto& [sep, text] : cases) {
         SCOPED_TRACE(std::string(1, sep) + " [" + text + "]");
@@ -99,10 +101,8 @@ TEST_F(NumConv, StrToFloatRejectsEverythingElseWithTheExactMessage)
 TEST_F(NumConv, InitFormatSettingsTakesTheFirstCharacterOfTheSystemSeparator)
 {
     const std::pair<QString, QChar> cases[] = {
-        {",", QLatin1Char(',')},
-        {".", QLatin1Char('.')},
-        {"", QLatin1Char('.')},
-        {QString(QChar(0x066B)), QChar(0x066B)},
+        {",", QLatin1Char(',')},  {".", QLatin1Char('.')},
+        {"", QLatin1Char('.')},   {QString(QChar(0x066B)), QChar(0x066B)},
         {",x", QLatin1Char(',')},
     };
     for (const auto& [sep, expected] : cases) {
@@ -125,9 +125,18 @@ TEST_F(NumConv, StrToFloatWorksWithANonAsciiSeparator)
 TEST_F(NumConv, StrToIntAcceptsDecimalAndDollarHexWithinInt)
 {
     const std::pair<const char*, int> good[] = {
-        {"0", 0},           {"42", 42},       {"  42", 42},     {"-42", -42},       {"+7", 7},
-        {"$1F", 31},        {"$ff", 255},     {"-$10", -16},    {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1}, {"$7FFFFFFF", 2147483647}, {"0012", 12},
+        {"0", 0},
+        {"42", 42},
+        {"  42", 42},
+        {"-42", -42},
+        {"+7", 7},
+        {"$1F", 31},
+        {"$ff", 255},
+        {"-$10", -16},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"$7FFFFFFF", 2147483647},
+        {"0012", 12},
     };
     for (const auto& [text, expected] : good) {
         EXPECT_EQ(StrToInt(text), expected) << text;
@@ -135,8 +144,8 @@ TEST_F(NumConv, StrToIntAcceptsDecimalAndDollarHexWithinInt)
         EXPECT_TRUE(TryStrToInt(text, v)) << text;
         EXPECT_EQ(v, expected) << text;
     }
-    const char* bad[] = {"", " ", "abc", "4.6", "1e3", "2147483648", "-2147483649", "$80000000",
-                         "$", "-", "12 ", "1 2", "$1G", "0x1F", "99999999999999999999"};
+    const char* bad[] = {"",  " ", "abc", "4.6", "1e3", "2147483648", "-2147483649",         "$80000000",
+                         "$", "-", "12 ", "1 2", "$1G", "0x1F",       "99999999999999999999"};
     for (const char* text : bad) {
         try {
             StrToInt(text);
@@ -248,12 +257,12 @@ TEST_F(NumConv, FormatMatchesTheCLibraryForFiniteValues)
         double value;
     };
     const Case floats[] = {
-        {"%f", 1.0 / 3},       {"%.0f", 2.5},        {"%.0f", 3.5},         {"%.3f", -0.0005},
-        {"%+.2f", 4.0},        {"% .2f", 4.0},       {"%08.2f", -3.14159},  {"%-8.1f|", 2.25},
-        {"%e", 12345.678},     {"%.2E", 0.000123},   {"%g", 0.0001},        {"%g", 123456789.0},
-        {"%.3g", 2.0},         {"%#.3g", 2.0},       {"%G", 1e-10},         {"%10.4g|", 3.14159265},
-        {"%.15g", 0.1},        {"%.1f", 0.05},       {"%.2f", 1e20},        {"%#.0f", 3.0},
-        {"%F", 1.5},           {"%.2f", -0.0},
+        {"%f", 1.0 / 3},   {"%.0f", 2.5},      {"%.0f", 3.5},        {"%.3f", -0.0005},
+        {"%+.2f", 4.0},    {"% .2f", 4.0},     {"%08.2f", -3.14159}, {"%-8.1f|", 2.25},
+        {"%e", 12345.678}, {"%.2E", 0.000123}, {"%g", 0.0001},       {"%g", 123456789.0},
+        {"%.3g", 2.0},     {"%#.3g", 2.0},     {"%G", 1e-10},        {"%10.4g|", 3.14159265},
+        {"%.15g", 0.1},    {"%.1f", 0.05},     {"%.2f", 1e20},       {"%#.0f", 3.0},
+        {"%F", 1.5},       {"%.2f", -0.0},
     };
     CommaProcessLocale processLocale;
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
@@ -303,9 +312,14 @@ TEST_F(NumConv, FormatPrintsNonFiniteValuesInCapitalsWithSignAndWidth)
         const char* expected;
     };
     const Case cases[] = {
-        {"%f", inf, "+INF"},          {"%f", -inf, "-INF"},      {"%.2e", inf, "+INF"},
-        {"%g", std::copysign(nan, 1.0), "+NAN"},                 {"%G", std::copysign(nan, -1.0), "-NAN"},
-        {"%8.2f|", -inf, "    -INF|"}, {"%-8.2f|", inf, "+INF    |"}, {"%08.2f|", inf, "    +INF|"},
+        {"%f", inf, "+INF"},
+        {"%f", -inf, "-INF"},
+        {"%.2e", inf, "+INF"},
+        {"%g", std::copysign(nan, 1.0), "+NAN"},
+        {"%G", std::copysign(nan, -1.0), "-NAN"},
+        {"%8.2f|", -inf, "    -INF|"},
+        {"%-8.2f|", inf, "+INF    |"},
+        {"%08.2f|", inf, "    +INF|"},
         {"%3f|", nan, "+NAN|"},
     };
     for (const auto& c : cases) EXPECT_EQ(Format(c.spec, c.value), QString(c.expected)) << c.spec;
@@ -360,8 +374,10 @@ TEST_F(NumConv, FormatRefusesWidthsAndPrecisionsBeyondItsLimitWithoutOverflow)
         {"twenty-digit precision", [] { return Format("%.99999999999999999999f", 1.0); }},
         {"width just past the limit", [] { return Format("%100001d", 1); }},
         {"star width of the most negative int", [] { return Format("%*d", std::numeric_limits<int>::min(), 1); }},
-        {"star width of the most negative long long", [] { return Format("%*d", std::numeric_limits<long long>::min(), 1); }},
-        {"star precision of the largest unsigned", [] { return Format("%.*f", std::numeric_limits<unsigned long long>::max(), 1.0); }},
+        {"star width of the most negative long long",
+         [] { return Format("%*d", std::numeric_limits<long long>::min(), 1); }},
+        {"star precision of the largest unsigned",
+         [] { return Format("%.*f", std::numeric_limits<unsigned long long>::max(), 1.0); }},
         {"star width past the limit", [] { return Format("%*d", 100001, 1); }},
     };
     for (const Case& c : refused) {

@@ -34,8 +34,7 @@ protected:
     QStringList ConfigEntries() const
     {
         QStringList all;
-        QDirIterator it(Config(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(Config(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) all << it.next();
         return all;
     }
@@ -95,9 +94,32 @@ TEST_F(Registry, OpenKeyWithCreateMakesTheFoldersAndFile)
 TEST_F(Registry, AnyTextRoundTripsExactly)
 {
     const QString texts[] = {
-        "20,5", "a, b", "@x", "@ByteArray(x)", "@Variant(x)", "  lead", "trail  ", " ", "",
-        QString::fromUtf8("µm ±5 Ω"), QString::fromUtf8("日本語"), "a;b", ";c", "#c", "x\ny", "tab\there",
-        "\"q\"", "back\\slash", "=eq", "[sec]", "100", "a,b,c", "true", "1e5", "%41", "cr\r",
+        "20,5",
+        "a, b",
+        "@x",
+        "@ByteArray(x)",
+        "@Variant(x)",
+        "  lead",
+        "trail  ",
+        " ",
+        "",
+        QString::fromUtf8("µm ±5 Ω"),
+        QString::fromUtf8("日本語"),
+        "a;b",
+        ";c",
+        "#c",
+        "x\ny",
+        "tab\there",
+        "\"q\"",
+        "back\\slash",
+        "=eq",
+        "[sec]",
+        "100",
+        "a,b,c",
+        "true",
+        "1e5",
+        "%41",
+        "cr\r",
     };
     {
         TRegistry reg;
@@ -131,9 +153,10 @@ TEST_F(Registry, ValuesSitAtTheTopLevelAndOverwritingKeepsOthers)
 
 TEST_F(Registry, ValuesThatAreNotTextRefuseToReadAsText)
 {
-    WriteFile(IniPath(),
-              "[General]\nList=a, b\nBytes=@ByteArray(xy)\nNothing=@Invalid()\nNum=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
-              "Quoted=\"a, b\"\nEmpty=\nPlain=20\n");
+    WriteFile(
+        IniPath(),
+        "[General]\nList=a, b\nBytes=@ByteArray(xy)\nNothing=@Invalid()\nNum=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+        "Quoted=\"a, b\"\nEmpty=\nPlain=20\n");
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKeyReadOnly(kKey));
     for (const char* name : {"List", "Bytes", "Nothing", "Num"}) {
@@ -251,8 +274,7 @@ TEST_F(Registry, SettingAsideTakesTheNextFreeNameAndKeepsTheBytes)
 
 TEST_F(Registry, WritingKeepsEverythingElseInAParsableFile)
 {
-    WriteFile(IniPath(),
-              "[General]\nUnits=1\nList=a, b\nBytes=@ByteArray(xy)\nText=\"a, b\"\n[Other]\nK=v\n");
+    WriteFile(IniPath(), "[General]\nUnits=1\nList=a, b\nBytes=@ByteArray(xy)\nText=\"a, b\"\n[Other]\nK=v\n");
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(kKey, true));
     reg.WriteString("Program", "16");

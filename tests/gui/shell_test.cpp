@@ -100,7 +100,8 @@ TEST_F(ShellTest, ConfirmedImportWritesTheValuesAndSaysSo)
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains(path) && messages[0].endsWith(kConfirmEnd)) << messages[0].toStdString();
     EXPECT_EQ(messages[1], QStringLiteral("The keys and values contained in \"%1\" have been added to the stored "
-                                          "settings.").arg(path));
+                                          "settings.")
+                               .arg(path));
     // The parent key holds no values and leaves no file of its own.
     EXPECT_FALSE(TRegistry().KeyExists(QStringLiteral("Software\\Quillon PCB Design, Inc.")));
     const auto stored = ReadSettings({QStringLiteral("Program"), QStringLiteral("Temperature_R")});

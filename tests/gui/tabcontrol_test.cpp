@@ -19,11 +19,25 @@
 namespace {
 
 const QStringList kCaptions = {
-    "Bandwidth && Max Conductor Length", "Conductor Impedance", "Conductor Properties",
-    "Conversion Calculator", "Differential Pairs / XTALK", "Embedded Resistors", "Er Effective",
-    "Fusing Current", "Mechanical Information", "Min Conductor Spacing", "Ohm's Law",
-    "Padstack Calculator", "PDN Calculator", "Planar Inductors", "PPM-XTAL Calculator",
-    "Thermal Management", "Via Properties", "Wavelength Calculator", "XL-XC Reactance",
+    "Bandwidth && Max Conductor Length",
+    "Conductor Impedance",
+    "Conductor Properties",
+    "Conversion Calculator",
+    "Differential Pairs / XTALK",
+    "Embedded Resistors",
+    "Er Effective",
+    "Fusing Current",
+    "Mechanical Information",
+    "Min Conductor Spacing",
+    "Ohm's Law",
+    "Padstack Calculator",
+    "PDN Calculator",
+    "Planar Inductors",
+    "PPM-XTAL Calculator",
+    "Thermal Management",
+    "Via Properties",
+    "Wavelength Calculator",
+    "XL-XC Reactance",
 };
 
 // The main window's strip: 961 x 737, Verdana 9 pt, a panel child at y = 72.
@@ -340,8 +354,7 @@ TEST_F(TabControl, AccessibleNamesDropTheMnemonicMarker)
     tabs_.SetTabs(captions);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&tabs_);
     ASSERT_TRUE(list);
-    for (int i = 0; i < int(std::size(cases)); ++i)
-        EXPECT_EQ(list->child(i)->text(QAccessible::Name), cases[i].second);
+    for (int i = 0; i < int(std::size(cases)); ++i) EXPECT_EQ(list->child(i)->text(QAccessible::Name), cases[i].second);
 }
 
 TEST_F(TabControl, AccessibleTreeListsTabsThenChildren)

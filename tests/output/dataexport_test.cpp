@@ -29,7 +29,10 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-QByteArray Seed(const char* name) { return ReadBytes(QStringLiteral(TRELLAN_FUZZ_SEEDS "/") + QString::fromLatin1(name)); }
+QByteArray Seed(const char* name)
+{
+    return ReadBytes(QStringLiteral(TRELLAN_FUZZ_SEEDS "/") + QString::fromLatin1(name));
+}
 
 QString Stored(const QString& name) { return ReadSettings({name}).value(name); }
 
@@ -69,17 +72,28 @@ QStringList EveryControl()
     for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form6)}) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (w->objectName().isEmpty()) continue;
-            const QString name = window->objectName() + "." + w->objectName() + (w->isVisibleTo(window) ? "" : " (hidden)");
-            if (auto* e = dynamic_cast<TEdit*>(w)) out << name + " = " + e->Text();
-            else if (auto* r = dynamic_cast<TRadioGroup*>(w)) out << name + " = " + QString::number(r->ItemIndex()) + " " + r->Caption();
-            else if (auto* c = dynamic_cast<TCheckBox*>(w)) out << name + " = " + (c->Checked() ? "checked" : "unchecked");
-            else if (auto* l = dynamic_cast<TComboBox*>(w)) out << name + " = " + QString::number(l->ItemIndex());
-            else if (auto* t = dynamic_cast<TTrackBar*>(w)) out << name + " = " + QString::number(t->Position());
-            else if (auto* u = dynamic_cast<TUpDown*>(w)) out << name + " = " + QString::number(u->Position());
-            else if (auto* b = dynamic_cast<TLabel*>(w)) out << name + " = " + b->Caption();
-            else if (auto* g = dynamic_cast<TGroupBox*>(w)) out << name + " = " + g->Caption();
-            else if (auto* tc = dynamic_cast<TTabControl*>(w)) out << name + " = " + QString::number(tc->TabIndex());
-            else out << name;
+            const QString name =
+                window->objectName() + "." + w->objectName() + (w->isVisibleTo(window) ? "" : " (hidden)");
+            if (auto* e = dynamic_cast<TEdit*>(w))
+                out << name + " = " + e->Text();
+            else if (auto* r = dynamic_cast<TRadioGroup*>(w))
+                out << name + " = " + QString::number(r->ItemIndex()) + " " + r->Caption();
+            else if (auto* c = dynamic_cast<TCheckBox*>(w))
+                out << name + " = " + (c->Checked() ? "checked" : "unchecked");
+            else if (auto* l = dynamic_cast<TComboBox*>(w))
+                out << name + " = " + QString::number(l->ItemIndex());
+            else if (auto* t = dynamic_cast<TTrackBar*>(w))
+                out << name + " = " + QString::number(t->Position());
+            else if (auto* u = dynamic_cast<TUpDown*>(w))
+                out << name + " = " + QString::number(u->Position());
+            else if (auto* b = dynamic_cast<TLabel*>(w))
+                out << name + " = " + b->Caption();
+            else if (auto* g = dynamic_cast<TGroupBox*>(w))
+                out << name + " = " + g->Caption();
+            else if (auto* tc = dynamic_cast<TTabControl*>(w))
+                out << name + " = " + QString::number(tc->TabIndex());
+            else
+                out << name;
         }
     }
     out << "solves = " + QString::number(Form1->SolveCycles);
@@ -430,7 +444,7 @@ TEST_F(DataExportTest, OutOfRangeValuesGoToTheBoxesAndTheSolveAnswers)
 {
     StartProgram();
     QStringList lines = datafile::DecodeLines(Seed("impedance.qui"));
-    lines[13] = "99";  // beyond the items: the last
+    lines[13] = "99";   // beyond the items: the last
     lines[19] = "500";  // rise above its limit
     TakeMessages();
     ImportLines(lines);
@@ -528,20 +542,18 @@ TEST_P(NoSelection, ImportsAndSolvesWithoutAnError)
 
 INSTANTIATE_TEST_SUITE_P(
     RadioGroups, NoSelection,
-    ::testing::Values(NoSelectionCase{"Units", "impedance.qui", 1}, NoSelectionCase{"IpcVersion", "via.qui", 3},
-                      NoSelectionCase{"EtchFactor", "conductor.qui", 4}, NoSelectionCase{"BaseCopper", "via.qui", 6},
-                      NoSelectionCase{"Plating", "diffpair.qui", 7},
-                      NoSelectionCase{"ImpedancePlane", "impedance.qui", 12},
-                      NoSelectionCase{"ImpedanceCircuit", "impedance.qui", 13},
-                      NoSelectionCase{"ImpedanceFormula", "impedance.qui", 15},
-                      NoSelectionCase{"ConductorPlane", "conductor.qui", 12},
-                      NoSelectionCase{"ConductorLayer", "conductor.qui", 13},
-                      NoSelectionCase{"ConductorSolveFor", "conductor.qui", 15},
-                      NoSelectionCase{"ConductorParallel", "conductor.qui", 16},
-                      NoSelectionCase{"ConductorPlanePresent", "conductor.qui", 17},
-                      NoSelectionCase{"DiffPairPlane", "diffpair.qui", 12},
-                      NoSelectionCase{"DiffPairLayer", "diffpair.qui", 13},
-                      NoSelectionCase{"ViaProperty", "via.qui", 12}, NoSelectionCase{"ViaLayerSet", "via.qui", 13}),
+    ::testing::Values(
+        NoSelectionCase{"Units", "impedance.qui", 1}, NoSelectionCase{"IpcVersion", "via.qui", 3},
+        NoSelectionCase{"EtchFactor", "conductor.qui", 4}, NoSelectionCase{"BaseCopper", "via.qui", 6},
+        NoSelectionCase{"Plating", "diffpair.qui", 7}, NoSelectionCase{"ImpedancePlane", "impedance.qui", 12},
+        NoSelectionCase{"ImpedanceCircuit", "impedance.qui", 13},
+        NoSelectionCase{"ImpedanceFormula", "impedance.qui", 15},
+        NoSelectionCase{"ConductorPlane", "conductor.qui", 12}, NoSelectionCase{"ConductorLayer", "conductor.qui", 13},
+        NoSelectionCase{"ConductorSolveFor", "conductor.qui", 15},
+        NoSelectionCase{"ConductorParallel", "conductor.qui", 16},
+        NoSelectionCase{"ConductorPlanePresent", "conductor.qui", 17},
+        NoSelectionCase{"DiffPairPlane", "diffpair.qui", 12}, NoSelectionCase{"DiffPairLayer", "diffpair.qui", 13},
+        NoSelectionCase{"ViaProperty", "via.qui", 12}, NoSelectionCase{"ViaLayerSet", "via.qui", 13}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- export, another state, import: the same inputs and the same file
@@ -580,9 +592,11 @@ protected:
     {
         QStringList out;
         for (const datafile::LineSpec& s : datafile::Layout(tab, Form6->CheckBox1->Checked()))
-            if (QLatin1String(s.control) != QLatin1String("magic")) out << QString::fromLatin1(s.control) + " = " + ValueOf(s);
+            if (QLatin1String(s.control) != QLatin1String("magic"))
+                out << QString::fromLatin1(s.control) + " = " + ValueOf(s);
         for (TCheckBox* b : Form6->findChildren<TCheckBox*>()) out << b->objectName() + (b->Checked() ? " on" : " off");
-        for (TRadioGroup* g : Form6->findChildren<TRadioGroup*>()) out << g->objectName() + " = " + QString::number(g->ItemIndex());
+        for (TRadioGroup* g : Form6->findChildren<TRadioGroup*>())
+            out << g->objectName() + " = " + QString::number(g->ItemIndex());
         return out;
     }
     // Random choices and numbers near each box's present value.
@@ -591,7 +605,8 @@ protected:
         Form6->CheckBox1->SetChecked(random.bounded(2) == 1);
         for (const datafile::LineSpec& s : datafile::Layout(tab, Form6->CheckBox1->Checked())) {
             const QString name = QString::fromLatin1(s.control);
-            if (name == "magic" || name == "RadioGroup6" || name == "CheckBox3" || s.kind == datafile::Kind::Tab) continue;
+            if (name == "magic" || name == "RadioGroup6" || name == "CheckBox3" || s.kind == datafile::Kind::Tab)
+                continue;
             switch (s.kind) {
             case datafile::Kind::Radio: {
                 TRadioGroup* g = Control<TRadioGroup>(s);

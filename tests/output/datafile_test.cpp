@@ -49,24 +49,22 @@ TEST_P(DataFileSeeds, ReadsOrRefusesWithItsMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Seeds, DataFileSeeds,
-    ::testing::Values(SeedCase{"ConductorImpedance", "impedance.qui", 21, ""},
-                      SeedCase{"ConductorPropertiesManualCopper", "conductor.qui", 28, ""},
-                      SeedCase{"DifferentialPairs", "diffpair.qui", 27, ""},
-                      SeedCase{"ViaProperties", "via.qui", 27, ""},
-                      SeedCase{"LineFeedsOnly", "conductor-lf.qui", 28, ""},
-                      SeedCase{"CarriageReturnsOnly", "conductor-cr.qui", 28, ""},
-                      SeedCase{"CommaValues", "comma.qui", 21, ""},
-                      SeedCase{"CalculatorWithoutBlock", "bandwidth.qui", 12, ""},
-                      SeedCase{"TruncatedReadsEmptyLines", "truncated.qui", 0, "Line 10: \"\" is not a number."},
-                      SeedCase{"MagicPlusOne", "magic-plus-one.qui", 0, "Not a valid QWIRV file!"},
-                      SeedCase{"LettersFirst", "letters.qui", 0,
-                               "'abc' is not a valid floating point value for Double type"},
-                      SeedCase{"EmptyFile", "empty.qui", 0, "'' is not a valid floating point value for Double type"},
-                      SeedCase{"IndexNotWhole", "index-letters.qui", 0, "Line 14: \"abc\" is not a whole number."},
-                      SeedCase{"TabOutsideCalculators", "tab-19.qui", 0, "Line 2: \"19\" names no calculator."},
-                      SeedCase{"SubstrateOutsideList", "substrate-46.qui", 0, "Line 14: \"46\" is not an item of its list."},
-                      SeedCase{"ProtocolOutsideList", "protocol-18.qui", 0, "Line 15: \"18\" is not an item of its list."},
-                      SeedCase{"LimitNotANumber", "limit-letters.qui", 0, "Line 10: \"x\" is not a number."}),
+    ::testing::Values(
+        SeedCase{"ConductorImpedance", "impedance.qui", 21, ""},
+        SeedCase{"ConductorPropertiesManualCopper", "conductor.qui", 28, ""},
+        SeedCase{"DifferentialPairs", "diffpair.qui", 27, ""}, SeedCase{"ViaProperties", "via.qui", 27, ""},
+        SeedCase{"LineFeedsOnly", "conductor-lf.qui", 28, ""},
+        SeedCase{"CarriageReturnsOnly", "conductor-cr.qui", 28, ""}, SeedCase{"CommaValues", "comma.qui", 21, ""},
+        SeedCase{"CalculatorWithoutBlock", "bandwidth.qui", 12, ""},
+        SeedCase{"TruncatedReadsEmptyLines", "truncated.qui", 0, "Line 10: \"\" is not a number."},
+        SeedCase{"MagicPlusOne", "magic-plus-one.qui", 0, "Not a valid QWIRV file!"},
+        SeedCase{"LettersFirst", "letters.qui", 0, "'abc' is not a valid floating point value for Double type"},
+        SeedCase{"EmptyFile", "empty.qui", 0, "'' is not a valid floating point value for Double type"},
+        SeedCase{"IndexNotWhole", "index-letters.qui", 0, "Line 14: \"abc\" is not a whole number."},
+        SeedCase{"TabOutsideCalculators", "tab-19.qui", 0, "Line 2: \"19\" names no calculator."},
+        SeedCase{"SubstrateOutsideList", "substrate-46.qui", 0, "Line 14: \"46\" is not an item of its list."},
+        SeedCase{"ProtocolOutsideList", "protocol-18.qui", 0, "Line 15: \"18\" is not an item of its list."},
+        SeedCase{"LimitNotANumber", "limit-letters.qui", 0, "Line 10: \"x\" is not a number."}),
     [](const ::testing::TestParamInfo<SeedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DataFileTest, LineEndingsAllReadAlike)
@@ -79,11 +77,32 @@ TEST_F(DataFileTest, LineEndingsAllReadAlike)
 
 TEST_F(DataFileTest, EncodingsFollowTheByteOrderMarkElseUtf8ElseLatin1)
 {
-    EXPECT_EQ(datafile::DecodeLines("\xEF\xBB\xBF" "4,6\r\n").value(0), "4,6");
-    EXPECT_EQ(datafile::DecodeLines(QByteArray("\xFF\xFE" "4\0,\0" "6\0\r\0\n\0", 12)).value(0), "4,6");
-    EXPECT_EQ(datafile::DecodeLines(QByteArray("\xFE\xFF\0" "4\0,\0" "6\0\r\0\n", 12)).value(0), "4,6");
-    EXPECT_EQ(datafile::DecodeLines("\xC2\xB0" "C\r\n").value(0), QString::fromUtf8("\xC2\xB0" "C"));
-    EXPECT_EQ(datafile::DecodeLines("\xB0" "C\r\n").value(0), QString::fromUtf8("\xC2\xB0" "C"));
+    EXPECT_EQ(datafile::DecodeLines("\xEF\xBB\xBF"
+                                    "4,6\r\n")
+                  .value(0),
+              "4,6");
+    EXPECT_EQ(datafile::DecodeLines(QByteArray("\xFF\xFE"
+                                               "4\0,\0"
+                                               "6\0\r\0\n\0",
+                                               12))
+                  .value(0),
+              "4,6");
+    EXPECT_EQ(datafile::DecodeLines(QByteArray("\xFE\xFF\0"
+                                               "4\0,\0"
+                                               "6\0\r\0\n",
+                                               12))
+                  .value(0),
+              "4,6");
+    EXPECT_EQ(datafile::DecodeLines("\xC2\xB0"
+                                    "C\r\n")
+                  .value(0),
+              QString::fromUtf8("\xC2\xB0"
+                                "C"));
+    EXPECT_EQ(datafile::DecodeLines("\xB0"
+                                    "C\r\n")
+                  .value(0),
+              QString::fromUtf8("\xC2\xB0"
+                                "C"));
 }
 
 TEST_F(DataFileTest, FormsOfTheLines)
@@ -132,7 +151,8 @@ TEST_F(DataFileTest, MagicNumberGoesThroughTheUsersConversion)
     FormatSettings.DecimalSeparator = QLatin1Char(',');
     EXPECT_TRUE(datafile::Read(datafile::Write(lines)).record);
     FormatSettings.DecimalSeparator = QLatin1Char('.');
-    EXPECT_EQ(datafile::Read(datafile::Write(lines)).error, "'5157495256,0' is not a valid floating point value for Double type");
+    EXPECT_EQ(datafile::Read(datafile::Write(lines)).error,
+              "'5157495256,0' is not a valid floating point value for Double type");
 }
 
 TEST_F(DataFileTest, WriteEndsEveryLineWithCrLfAndReadsBackByteForByte)

@@ -32,10 +32,10 @@ TEST(PrintFit, KeepsTheAspectAndCentres)
         int iw, ih, aw, ah;
         TRect r;
     };
-    for (const Case& c : {Case{945, 657, 4500, 6000, {0, 1435, 4500, 4564}},
-                          Case{945, 657, 6000, 3000, {842, 0, 5157, 3000}},
-                          Case{100, 50, 50, 50, {0, 12, 50, 37}},  // scaled down as well as up
-                          Case{945, 657, 0, 3000, {}}, Case{945, 657, 4500, -5, {}}, Case{0, 657, 4500, 6000, {}}}) {
+    for (const Case& c :
+         {Case{945, 657, 4500, 6000, {0, 1435, 4500, 4564}}, Case{945, 657, 6000, 3000, {842, 0, 5157, 3000}},
+          Case{100, 50, 50, 50, {0, 12, 50, 37}},  // scaled down as well as up
+          Case{945, 657, 0, 3000, {}}, Case{945, 657, 4500, -5, {}}, Case{0, 657, 4500, 6000, {}}}) {
         SCOPED_TRACE(testing::Message() << c.iw << "x" << c.ih << " in " << c.aw << "x" << c.ah);
         const TRect r = FormPrintHelper::FitRectKeepAspect(c.iw, c.ih, c.aw, c.ah);
         EXPECT_EQ(r.Left, c.r.Left);
@@ -47,7 +47,8 @@ TEST(PrintFit, KeepsTheAspectAndCentres)
 
 TEST(PrintText, SectionAndFailureTexts)
 {
-    EXPECT_EQ(FormPrintHelper::SingleAmpersands("Bandwidth && Max Conductor Length"), "Bandwidth & Max Conductor Length");
+    EXPECT_EQ(FormPrintHelper::SingleAmpersands("Bandwidth && Max Conductor Length"),
+              "Bandwidth & Max Conductor Length");
     EXPECT_EQ(FormPrintHelper::SingleAmpersands("a&&&b"), "a&&b");
     EXPECT_EQ(FormPrintHelper::SingleAmpersands("a&&&&b"), "a&&b");
     EXPECT_EQ(FormPrintHelper::PrintDialogFailedText(0x1008), "Print dialog failed (CommDlgExtendedError=0x1008).");
@@ -76,8 +77,9 @@ TEST(PrintPage, HeaderSitsInsideTheMarginsWithItsRule)
         int y = 0;
         {
             QPainter painter(&image);
-            y = FormPrintHelper::DrawPageHeader(painter, "Quillon PCB Design Trellan", "Bandwidth & Max Conductor Length",
-                                                image.width(), m, QDate(2026, 12, 12));
+            y = FormPrintHelper::DrawPageHeader(painter, "Quillon PCB Design Trellan",
+                                                "Bandwidth & Max Conductor Length", image.width(), m,
+                                                QDate(2026, 12, 12));
             EXPECT_EQ(painter.font().pointSize(), 8);
             EXPECT_FALSE(painter.font().bold());
             EXPECT_EQ(painter.pen().width(), 1);
@@ -165,9 +167,8 @@ TEST(PrintReportLayout, LongLinesWrapAtTheSameIndent)
     // 826 pixels of room: 82 characters.
     const QString words = QString("word ").repeated(30).trimmed();
     const QString solid = QString("x").repeated(100);
-    const auto items = FormPrintHelper::LayoutReport({Line("", "Notes:", words.toUtf8().constData()),
-                                                      Line("", "", solid.toUtf8().constData())},
-                                                     Sheet(), Width);
+    const auto items = FormPrintHelper::LayoutReport(
+        {Line("", "Notes:", words.toUtf8().constData()), Line("", "", solid.toUtf8().constData())}, Sheet(), Width);
     ASSERT_EQ(items.size(), 4u);
     QString joined;
     for (const ReportItem& i : items) {
@@ -215,8 +216,8 @@ protected:
     // Page objects of the PDF (not the page tree).
     int Pages() const
     {
-        return static_cast<int>(QString::fromLatin1(PdfBytes())
-                                    .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+        return static_cast<int>(
+            QString::fromLatin1(PdfBytes()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
     }
     std::vector<DialogKind> Kinds() const
     {
@@ -263,8 +264,9 @@ TEST_F(PrintCommandTest, PrintDialogFailuresAreReported)
     dialogs->answers.push_back(FormPrintHelper::kScreenshotButton);
     dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
     Form1->Button2->Click();
-    EXPECT_EQ(dialogs->Texts(DialogKind::Message),
-              QStringList{"Could not apply the selected printer settings. Please try again, or pick a different printer."});
+    EXPECT_EQ(
+        dialogs->Texts(DialogKind::Message),
+        QStringList{"Could not apply the selected printer settings. Please try again, or pick a different printer."});
 }
 
 TEST_F(PrintCommandTest, ScreenshotAndReportPrintToTheChosenPrinter)
@@ -304,8 +306,9 @@ TEST_F(PrintCommandTest, FallbackQuestionWhenTheTaskDialogCannotBeShown)
     Form1->Button2->Click();
     ASSERT_EQ(dialogs->records.size(), 2u);
     EXPECT_EQ(dialogs->records[0].kind, DialogKind::Question);
-    EXPECT_EQ(dialogs->records[0].text, "Print the \"Via Properties\" tab.\n\nYes  = Screenshot (current view)\n"
-                                        "No   = Text Report (field values)");
+    EXPECT_EQ(dialogs->records[0].text,
+              "Print the \"Via Properties\" tab.\n\nYes  = Screenshot (current view)\n"
+              "No   = Text Report (field values)");
     EXPECT_EQ(dialogs->records[1].kind, DialogKind::Print);
 
     dialogs->Clear();
@@ -322,7 +325,8 @@ TEST_F(PrintCommandTest, TooSmallAPageAbortsTheJob)
     dialogs->answers.push_back(FormPrintHelper::kScreenshotButton);
     dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
     Form1->Button2->Click();
-    EXPECT_EQ(dialogs->Texts(DialogKind::Message), QStringList{"Print failed: Printable area is too small for this form."});
+    EXPECT_EQ(dialogs->Texts(DialogKind::Message),
+              QStringList{"Print failed: Printable area is too small for this form."});
 }
 
 TEST_F(PrintCommandTest, ALongReportGoesOnToMorePages)

@@ -41,20 +41,26 @@ const PairCase kPairCases[] = {
     {"caption_and_value_on_one_row", {Caption("Width:", 20, 10), Box("10.0", 16, 100)}, {"20,10|Width:|10.0"}},
     {"caption_above_within_28", {Caption("Width", 10, 10, 80), Box("10.0", 30, 20)}, {"10,10|Width|10.0"}},
     {"caption_above_too_far", {Caption("Width", 10, 10, 80), Box("10.0", 60, 20)}, {"60,20||10.0"}},
-    {"far_caption_with_equals_printed_alone", {Caption("Er = 4.6", 10, 10, 80), Box("10.0", 60, 20)},
+    {"far_caption_with_equals_printed_alone",
+     {Caption("Er = 4.6", 10, 10, 80), Box("10.0", 60, 20)},
      {"10,10|Er = 4.6|", "60,20||10.0"}},
     {"row_gap_420_taken", {Caption("Width:", 20, 0), Box("10.0", 16, 470)}, {"20,0|Width:|10.0"}},
     {"row_gap_421_refused", {Caption("Width:", 20, 0), Box("10.0", 16, 471)}, {"16,471||10.0"}},
     {"caption_right_of_the_value_never_pairs", {Caption("Width:", 20, 101), Box("10.0", 16, 100)}, {"16,100||10.0"}},
     {"same_row_beats_closer_caption_above",
-     {Caption("Above", 0, 100, 60), Caption("Row:", 20, 0), Box("10.0", 16, 100)}, {"20,0|Row:|10.0"}},
+     {Caption("Above", 0, 100, 60), Caption("Row:", 20, 0), Box("10.0", 16, 100)},
+     {"20,0|Row:|10.0"}},
     {"equal_gaps_first_caption_wins",
-     {Caption("First:", 20, 40), Caption("Second:", 18, 40), Box("10.0", 16, 100)}, {"20,40|First:|10.0"}},
+     {Caption("First:", 20, 40), Caption("Second:", 18, 40), Box("10.0", 16, 100)},
+     {"20,40|First:|10.0"}},
     {"unit_box_joins_its_value",
-     {Caption("Width:", 20, 0), Box("12.5", 16, 400), Box("N/A", 16, 480, 40)}, {"20,0|Width:|12.5 N/A"}},
+     {Caption("Width:", 20, 0), Box("12.5", 16, 400), Box("N/A", 16, 480, 40)},
+     {"20,0|Width:|12.5 N/A"}},
     {"unit_box_further_than_110_stays_alone",
-     {Caption("Width:", 20, 0), Box("12.5", 16, 400), Box("mils", 16, 571, 40)}, {"16,571||mils", "20,0|Width:|12.5"}},
-    {"box_with_a_digit_never_joins_as_unit", {Caption("Width:", 20, 0), Box("12.5", 16, 400), Box("5", 16, 480, 40)},
+     {Caption("Width:", 20, 0), Box("12.5", 16, 400), Box("mils", 16, 571, 40)},
+     {"16,571||mils", "20,0|Width:|12.5"}},
+    {"box_with_a_digit_never_joins_as_unit",
+     {Caption("Width:", 20, 0), Box("12.5", 16, 400), Box("5", 16, 480, 40)},
      {"16,480||5", "20,0|Width:|12.5"}},
     {"numeric_labels_are_values",
      {Caption("Er", 20, 10, 20), Caption("4.6", 20, 40, 30), Caption("-3", 60, 40, 30), Caption("+5", 100, 40, 30),
@@ -62,8 +68,11 @@ const PairCase kPairCases[] = {
      {"20,10|Er|4.6", "60,40||-3", "100,40||+5", "140,40||.5"}},
     {"lone_caption_without_digit_dropped", {Caption("Inputs", 20, 10)}, {}},
     {"empty_and_blank_boxes_dropped", {Caption("Width:", 20, 10), Box("", 16, 100), Box("  ", 50, 100)}, {}},
-    {"reading_order_top_then_left", {Caption("B = 1", 22, 10), Caption("A = 2", 20, 300)}, {"20,300|A = 2|", "22,10|B = 1|"}},
-    {"values_of_one_caption_by_left", {Caption("Size:", 20, 10), Box("N/A", 16, 200, 40), Box("3", 16, 100)},
+    {"reading_order_top_then_left",
+     {Caption("B = 1", 22, 10), Caption("A = 2", 20, 300)},
+     {"20,300|A = 2|", "22,10|B = 1|"}},
+    {"values_of_one_caption_by_left",
+     {Caption("Size:", 20, 10), Box("N/A", 16, 200, 40), Box("3", 16, 100)},
      {"20,10|Size:|3 N/A"}},
 };
 
@@ -92,9 +101,9 @@ TEST(PrintReportText, LineTextDropsTheCaptionsEnding)
     struct Case {
         const char *label, *value, *text;
     };
-    for (const Case& c : {Case{"Width:", "10.0", "Width: 10.0"}, Case{"Er = ", "4.6", "Er: 4.6"},
-                          Case{"Zo:=", "50", "Zo: 50"}, Case{"Total:", "", "Total:"}, Case{"Er =", "", "Er ="},
-                          Case{"", "12.5", "12.5"}}) {
+    for (const Case& c :
+         {Case{"Width:", "10.0", "Width: 10.0"}, Case{"Er = ", "4.6", "Er: 4.6"}, Case{"Zo:=", "50", "Zo: 50"},
+          Case{"Total:", "", "Total:"}, Case{"Er =", "", "Er ="}, Case{"", "12.5", "12.5"}}) {
         PrintLine l;
         l.Label = QString::fromUtf8(c.label);
         l.Value = QString::fromUtf8(c.value);

@@ -26,8 +26,8 @@ enum class Outcome {
 struct BrokenStore {
     const char* name;
     Outcome outcome;
-    QByteArray bytes;          // the settings file's content (SetAside, Kept)
-    int calculator;            // shown after the start
+    QByteArray bytes;  // the settings file's content (SetAside, Kept)
+    int calculator;    // shown after the start
     const char* rise;
     const char* ambient;
 };
@@ -166,7 +166,8 @@ TEST_P(BrokenStoreTest, StartsToAUsableWindowKeepsTheBytesAndStartsCleanlyNextTi
             << messages[0].toStdString();
         EXPECT_EQ(ReadBytes(Ini() + ".damaged"), c.bytes) << "kept byte for byte";
         EXPECT_FALSE(Form1->Label301->Visible()) << "as on a first start";
-        EXPECT_EQ(ConfigEntries(), QStringList({"PCB Trellan.ini", "PCB Trellan.ini.damaged", "Quillon PCB Design, Inc."}));
+        EXPECT_EQ(ConfigEntries(),
+                  QStringList({"PCB Trellan.ini", "PCB Trellan.ini.damaged", "Quillon PCB Design, Inc."}));
         break;
     }
     case Outcome::Kept:
@@ -213,7 +214,9 @@ TEST_P(BrokenStoreTest, StartsToAUsableWindowKeepsTheBytesAndStartsCleanlyNextTi
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BrokenStoreTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<BrokenStore>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BrokenStore>& info) {
+                             return std::string(info.param.name);
+                         });
 
 class LoaderErrorTest : public ProgramTest {};
 

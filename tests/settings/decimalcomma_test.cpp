@@ -17,10 +17,8 @@ TEST_F(DecimalCommaTest, SeparatorDecidesTheModeAndTheCrosstalkEr)
         bool on, off;
     };
     const Case cases[] = {
-        {".", "0", "4.6", false, true},
-        {",", "1", "4,6", true, false},
-        {" ", "Label165", "4.6", false, false},
-        {"::", "Label165", "4.6", false, false},
+        {".", "0", "4.6", false, true},         {",", "1", "4,6", true, false},
+        {" ", "Label165", "4.6", false, false}, {"::", "Label165", "4.6", false, false},
         {"", "Label165", "4.6", false, false},
     };
     for (const Case& c : cases) {
@@ -53,12 +51,9 @@ TEST_F(DecimalCommaTest, OnlyTheNumbersPointTurnsIntoAComma)
         const char *comma, *point;
     };
     const Case cases[] = {
-        {"%.2f Sq.mils", inf, "+INF Sq.mils", "+INF Sq.mils"},
-        {"%.2f Sq.mils", -inf, "-INF Sq.mils", "-INF Sq.mils"},
-        {"%.4f Sq.mm", nan, "+NAN Sq.mm", "+NAN Sq.mm"},
-        {"%.0f Sq.mils", 12, "12 Sq.mils", "12 Sq.mils"},
-        {"%.2f Sq.um", 1.25, "1,25 Sq.um", "1.25 Sq.um"},
-        {"%.1f Warning!", 0.5, "0,5 Warning!", "0.5 Warning!"},
+        {"%.2f Sq.mils", inf, "+INF Sq.mils", "+INF Sq.mils"}, {"%.2f Sq.mils", -inf, "-INF Sq.mils", "-INF Sq.mils"},
+        {"%.4f Sq.mm", nan, "+NAN Sq.mm", "+NAN Sq.mm"},       {"%.0f Sq.mils", 12, "12 Sq.mils", "12 Sq.mils"},
+        {"%.2f Sq.um", 1.25, "1,25 Sq.um", "1.25 Sq.um"},      {"%.1f Warning!", 0.5, "0,5 Warning!", "0.5 Warning!"},
     };
     for (const QString& sep : {QString(","), QString(".")}) {
         StartProgram(sep);

@@ -145,7 +145,8 @@ TEST_F(InstallerTest, AFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
     User::Click(Form8->Button1);
     const QStringList messages = TakeMessages();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The registry key file \"%1\" could not be written").arg(RegFile())))
+    EXPECT_TRUE(
+        messages[0].startsWith(QStringLiteral("The registry key file \"%1\" could not be written").arg(RegFile())))
         << messages[0].toStdString();
     EXPECT_TRUE(shell->opened.isEmpty());
     EXPECT_TRUE(shell->endings.empty());
@@ -158,9 +159,9 @@ TEST_F(InstallerTest, TheErrorLabelExplainsThenShowsTheInstaller)
     TakeMessages();
     Form1->Label301->SetVisible(true);  // as the start-up shows it for a damaged store
     User::Click(Form1->Label301);
-    EXPECT_EQ(TakeMessages(),
-              QStringList{QStringLiteral("For whatever reason, the registry keys were not installed. This is usually "
-                                         "due to insufficient admin rights. Please run the registry key installer now.")});
+    EXPECT_EQ(TakeMessages(), QStringList{QStringLiteral(
+                                  "For whatever reason, the registry keys were not installed. This is usually "
+                                  "due to insufficient admin rights. Please run the registry key installer now.")});
     EXPECT_TRUE(Form8->isVisible());
     EXPECT_TRUE(Form1->Label301->Visible());
     EXPECT_TRUE(Form1->isEnabled());

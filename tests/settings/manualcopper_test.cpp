@@ -82,11 +82,9 @@ TEST_F(ManualCopperTest, DefaultsFollowTheUnitsAndTheDecimalMode)
         const char *base, *plating, *unit;
     };
     const Row rows[] = {
-        {".", false, "0.7", "1.4", "mils"},
-        {",", false, "0,7", "1,4", "mils"},
+        {".", false, "0.7", "1.4", "mils"}, {",", false, "0,7", "1,4", "mils"},
         {";", false, "3", "4", "mils"},  // undecided: the boxes keep their texts
-        {".", true, "18", "35", "um"},
-        {",", true, "18", "35", "um"},
+        {".", true, "18", "35", "um"},      {",", true, "18", "35", "um"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "separator " << r.separator << (r.metric ? " metric" : " imperial"));
@@ -107,19 +105,19 @@ TEST_F(ManualCopperTest, TickingEnablesTheGroupsTheCalculatorShownUses)
 {
     // Menu item of each calculator, by tab.
     const char* const menu[] = {
-        "SignalProperties1", "RFImpedances1",     "ConductorProperties1", "ConversionData1", "DifferentialPairs1",
-        "EmbeddedRs1",       "ErEffective1",      "FuseCurrent1",         "Mechanical1",     "ConductorSpacing1",
-        "OhmsLaw1",          "Padstacks1",        "PDNImpedance1",        "PlanarInductors1", "PPMCalculator1",
-        "ThermalManagement1", "ViaProperties1",   "WavelengthCalculator1", "XlXCReactance1",
+        "SignalProperties1",  "RFImpedances1",  "ConductorProperties1",  "ConversionData1",  "DifferentialPairs1",
+        "EmbeddedRs1",        "ErEffective1",   "FuseCurrent1",          "Mechanical1",      "ConductorSpacing1",
+        "OhmsLaw1",           "Padstacks1",     "PDNImpedance1",         "PlanarInductors1", "PPMCalculator1",
+        "ThermalManagement1", "ViaProperties1", "WavelengthCalculator1", "XlXCReactance1",
     };
     struct Row {
         int tab, subtype;  // subtype -1: the switch's own selection
         bool base, plating;
     };
     const Row rows[] = {
-        {1, 0, true, true},   {1, 3, true, false},  {2, 1, true, true},  {2, 0, true, false},
-        {4, 0, true, true},   {4, 5, true, false},  {6, -1, true, true}, {7, -1, true, true},
-        {0, 1, false, false}, {3, -1, false, false}, {11, -1, false, false}, {16, 2, false, false},
+        {1, 0, true, true},     {1, 3, true, false},   {2, 1, true, true},     {2, 0, true, false},
+        {4, 0, true, true},     {4, 5, true, false},   {6, -1, true, true},    {7, -1, true, true},
+        {0, 1, false, false},   {3, -1, false, false}, {11, -1, false, false}, {16, 2, false, false},
         {18, -1, false, false},
     };
     Start(".", false);

@@ -219,14 +219,14 @@ TEST_F(OptionsTest, LimitsAreStoredAsTheGeneralNumberTextOfTheLocale)
         const char* stored;
     };
     const Row rows[] = {
-        {".", "010", "10"}, {".", "2.50", "2.5"}, {".", "1e2", "100"}, {".", "0.000001", "1E-6"},
-        {",", "2,50", "2,5"}, {",", "12", "12"},
+        {".", "010", "10"},        {".", "2.50", "2.5"}, {".", "1e2", "100"},
+        {".", "0.000001", "1E-6"}, {",", "2,50", "2,5"}, {",", "12", "12"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.separator << " " << r.typed);
         StartProgram(r.separator);
-        for (const auto& [box, name] : {std::pair{Form6->Edit1, "TH_Via_AR_Setting"},
-                                        std::pair{Form6->Edit2, "UVia_AR_Setting"}}) {
+        for (const auto& [box, name] :
+             {std::pair{Form6->Edit1, "TH_Via_AR_Setting"}, std::pair{Form6->Edit2, "UVia_AR_Setting"}}) {
             box->SetText(r.typed);
             EXPECT_EQ(Stored(name), r.stored);
             EXPECT_EQ(box->Text(), r.typed) << "the box keeps what was typed";
@@ -285,10 +285,9 @@ TEST_F(OptionsTest, CreatingTheWindowAppliesAndRewritesTheStoredTheme)
     };
     const Row rows[] = {
         // No key at all: the theme applies, and the key is not created for it.
-        {nullptr, "Windows", 2, ""},
-        {"", "Windows", 2, "2"},      {"0", "Slate", 0, "0"},   {"3", "Windows", 3, "3"},
-        {"4", "Windows", 4, "4"},     {"abc", "Windows", 2, "2"}, {"7", "Windows", 0, "0"},
-        {"7", "Slate", 3, "3"},       {"-1", "Windows10", 4, "4"}, {"1", "Windows", 1, "1"},
+        {nullptr, "Windows", 2, ""}, {"", "Windows", 2, "2"},    {"0", "Slate", 0, "0"},   {"3", "Windows", 3, "3"},
+        {"4", "Windows", 4, "4"},    {"abc", "Windows", 2, "2"}, {"7", "Windows", 0, "0"}, {"7", "Slate", 3, "3"},
+        {"-1", "Windows10", 4, "4"}, {"1", "Windows", 1, "1"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << (r.stored ? r.stored : "(none)") << " with " << r.active << " active");

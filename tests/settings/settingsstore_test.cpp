@@ -73,12 +73,12 @@ private:
 TEST_F(SettingsStore, EighteenValuesInInstallerOrderWithDefaults)
 {
     const std::pair<const char*, const char*> expected[] = {
-        {"Conductor_Reduction", "100"}, {"IPC_Version", "0"},       {"Derating", "1"},
-        {"Manual_Copper_Weight", "0"},  {"Program", "16"},          {"Units", "0"},
-        {"Via_Height_Enable", "1"},     {"Registry_Status", "0"},   {"Base_Weight", "1"},
+        {"Conductor_Reduction", "100"}, {"IPC_Version", "0"},        {"Derating", "1"},
+        {"Manual_Copper_Weight", "0"},  {"Program", "16"},           {"Units", "0"},
+        {"Via_Height_Enable", "1"},     {"Registry_Status", "0"},    {"Base_Weight", "1"},
         {"Plate_Weight", "2"},          {"TH_Via_AR_Setting", "10"}, {"UVia_AR_Setting", "1"},
-        {"Trellan_Theme", "2"},         {"File_Index", "1"},        {"Microns", "0"},
-        {"Temperature_R", "20"},        {"Temperature_A", "22"},    {"Substrate", "0"},
+        {"Trellan_Theme", "2"},         {"File_Index", "1"},         {"Microns", "0"},
+        {"Temperature_R", "20"},        {"Temperature_A", "22"},     {"Substrate", "0"},
     };
     const auto& values = StoredValues();
     ASSERT_EQ(values.size(), std::size(expected));
@@ -208,8 +208,7 @@ TEST_F(SettingsStore, ADamagedFileIsSetAsideAtTheFirstOpeningAndTheStoreStartsAf
     EXPECT_EQ(ReadFile(IniPath() + ".damaged"), bytes);
     EXPECT_FALSE(QFileInfo::exists(IniPath()));
     const QString notice = TakeSettingsNotice();
-    EXPECT_TRUE(notice.contains(IniPath() + "\"") && notice.contains(IniPath() + ".damaged\""))
-        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(IniPath() + "\"") && notice.contains(IniPath() + ".damaged\"")) << notice.toStdString();
     EXPECT_EQ(TakeSettingsNotice(), "") << "told once";
 
     StoreSetting("Program", "12");

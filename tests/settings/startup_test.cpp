@@ -78,9 +78,17 @@ TEST_F(StartupTest, AKeyWithoutTheInstallersStatusShowsTheRegistryLabel)
 
 TEST_F(StartupTest, StoredOptionsCalculatorAndTemperatures)
 {
-    Seed({{"Registry_Status", "0"}, {"Program", "7"}, {"IPC_Version", "1"}, {"Derating", "2"},
-          {"TH_Via_AR_Setting", "12"}, {"UVia_AR_Setting", "0.8"}, {"Manual_Copper_Weight", "1"},
-          {"Via_Height_Enable", "0"}, {"Temperature_R", "35"}, {"Temperature_A", "40"}, {"Substrate", "3"}});
+    Seed({{"Registry_Status", "0"},
+          {"Program", "7"},
+          {"IPC_Version", "1"},
+          {"Derating", "2"},
+          {"TH_Via_AR_Setting", "12"},
+          {"UVia_AR_Setting", "0.8"},
+          {"Manual_Copper_Weight", "1"},
+          {"Via_Height_Enable", "0"},
+          {"Temperature_R", "35"},
+          {"Temperature_A", "40"},
+          {"Substrate", "3"}});
     StartProgram(".");
     EXPECT_FALSE(Form1->Label301->Visible());
     EXPECT_EQ(CurrentCalculator, 7);
@@ -136,8 +144,13 @@ TEST_F(StartupTest, DecimalCommaStartUsesCommaListsAndTexts)
 
 TEST_F(StartupTest, DamagedValuesTakeTheirDefaultsAndTheRestLoads)
 {
-    Seed({{"Units", "x"}, {"Program", "99"}, {"Substrate", "abc"}, {"Derating", "0"},
-          {"TH_Via_AR_Setting", "ten"}, {"Temperature_R", "hot"}, {"Temperature_A", "30"}});
+    Seed({{"Units", "x"},
+          {"Program", "99"},
+          {"Substrate", "abc"},
+          {"Derating", "0"},
+          {"TH_Via_AR_Setting", "ten"},
+          {"Temperature_R", "hot"},
+          {"Temperature_A", "30"}});
     StartProgram(".");
     EXPECT_TRUE(TakeErrors().isEmpty());
     EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 0);
@@ -175,8 +188,7 @@ TEST_F(StartupTest, StartUpWritesTheFileOnceAndLaterWritesAreImmediate)
 
     User::ChooseTab(Form1->TabControl1, 1);
     EXPECT_EQ(TRegistry::WriteCount() - before, 2u);
-    EXPECT_EQ(QSettings(ConfigFile(), QSettings::IniFormat).value("Program").toString(),
-              "1");
+    EXPECT_EQ(QSettings(ConfigFile(), QSettings::IniFormat).value("Program").toString(), "1");
 }
 
 TEST_F(StartupTest, AStoreThatCannotBeWrittenIsReportedOnceAtStartUp)
@@ -224,16 +236,42 @@ TEST_F(StartupTest, SplashStatusTextsFollowTheProgress)
     };
     // Where each text starts and ends; on the bounds themselves the text is left as it was.
     const Case cases[] = {
-        {0, "Loading."},  {9, "Loading."},  {10, "Loading."},  {11, "Loading.."},   {19, "Loading.."},
-        {20, "Loading.."}, {21, "Loading..."}, {29, "Loading..."}, {30, "Loading..."}, {31, "Loading...."},
-        {39, "Loading...."}, {40, "Loading...."}, {41, "Reading registry keys."}, {49, "Reading registry keys."},
-        {50, "Reading registry keys."}, {51, "Reading registry keys.."}, {59, "Reading registry keys.."},
-        {60, "Reading registry keys.."}, {61, "Reading registry keys..."}, {69, "Reading registry keys..."},
-        {70, "Reading registry keys..."}, {71, "Reading registry keys..."}, {79, "Reading registry keys..."},
-        {80, "Reading registry keys..."}, {81, "Starting program."}, {84, "Starting program."},
-        {85, "Starting program."}, {86, "Starting program.."}, {89, "Starting program.."}, {90, "Starting program.."},
-        {91, "Starting program..."}, {94, "Starting program..."}, {95, "Starting program..."},
-        {96, "Starting program...."}, {99, "Starting program...."}, {100, "Starting program...."},
+        {0, "Loading."},
+        {9, "Loading."},
+        {10, "Loading."},
+        {11, "Loading.."},
+        {19, "Loading.."},
+        {20, "Loading.."},
+        {21, "Loading..."},
+        {29, "Loading..."},
+        {30, "Loading..."},
+        {31, "Loading...."},
+        {39, "Loading...."},
+        {40, "Loading...."},
+        {41, "Reading registry keys."},
+        {49, "Reading registry keys."},
+        {50, "Reading registry keys."},
+        {51, "Reading registry keys.."},
+        {59, "Reading registry keys.."},
+        {60, "Reading registry keys.."},
+        {61, "Reading registry keys..."},
+        {69, "Reading registry keys..."},
+        {70, "Reading registry keys..."},
+        {71, "Reading registry keys..."},
+        {79, "Reading registry keys..."},
+        {80, "Reading registry keys..."},
+        {81, "Starting program."},
+        {84, "Starting program."},
+        {85, "Starting program."},
+        {86, "Starting program.."},
+        {89, "Starting program.."},
+        {90, "Starting program.."},
+        {91, "Starting program..."},
+        {94, "Starting program..."},
+        {95, "Starting program..."},
+        {96, "Starting program...."},
+        {99, "Starting program...."},
+        {100, "Starting program...."},
     };
     for (const Case& c : cases) EXPECT_EQ(after(c.position), c.text) << "at " << c.position;
     EXPECT_EQ(Form4->Label3->Caption(), "Starting program....");

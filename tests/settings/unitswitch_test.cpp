@@ -22,8 +22,8 @@ protected:
         auto* unit = new TEdit(Form1->GroupBox6);
         input->SetText(text);
         unit->SetText("mils");
-        Form1->AddUnitRows({LengthBox(order, input, unit, rule,
-                                      "mils", rule == LengthRule::A ? "Sq.mm" : "mm", rule == LengthRule::A ? "Sq.um" : "um")});
+        Form1->AddUnitRows({LengthBox(order, input, unit, rule, "mils", rule == LengthRule::A ? "Sq.mm" : "mm",
+                                      rule == LengthRule::A ? "Sq.um" : "um")});
         return {input, unit};
     }
     static void ChooseUnits(int item) { User::ClickRadioItem(Form1->RadioGroup6, item); }
@@ -87,7 +87,7 @@ TEST_F(UnitSwitchTest, RulesAndRounding)
     const Box resistance = AddBox(UnitOrder::ResistancePerSquare, LengthRule::R, "25");
     const Box micron = AddBox(UnitOrder::InductorWidth, LengthRule::U, "100");
     ChooseUnits(1);
-    EXPECT_EQ(area.input->Text(), "3225.8065");   // 5 / 0.00155
+    EXPECT_EQ(area.input->Text(), "3225.8065");  // 5 / 0.00155
     EXPECT_EQ(area.unit->Text(), "Sq.mm");
     EXPECT_EQ(resistance.input->Text(), "0.03875");  // 25 / 645.16 to 0.00001
     EXPECT_EQ(micron.input->Text(), "2540");
@@ -118,7 +118,8 @@ TEST_F(UnitSwitchTest, AreaAndLengthRowsThroughTheMicrometreStep)
         {"to metric", [] { ChooseUnits(1); }, "3225.8065", "Sq.mm", "0.254", "mm", "0.254"},
         {"to micrometres", [] { SetMicrons(true); }, "3225806500", "Sq.um", "254", "um", "0.254"},
         {"to imperial from micrometres", [] { ChooseUnits(0); }, "5", "mils", "10", "mils", "10"},
-        {"to metric straight into micrometres", [] { ChooseUnits(1); }, "3225806451.6129", "Sq.um", "254", "um", "0.254"},
+        {"to metric straight into micrometres", [] { ChooseUnits(1); }, "3225806451.6129", "Sq.um", "254", "um",
+         "0.254"},
         {"back to millimetres", [] { SetMicrons(false); }, "3225.8065", "Sq.mm", "0.254", "mm", "0.254"},
     };
     for (const Step& st : steps) {

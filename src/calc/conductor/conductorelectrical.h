@@ -5,15 +5,15 @@
 
 namespace conductorelectrical {
 
-constexpr double TempCoefficient = 0.00393;   // per degree C, from 20 C
+constexpr double TempCoefficient = 0.00393;  // per degree C, from 20 C
 constexpr double ReferenceTemp = 20;
 constexpr double CopperResistivityOhmMetres = 1.72e-8;
 constexpr double PermeabilityFactor = 1.256636e-05;
 constexpr double Pi = RoundedPi;
-constexpr double FrequencyFactor = 100000;   // per MHz, together with the permeability factor
+constexpr double FrequencyFactor = 100000;  // per MHz, together with the permeability factor
 constexpr double MetresToMicrometres = 1000000;
 constexpr double MicrometresToMils = 0.03937007874015749;
-constexpr double DbmReference = 0.001;        // W
+constexpr double DbmReference = 0.001;  // W
 constexpr double SqMilsToSqMm = 0.00064516;
 
 // Copper resistivity of the band that holds the conductor temperature (degrees C):

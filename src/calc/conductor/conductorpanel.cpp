@@ -1,6 +1,7 @@
-// Edit15 width or current, Edit18 length, Edit126 board thickness, Edit128 count, Edit132 plane distance, Edit69 load current, Edit130 frequency → Edit16 area, Edit17 current or width, Edit20 resistance, Edit48 power, Edit135 dBm, Edit78 drop, Edit406 loaded drop, Edit129 skin depth, Edit134 skin share
-// "Conductor Properties" panel: its controls, their handlers, and what the panel
-// contributes to the switch, the sub-type selector, the unit switch and start-up.
+// Edit15 width or current, Edit18 length, Edit126 board thickness, Edit128 count, Edit132 plane distance, Edit69 load
+// current, Edit130 frequency → Edit16 area, Edit17 current or width, Edit20 resistance, Edit48 power, Edit135 dBm,
+// Edit78 drop, Edit406 loaded drop, Edit129 skin depth, Edit134 skin share "Conductor Properties" panel: its controls,
+// their handlers, and what the panel contributes to the switch, the sub-type selector, the unit switch and start-up.
 #include "calc/conductor/conductorstate.h"
 
 #include <QRegularExpressionValidator>
@@ -16,9 +17,7 @@
 
 namespace {
 
-
 bool SolvingForWidth(const TForm1* f) { return f->RadioGroup8->ItemIndex() == 1; }
-
 
 }  // namespace
 
@@ -65,9 +64,11 @@ void TForm1::SetUpConductorPanel()
     UnitRow widthDefault = LengthBox(UnitOrder::ConductorWidth, nullptr, nullptr, LengthRule::L);
     widthDefault.custom = [this](UnitChange change) {
         if (SolvingForWidth(this)) {
-            if (change == UnitChange::ToImperial || change == UnitChange::ToMetric) Edit15->SetText(QStringLiteral("10"));
+            if (change == UnitChange::ToImperial || change == UnitChange::ToMetric)
+                Edit15->SetText(QStringLiteral("10"));
         } else if (change == UnitChange::ToMetric) {
-            Edit15->SetText(Units::Current().microns ? QStringLiteral("1270") : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
+            Edit15->SetText(Units::Current().microns ? QStringLiteral("1270")
+                                                     : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
         }
     };
     AddUnitRows({
@@ -150,7 +151,9 @@ void TForm1::swap_current_width_labels(TObject* Sender)
         Label19->SetCaption(QStringLiteral("Conductor Current"));
         Edit15->SetHint(QStringLiteral("Enter the width of the conductor."));
         const Units units = Units::Current();
-        Edit57->SetText(!units.metric ? QStringLiteral("mils") : units.microns ? QStringLiteral("um") : QStringLiteral("mm"));
+        Edit57->SetText(!units.metric   ? QStringLiteral("mils")
+                        : units.microns ? QStringLiteral("um")
+                                        : QStringLiteral("mm"));
         Edit57->SetLeft(508);
         Edit57->SetWidth(41);
         Label339->Hide();
@@ -170,7 +173,8 @@ void TForm1::RadioGroup8Click(TObject* Sender)
         if (!Units::Current().metric) {
             Edit15->SetText(QStringLiteral("50"));
         } else {
-            Edit15->SetText(Units::Current().microns ? QStringLiteral("1270") : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
+            Edit15->SetText(Units::Current().microns ? QStringLiteral("1270")
+                                                     : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
         }
     } else if (RadioGroup8->ItemIndex() == 1) {
         // The width formulas are exact only without etching; the choice's own handler runs when it changes.
@@ -189,7 +193,8 @@ void TForm1::RadioGroup15Click(TObject* Sender)
     if (item == 0 || item == 1) {
         Label236->SetVisible(item == 1);
         Edit128->SetVisible(item == 1);
-        Label18->SetCaption(item == 1 ? QStringLiteral("Total Cross Section") : QStringLiteral("Conductor Cross Section"));
+        Label18->SetCaption(item == 1 ? QStringLiteral("Total Cross Section")
+                                      : QStringLiteral("Conductor Cross Section"));
     }
     ApplyConductorSketch();
     Solve(Sender);
@@ -220,8 +225,9 @@ void TForm1::CheckBox1Click(TObject* Sender)
 
 void TForm1::BitBtn1Click(TObject*)
 {
-    ShowMessage(QStringLiteral("This selection is only enabled for the IPC-2152 Without Modifiers and the IPC-2221 options. "
-                               "See Program Options to change settings."));
+    ShowMessage(
+        QStringLiteral("This selection is only enabled for the IPC-2152 Without Modifiers and the IPC-2221 options. "
+                       "See Program Options to change settings."));
 }
 
 void TForm1::ApplyConductorSketch()
@@ -231,7 +237,8 @@ void TForm1::ApplyConductorSketch()
     const int layer = RadioGroup3->ItemIndex();
     if (parallel < 0 || parallel > 1 || plane < 0 || plane > 1 || layer < 0 || layer > 1) return;
     // Indexed by parallel, plane, layer (internal 0, external 1).
-    TImage* const sketches[2][2][2] = {{{Image51, Image49}, {Image52, Image15}}, {{Image54, Image50}, {Image53, Image3}}};
+    TImage* const sketches[2][2][2] = {{{Image51, Image49}, {Image52, Image15}},
+                                       {{Image54, Image50}, {Image53, Image3}}};
     TImage* shown = sketches[parallel][plane][layer];
     for (auto& byPlane : sketches)
         for (auto& byLayer : byPlane)

@@ -37,7 +37,6 @@ void SetCurrentFormulaConstants(const currentmodel::FormulaConstants& c)
     CurrentFormulaConstants[2] = c.areaExponent;
 }
 
-
 // The rise of the loaded conductor in degrees C, or no value where the mode has none.
 // Sets the constants and, for an internal layer, drops the plating.
 std::optional<double> LoadedRiseFor(TForm1* f, double areaSqMils)
@@ -139,8 +138,8 @@ void TForm1::ReadConductorInputs(const ConductorRun& run)
     ConductorLength = StrToFloat(Edit18->Text()) / boxScale;
     if (!metric) {
         if (ConductorLength > 1200000)
-            refuse(QStringLiteral("Max conductor length can't be greater than 1200000mils"), Edit18, QStringLiteral("1200000"),
-                   ConductorLength, 1200000);
+            refuse(QStringLiteral("Max conductor length can't be greater than 1200000mils"), Edit18,
+                   QStringLiteral("1200000"), ConductorLength, 1200000);
         if (ConductorLength < 1)
             refuse(QStringLiteral("Minimum conductor length can't be less than 1mil"), Edit18, QStringLiteral("1"),
                    ConductorLength, 1);
@@ -150,22 +149,23 @@ void TForm1::ReadConductorInputs(const ConductorRun& run)
                 refuse(QStringLiteral("Max conductor length can't be greater than 30480000um"), Edit18,
                        QStringLiteral("30480000"), ConductorLength, 30480);
             else
-                refuse(QStringLiteral("Max conductor length can't be greater than 30480mm"), Edit18, QStringLiteral("30480"),
-                       ConductorLength, 30480);
+                refuse(QStringLiteral("Max conductor length can't be greater than 30480mm"), Edit18,
+                       QStringLiteral("30480"), ConductorLength, 30480);
         }
         if (ConductorLength < 0.0254)
-            refuse(QStringLiteral("Minimum conductor length can't be less than ") + smallestUnit, Edit18, smallestMetric,
-                   ConductorLength, 0.0254);
+            refuse(QStringLiteral("Minimum conductor length can't be less than ") + smallestUnit, Edit18,
+                   smallestMetric, ConductorLength, 0.0254);
     }
 
     ComputeCopperStack(RadioGroup3->ItemIndex() != 0);
 
     BoardThickness = StrToFloat(Edit126->Text()) / boxScale;
     if (!metric && BoardThickness < 1)
-        refuse(QStringLiteral("PCB Thickness can't be less than 1mil"), Edit126, QStringLiteral("1"), BoardThickness, 1);
+        refuse(QStringLiteral("PCB Thickness can't be less than 1mil"), Edit126, QStringLiteral("1"), BoardThickness,
+               1);
     if (metric && BoardThickness < 0.0254)
-        refuse(QStringLiteral("PCB Thickness can't be less than ") + smallestUnit, Edit126, smallestMetric, BoardThickness,
-               0.0254);
+        refuse(QStringLiteral("PCB Thickness can't be less than ") + smallestUnit, Edit126, smallestMetric,
+               BoardThickness, 0.0254);
 
     ParallelConductorCount = StrToFloat(Edit128->Text());
     if (ParallelConductorCount < 2)
@@ -177,7 +177,8 @@ void TForm1::ReadConductorInputs(const ConductorRun& run)
     if (RadioGroup2->ItemIndex() == 1) {
         PlaneDistance = StrToFloat(Edit132->Text()) / boxScale;
         if (!metric && PlaneDistance < 1)
-            refuse(QStringLiteral("Plane distance can't be less than 1mil"), Edit132, QStringLiteral("1"), PlaneDistance, 1);
+            refuse(QStringLiteral("Plane distance can't be less than 1mil"), Edit132, QStringLiteral("1"),
+                   PlaneDistance, 1);
         if (metric && PlaneDistance < 0.0254)
             refuse(QStringLiteral("Plane distance can't be less than ") + smallestUnit, Edit132, smallestMetric,
                    PlaneDistance, 0.0254);

@@ -23,7 +23,7 @@ extern double PowerDissipation;
 extern double PowerDissipationDbm;
 extern double VoltageDrop;
 extern double LoadedVoltageDrop;
-extern double SkinDepth;            // mils, or micrometres in metric units
+extern double SkinDepth;  // mils, or micrometres in metric units
 extern double SkinDepthPercentage;
 extern double CurrentDensity;
 

@@ -15,8 +15,8 @@ struct Band {
 };
 
 constexpr Band kThickness[] = {
-    {100, 2.54, 1.3},  {90, 2.286, 1.2}, {80, 2.032, 1.1}, {70, 1.778, 1.0},   {60, 1.524, 0.95}, {50, 1.27, 0.85},
-    {40, 1.016, 0.75}, {30, 0.762, 0.67}, {20, 0.508, 0.58}, {10, 0.254, 0.48},
+    {100, 2.54, 1.3}, {90, 2.286, 1.2},  {80, 2.032, 1.1},  {70, 1.778, 1.0},  {60, 1.524, 0.95},
+    {50, 1.27, 0.85}, {40, 1.016, 0.75}, {30, 0.762, 0.67}, {20, 0.508, 0.58}, {10, 0.254, 0.48},
 };
 constexpr double kThinBoard = 0.4;
 
@@ -28,9 +28,9 @@ struct PlaneBand {
 };
 
 constexpr PlaneBand kPlane[] = {
-    {100, 2.54, 1.2, 1.24},   {90, 2.286, 1.3, 1.34},  {80, 2.032, 1.33, 1.37}, {70, 1.778, 1.37, 1.41},
-    {60, 1.524, 1.39, 1.43},  {50, 1.27, 1.42, 1.46},  {40, 1.016, 1.45, 1.49}, {30, 0.762, 1.48, 1.52},
-    {20, 0.508, 1.52, 1.56},  {10, 0.254, 1.55, 1.59},
+    {100, 2.54, 1.2, 1.24},  {90, 2.286, 1.3, 1.34},  {80, 2.032, 1.33, 1.37}, {70, 1.778, 1.37, 1.41},
+    {60, 1.524, 1.39, 1.43}, {50, 1.27, 1.42, 1.46},  {40, 1.016, 1.45, 1.49}, {30, 0.762, 1.48, 1.52},
+    {20, 0.508, 1.52, 1.56}, {10, 0.254, 1.55, 1.59},
 };
 constexpr double kNearPlaneOneOunce = 1.59;
 constexpr double kNearPlaneTwoOunce = 1.63;
@@ -72,7 +72,10 @@ double AreaFactor(double tempRise, double areaSqMils)
     return b.kA * std::pow(areaSqMils, b.e);
 }
 
-double AreaFactorMetric(double tempRise, double areaSqMm) { return AreaFactor(tempRise, areaSqMm * SqMmToSqMilsRounded); }
+double AreaFactorMetric(double tempRise, double areaSqMm)
+{
+    return AreaFactor(tempRise, areaSqMm * SqMmToSqMilsRounded);
+}
 
 double ThicknessModifier(double boardThickness, bool metric)
 {

@@ -11,20 +11,16 @@ namespace {
 struct ChartRow {
     const char* imperialWeight;
     const char* imperialWidth;
-    const char* metricWeight;   // copper thickness, in both metric modes
+    const char* metricWeight;  // copper thickness, in both metric modes
     const char* metricWidth;
     const char* micronWidth;
 };
 
 constexpr ChartRow kChart[8] = {
-    {"0.25oz", "3mil", "9um", "0.0762mm", "76.2um"},
-    {"0.5oz", "3mil", "18um", "0.0762mm", "76.2um"},
-    {"1oz", "4mil", "35um", "0.1016mm", "101.6um"},
-    {"2oz", "5mil", "70um", "0.1270mm", "127um"},
-    {"3oz", "6mil", "106um", "0.1524mm", "152.4um"},
-    {"4oz", "7mil", "142um", "0.1778mm", "177.8um"},
-    {"5oz", "8mil", "178um", "0.2032mm", "203.2um"},
-    {"6oz", "9mil", "213um", "0.2286mm", "228.6um"},
+    {"0.25oz", "3mil", "9um", "0.0762mm", "76.2um"}, {"0.5oz", "3mil", "18um", "0.0762mm", "76.2um"},
+    {"1oz", "4mil", "35um", "0.1016mm", "101.6um"},  {"2oz", "5mil", "70um", "0.1270mm", "127um"},
+    {"3oz", "6mil", "106um", "0.1524mm", "152.4um"}, {"4oz", "7mil", "142um", "0.1778mm", "177.8um"},
+    {"5oz", "8mil", "178um", "0.2032mm", "203.2um"}, {"6oz", "9mil", "213um", "0.2286mm", "228.6um"},
 };
 
 }  // namespace
@@ -61,8 +57,7 @@ void TForm11::FormShow(TObject*)
     for (int row = 0; row < 8; ++row) {
         const ChartRow& r = kChart[row];
         WeightBox(row)->SetText(QString::fromLatin1(metric ? r.metricWeight : r.imperialWeight));
-        WidthBox(row)->SetText(
-            QString::fromLatin1(microns ? r.micronWidth : metric ? r.metricWidth : r.imperialWidth));
+        WidthBox(row)->SetText(QString::fromLatin1(microns ? r.micronWidth : metric ? r.metricWidth : r.imperialWidth));
     }
 }
 

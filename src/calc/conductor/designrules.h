@@ -11,7 +11,7 @@ public:
     explicit TForm11(QWidget* owner = nullptr);
 
     void FormShow(TObject* Sender);
-    void Button1Click(TObject* Sender);   // "Close"
+    void Button1Click(TObject* Sender);  // "Close"
     void FormCloseQuery(TObject* Sender, bool& CanClose);
 
     // The weight and width boxes of a row (0 .. 7).

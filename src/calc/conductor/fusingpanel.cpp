@@ -12,10 +12,7 @@
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
-
 namespace {
-
-
 
 }  // namespace
 
@@ -28,7 +25,9 @@ void TForm1::SetUpFusingPanel()
     Button17->OnClick = [this](TObject* s) { Button17Click(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit140, Edit153, Edit337});
     AddUnitRows({LengthBox(UnitOrder::FusingWidth, Edit140, Edit155, LengthRule::L)});
-    SwitchConditions[TForm1::FusingCurrent] = [this] { ShowFusingEtchFactor(Form6 ? Form6->RadioGroup2->ItemIndex() : 1); };
+    SwitchConditions[TForm1::FusingCurrent] = [this] {
+        ShowFusingEtchFactor(Form6 ? Form6->RadioGroup2->ItemIndex() : 1);
+    };
 }
 
 void TForm1::ShowFusingEtchFactor(int item) { ShowEtch(item, Label380, Image74, Image76, Image75); }

@@ -4,7 +4,7 @@
 
 #include "app/globals.h"  // ConductorWidth, ConductorCurrent
 
-extern double FuseTime;                  // seconds
+extern double FuseTime;  // seconds
 extern double FusingMultiplier;
 extern double CrossSectionCircularMils;
 

@@ -6,9 +6,9 @@
 
 namespace spacing {
 
-constexpr int DeviceTypeCount = 8;     // B1 .. B5, A6 .. A8
-constexpr int FixedClassCount = 9;     // "0 -15V" .. "301 - 500V"
-constexpr int HighVoltageClass = 9;    // "> 500V"
+constexpr int DeviceTypeCount = 8;   // B1 .. B5, A6 .. A8
+constexpr int FixedClassCount = 9;   // "0 -15V" .. "301 - 500V"
+constexpr int HighVoltageClass = 9;  // "> 500V"
 constexpr double MinimumHighVoltage = 501.0;
 constexpr double HighVoltageStart = 500.0;
 

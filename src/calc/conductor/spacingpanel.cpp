@@ -11,12 +11,11 @@
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
-
 namespace {
 
 // The picture of each device type, and whether it carries the "+3050m" mark.
 struct DevicePicture {
-    int image;   // index into the six pictures Image37 .. Image42
+    int image;  // index into the six pictures Image37 .. Image42
     bool high;
 };
 constexpr DevicePicture kPictures[spacing::DeviceTypeCount] = {
@@ -72,8 +71,7 @@ void TForm1::SolveConductorSpacing()
 
     const int voltageClass = RadioGroup9->ItemIndex();
     const int type = RadioGroup10->ItemIndex();
-    if (type < 0 || type >= spacing::DeviceTypeCount || voltageClass < 0 ||
-        voltageClass > spacing::HighVoltageClass)
+    if (type < 0 || type >= spacing::DeviceTypeCount || voltageClass < 0 || voltageClass > spacing::HighVoltageClass)
         return;
 
     if (voltageClass < spacing::FixedClassCount) {

@@ -1,8 +1,8 @@
 #pragma once
 // Program-wide values of the Minimum Conductor Spacing calculation.
 
-extern double VoltageBetweenConductors;   // volts, the text of Edit79 at each run
-extern double HighVoltageSpacing;         // mils or millimetres; only for "> 500V"
+extern double VoltageBetweenConductors;  // volts, the text of Edit79 at each run
+extern double HighVoltageSpacing;        // mils or millimetres; only for "> 500V"
 
 namespace spacingstate {
 // Back to the program-start state.

@@ -1,6 +1,7 @@
-// Edit21 width, Edit26 spacing, Edit27 height, Edit32 height 2, Edit394 aggressor volts, Edit398 coupled length, Edit400 rise time, Edit151 target Zdiff → Edit28 Zo, Edit29 Zdiff, Edit388 Zodd, Edit389 Zeven, Edit390-393 Kb, Edit396-397 near-end volts, Edit30/Edit31 tolerance
-// "Differential Pairs / XTALK": the common head, one block per topology, the
-// coupling results, the target band, and the panel's share of the shared tables.
+// Edit21 width, Edit26 spacing, Edit27 height, Edit32 height 2, Edit394 aggressor volts, Edit398 coupled length,
+// Edit400 rise time, Edit151 target Zdiff → Edit28 Zo, Edit29 Zdiff, Edit388 Zodd, Edit389 Zeven, Edit390-393 Kb,
+// Edit396-397 near-end volts, Edit30/Edit31 tolerance "Differential Pairs / XTALK": the common head, one block per
+// topology, the coupling results, the target band, and the panel's share of the shared tables.
 #include <QColor>
 #include <algorithm>
 #include <cmath>
@@ -33,13 +34,13 @@ struct ToleranceText {
     const char* comma;
 };
 constexpr ToleranceText kToleranceTexts[] = {
-    {"2.5%", "2,5%"}, {"5%", "5%"},   {"7.5%", "7,5%"}, {"10%", "10%"},   {"12.5%", "12,5%"},
-    {"15%", "15%"},   {"17.5%", "17,5%"}, {"20%", "20%"}, {"22.5%", "22,5%"}, {"25%", "25%"},
+    {"2.5%", "2,5%"}, {"5%", "5%"},       {"7.5%", "7,5%"}, {"10%", "10%"},     {"12.5%", "12,5%"},
+    {"15%", "15%"},   {"17.5%", "17,5%"}, {"20%", "20%"},   {"22.5%", "22,5%"}, {"25%", "25%"},
 };
 
 // The target each protocol stands for; the last item, "Custom", keeps what was typed.
-constexpr const char* kProtocolTargets[] = {"100", "100", "100", "90", "90",  "100", "100", "100", "100",
-                                            "100", "95",  "85",  "100", "100", "85", "85",  "90"};
+constexpr const char* kProtocolTargets[] = {"100", "100", "100", "90",  "90",  "100", "100", "100", "100",
+                                            "100", "95",  "85",  "100", "100", "85",  "85",  "90"};
 
 QString ToleranceCaption(int position)
 {
@@ -49,7 +50,7 @@ QString ToleranceCaption(int position)
 
 // What a topology block hands on to the coupling results.
 struct BlockResult {
-    double lsat = 0;       // working unit
+    double lsat = 0;  // working unit
     double zdiff = 0;
     double zo = 0;
     bool hasZo = true;     // the broadside pairs define no single-conductor impedance
@@ -211,17 +212,18 @@ void CheckBroadsideFit(TForm1& f, const Units& u)
 BlockResult SolveBroadside(TForm1& f, const Units& u, bool shielded)
 {
     if (shielded)
-        ConductorHeight = diffpair::BroadsideDielectricHeight(ReadBox(f.Edit27, u), ConductorSpacing, TotalCopperThickness);
+        ConductorHeight =
+            diffpair::BroadsideDielectricHeight(ReadBox(f.Edit27, u), ConductorSpacing, TotalCopperThickness);
     CheckBroadsideFit(f, u);
 
     BlockResult b;
     b.hasZo = false;
     b.lsat = u.FromInches(diffpair::SaturationLengthInches(DielectricConstant, f.PairRiseTime));
     ShowLsat(f, b.lsat, u);
-    b.zdiff = shielded ? diffpair::ShieldedBroadsideZdiff(ConductorWidth, ConductorSpacing, TotalCopperThickness,
-                                                          DielectricConstant, u.Mils(ConductorHeight))
-                       : diffpair::BroadsideZdiff(ConductorWidth, ConductorSpacing, TotalCopperThickness,
-                                                  DielectricConstant);
+    b.zdiff =
+        shielded ? diffpair::ShieldedBroadsideZdiff(ConductorWidth, ConductorSpacing, TotalCopperThickness,
+                                                    DielectricConstant, u.Mils(ConductorHeight))
+                 : diffpair::BroadsideZdiff(ConductorWidth, ConductorSpacing, TotalCopperThickness, DielectricConstant);
     ShowImpedances(f, 0, b.zdiff, false);
     ShowRatios(f, ConductorWidth, ConductorSpacing, ReadBox(f.Edit27, u));
     return b;
@@ -318,8 +320,8 @@ void SolvePairUnits(TForm1& f, const Units& u)
 void TForm1::SetUpDiffPairPanel()
 {
     Ui::DiffPairPanel::setupUi(GroupBox8);
-    MarkResults({Edit28, Edit29, Edit388, Edit389, Edit390, Edit391, Edit392, Edit393, Edit396, Edit397, Edit30,
-                 Edit31});
+    MarkResults(
+        {Edit28, Edit29, Edit388, Edit389, Edit390, Edit391, Edit392, Edit393, Edit396, Edit397, Edit30, Edit31});
     MarkResults({Edit21, Edit26, Edit27, Edit32, Edit394, Edit398, Edit400, Edit151});
     BitBtn6->SetFontColor(kRed);
     Shape1->SetBrushColor(kLime);
@@ -349,7 +351,8 @@ void TForm1::SetUpDiffPairPanel()
         for (int i = 0; i < 6; ++i) drawings[i]->SetVisible(i == item);
 
         const bool twoHeights = item == kAsymmetric || item == kEmbedded;
-        Label40->SetCaption(twoHeights ? QStringLiteral("Conductor Height (H1)") : QStringLiteral("Conductor Height (H)"));
+        Label40->SetCaption(twoHeights ? QStringLiteral("Conductor Height (H1)")
+                                       : QStringLiteral("Conductor Height (H)"));
         static const char* const heightHints[] = {
             "Enter the conductor's distance above its reference plane.",
             "Enter the distance between the two reference planes.",
@@ -361,8 +364,9 @@ void TForm1::SetUpDiffPairPanel()
         Edit27->SetHint(QString::fromLatin1(heightHints[std::clamp(item, 0, 5)]));
         for (QWidget* w : std::initializer_list<QWidget*>{Label58, Edit32, Edit65}) w->setVisible(twoHeights);
         if (twoHeights)
-            Edit32->SetHint(item == kAsymmetric ? QStringLiteral("Enter the conductor's distance below its reference plane.")
-                                                : QStringLiteral("Enter the thickness of the substrate."));
+            Edit32->SetHint(item == kAsymmetric
+                                ? QStringLiteral("Enter the conductor's distance below its reference plane.")
+                                : QStringLiteral("Enter the thickness of the substrate."));
         const bool withZo = item < kShielded;
         Label43->SetVisible(withZo);
         Edit28->SetVisible(withZo);
@@ -424,7 +428,8 @@ void TForm1::Edit151Exit(TObject*)
 
 void TForm1::BitBtn6Click(TObject*)
 {
-    ShowMessage(QStringLiteral("These values are subject to variations, please consult datasheets for specific values"));
+    ShowMessage(
+        QStringLiteral("These values are subject to variations, please consult datasheets for specific values"));
 }
 
 void TForm1::Button18Click(TObject* Sender)

@@ -89,8 +89,8 @@ bool ToleranceOf(int position, ToleranceBand& band)
 {
     // Fixed values, not 1 +/- 0.025 (p + 1) computed: the band edges must be these doubles.
     static constexpr ToleranceBand kBands[] = {
-        {1.025, 0.975}, {1.05, 0.95}, {1.075, 0.925}, {1.1, 0.9},   {1.125, 0.875},
-        {1.15, 0.85},   {1.175, 0.825}, {1.2, 0.8},   {1.225, 0.775}, {1.25, 0.75},
+        {1.025, 0.975}, {1.05, 0.95},   {1.075, 0.925}, {1.1, 0.9},     {1.125, 0.875},
+        {1.15, 0.85},   {1.175, 0.825}, {1.2, 0.8},     {1.225, 0.775}, {1.25, 0.75},
     };
     if (position < 0 || position > 9) return false;
     band = kBands[position];

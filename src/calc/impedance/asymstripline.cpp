@@ -46,12 +46,13 @@ double OffsetFormulaZo(AsymFormula formula, double w, double h1, double h2, doub
         const double hs = (h1 + h2) / 2;
         const double m = 6 * hs / (3 * hs + t);
         const double q = t / (4 * hs + t);
-        we = w + (t / RoundedPi) * std::log(2.71828 / std::sqrt(q * q + std::pow(RoundedPi * t / (4 * (w + 1.1 * t)), m)));
+        we = w +
+             (t / RoundedPi) * std::log(2.71828 / std::sqrt(q * q + std::pow(RoundedPi * t / (4 * (w + 1.1 * t)), m)));
     } else {
         const double m = 6 / (3 + 2 * t / (b - t));
         const double q = (t + 1) / (2 * (b - t));
-        we = w + t * (1 - 0.5 * std::log(q * q + std::pow(0.07957753876221914 * (t + 1.1) / w, m))) *
-                     0.31831015504887655;
+        we = w +
+             t * (1 - 0.5 * std::log(q * q + std::pow(0.07957753876221914 * (t + 1.1) / w, m))) * 0.31831015504887655;
     }
     const double zs = SymmetricZoInAir(h1 + h2, we);
     const double z1 = SymmetricZoInAir(2 * h1, we);

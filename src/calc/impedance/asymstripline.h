@@ -6,7 +6,7 @@
 enum class AsymMode { None, Narrow, Wide };
 
 struct AsymStriplineResult {
-    double zo = 0;                // ohms
+    double zo = 0;                   // ohms
     AsymMode mode = AsymMode::None;  // None: the Default routine found no Zo (not a number)
 };
 

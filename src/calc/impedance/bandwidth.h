@@ -19,16 +19,16 @@ double WavelengthFraction(int position);
 double FrequencyMHz(double value, int unit);
 
 struct RiseTimeResult {
-    double bandwidthMHz;         // 0.35 / tr
-    double wavelength;           // full wavelength in air at that bandwidth
-    double riseLength;           // maximum length from the rise distance
-    double speed;                // c / sqrt(Er) in m/s
-    double wavelengthLength;     // maximum length from the wavelength fraction
+    double bandwidthMHz;      // 0.35 / tr
+    double wavelength;        // full wavelength in air at that bandwidth
+    double riseLength;        // maximum length from the rise distance
+    double speed;             // c / sqrt(Er) in m/s
+    double wavelengthLength;  // maximum length from the wavelength fraction
 };
 
 // From a rise time in ns and the substrate Er.
-RiseTimeResult FromRiseTime(double risetimeNs, double er, PassiveCircuit circuit, double riseFactor,
-                            double fraction, bool metric);
+RiseTimeResult FromRiseTime(double risetimeNs, double er, PassiveCircuit circuit, double riseFactor, double fraction,
+                            bool metric);
 
 struct FrequencyResult {
     double wavelength;        // full wavelength in air

@@ -1,5 +1,5 @@
-// Edit19 rise time, Edit43 propagation speed → Edit22 bandwidth, Edit44 Sr, Edit24 maximum length, Edit23 wavelength, Edit47 fraction, Edit45 maximum length
-// "Bandwidth && Max Conductor Length": from a rise time or a frequency to the
+// Edit19 rise time, Edit43 propagation speed → Edit22 bandwidth, Edit44 Sr, Edit24 maximum length, Edit23 wavelength,
+// Edit47 fraction, Edit45 maximum length "Bandwidth && Max Conductor Length": from a rise time or a frequency to the
 // bandwidth, the wavelength in air and the longest conductor that needs no
 // transmission-line treatment.
 #include <algorithm>
@@ -121,9 +121,10 @@ void TForm1::SolveBandwidth()
             Solve(nullptr);
             er = 1;
         }
-        const auto circuit =
-            RadioGroup3->ItemIndex() == 1 ? bandwidth::PassiveCircuit::Stripline : bandwidth::PassiveCircuit::Microstrip;
-        const bandwidth::RiseTimeResult r = bandwidth::FromRiseTime(risetime, er, circuit, riseFactor, fraction, metric);
+        const auto circuit = RadioGroup3->ItemIndex() == 1 ? bandwidth::PassiveCircuit::Stripline
+                                                           : bandwidth::PassiveCircuit::Microstrip;
+        const bandwidth::RiseTimeResult r =
+            bandwidth::FromRiseTime(risetime, er, circuit, riseFactor, fraction, metric);
         // A rise time of zero or less has no bandwidth and no lengths; the speed depends on Er alone.
         const bool timed = risetime > 0;
         Edit22->SetText(timed ? FormatResult("%.5f MHz", r.bandwidthMHz) : kNotApplicable);

@@ -21,7 +21,6 @@ namespace {
 
 enum Structure { kMicrostrip, kEmbedded, kStripline, kAsymmetric, kDual, kCoplanar };
 
-
 const QString kWidthMessage = QStringLiteral("Conductor width cannot be less than or equal to zero.");
 const QString kHeightMessage = QStringLiteral("Conductor height cannot be less than or equal to zero.");
 
@@ -144,9 +143,11 @@ void SolveEmbeddedMicrostrip(TForm1& f, const Units& u)
         DielectricHeightH2 = 0.001;  // compute with what the box now shows
     }
     if (t + DielectricHeightH2 >= DielectricHeightH1)
-        ShowMessage(QStringLiteral("Conductor Height2 can't be greater than or equal to Conductor Height1 + Copper Weight"));
+        ShowMessage(
+            QStringLiteral("Conductor Height2 can't be greater than or equal to Conductor Height1 + Copper Weight"));
 
-    const auto r = ComputeEmbeddedMicrostrip(ConductorWidth, DielectricHeightH1, DielectricHeightH2, t, DielectricConstant);
+    const auto r =
+        ComputeEmbeddedMicrostrip(ConductorWidth, DielectricHeightH1, DielectricHeightH2, t, DielectricConstant);
     EffectiveEr = r.erEff;
     CharacteristicImpedance = r.zo;
     f.Edit70->SetText(FormatResult("%.4f Ohms", r.zo));
@@ -198,8 +199,11 @@ void SolveAsymmetricStripline(TForm1& f, const Units& u)
     f.Label191->SetVisible(level);
 
     const int choice = f.RadioGroup24->ItemIndex();
-    const AsymFormula formula = choice == 1 ? AsymFormula::Ipc2141 : choice == 2 ? AsymFormula::Wadell : AsymFormula::Default;
-    const auto r = ComputeAsymStripline(formula, ConductorWidth, DielectricHeightH1, DielectricHeightH2, t, DielectricConstant);
+    const AsymFormula formula = choice == 1   ? AsymFormula::Ipc2141
+                                : choice == 2 ? AsymFormula::Wadell
+                                              : AsymFormula::Default;
+    const auto r =
+        ComputeAsymStripline(formula, ConductorWidth, DielectricHeightH1, DielectricHeightH2, t, DielectricConstant);
     if (formula == AsymFormula::Default) {
         if (r.mode == AsymMode::None) {
             // No Zo for this geometry: say so rather than keep the last structure's results.
@@ -209,7 +213,7 @@ void SolveAsymmetricStripline(TForm1& f, const Units& u)
             return;
         }
         f.Label116->SetCaption(r.mode == AsymMode::Narrow ? QStringLiteral("Narrow calculation mode")
-                                                           : QStringLiteral("Wide calculation mode"));
+                                                          : QStringLiteral("Wide calculation mode"));
     }
     CharacteristicImpedance = r.zo;
     f.Edit70->SetText(FormatResult("%.3f Ohms", r.zo));
@@ -252,7 +256,8 @@ void SolveCoplanarWaveguide(TForm1& f, const Units& u)
 
     // The thickness text is the copper this structure forces, not the one computed.
     f.Label85->SetCaption(Twin(QStringLiteral("0.1 < W/H < 2.0"), QStringLiteral("0,1 < W/H < 2,0")));
-    f.Label86->SetCaption(u.metric ? QStringLiteral("T = 53um") : Twin(QStringLiteral("T = 2.10mils"), QStringLiteral("T = 2,10mils")));
+    f.Label86->SetCaption(u.metric ? QStringLiteral("T = 53um")
+                                   : Twin(QStringLiteral("T = 2.10mils"), QStringLiteral("T = 2,10mils")));
     WidthHeightRatio = ConductorWidth / ConductorHeight;
     f.Label108->SetCaption(FormatResult("%.3f", WidthHeightRatio));
     if (WidthHeightRatio > 0.1 && WidthHeightRatio < 2.0)
@@ -332,7 +337,8 @@ void TForm1::SetUpImpedancePanel()
         for (int i = 0; i < 6; ++i) drawings[i]->SetVisible(i == item);
 
         const bool twoHeights = item == kEmbedded || item == kAsymmetric;
-        Label101->SetCaption(twoHeights ? QStringLiteral("Conductor Height (H1)") : QStringLiteral("Conductor Height (H)"));
+        Label101->SetCaption(twoHeights ? QStringLiteral("Conductor Height (H1)")
+                                        : QStringLiteral("Conductor Height (H)"));
         static const char* const heightHints[] = {
             "Enter the conductor's distance above its reference plane.",
             "Enter the thickness of the substrate.",
@@ -347,8 +353,8 @@ void TForm1::SetUpImpedancePanel()
         const bool secondRow = item != kMicrostrip && item != kStripline;
         for (QWidget* w : std::initializer_list<QWidget*>{Label104, Edit74, Edit75}) w->setVisible(secondRow);
         if (secondRow) {
-            static const char* const captions[] = {"", "Conductor Height (H2)", "", "Conductor Height (H2)",
-                                                   "Conductor Spacing (C)", "Conductor Gap (G)"};
+            static const char* const captions[] = {
+                "", "Conductor Height (H2)", "", "Conductor Height (H2)", "Conductor Spacing (C)", "Conductor Gap (G)"};
             Label104->SetCaption(QString::fromLatin1(captions[item]));
             Edit74->SetHint(twoHeights ? QStringLiteral("Enter the conductor's distance above its reference plane.")
                                        : QStringLiteral("Enter the conductor to conductor distance."));
@@ -369,7 +375,8 @@ void TForm1::SetUpImpedancePanel()
         Label246->SetVisible(checkLines);
         Label107->SetVisible(checkLines || item == kCoplanar);
         Label108->SetVisible(checkLines || item == kCoplanar);
-        for (QWidget* w : std::initializer_list<QWidget*>{Label111, Label112, Label260, Label261}) w->setVisible(checkLines);
+        for (QWidget* w : std::initializer_list<QWidget*>{Label111, Label112, Label260, Label261})
+            w->setVisible(checkLines);
         const int firstLine = item == kEmbedded ? 196 : item == kStripline ? 146 : 204;
         if (checkLines || item == kCoplanar) {
             Label107->SetTop(firstLine);
@@ -401,10 +408,7 @@ void TForm1::SetUpImpedancePanel()
     };
 }
 
-void TForm1::SolveConductorImpedance()
-{
-    SolveImpedanceUnits(*this, Units::Current());
-}
+void TForm1::SolveConductorImpedance() { SolveImpedanceUnits(*this, Units::Current()); }
 
 void TForm1::BitBtn3Click(TObject*)
 {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kE = 2.7182818;          // every exponential of the model is a power of this
+constexpr double kE = 2.7182818;  // every exponential of the model is a power of this
 constexpr double kFourE = 10.8731272;
 constexpr double kFreeSpaceZ = 376.9908;
 
@@ -34,7 +34,8 @@ MicrostripResult ComputeMicrostrip(double widthMm, double heightMm, double thick
 
     const double ur2 = ur * ur;
     const double ur4 = ur2 * ur2;
-    const double a = 1 + std::log((ur4 + ur2 / 2704) / (ur4 + 0.432)) / 49 + std::log(1 + std::pow(ur / 18.1, 3)) / 18.7;
+    const double a =
+        1 + std::log((ur4 + ur2 / 2704) / (ur4 + 0.432)) / 49 + std::log(1 + std::pow(ur / 18.1, 3)) / 18.7;
     const double b = 0.564 * std::pow((er - 0.9) / (er + 3), 0.053);
     const double ee = (er + 1) / 2 + (er - 1) / 2 * std::pow(1 + 10 / ur, -a * b);
 

@@ -4,10 +4,10 @@
 // structure and the Er Effective calculator.
 
 struct MicrostripResult {
-    double staticErEff = 0;     // thickness-corrected static effective Er (Ees)
-    double staticZo = 0;        // static Zo with the thickness correction (Z0s), ohms
-    double erEff = 0;           // effective Er at the frequency
-    double zo = 0;              // Zo at the frequency, ohms
+    double staticErEff = 0;  // thickness-corrected static effective Er (Ees)
+    double staticZo = 0;     // static Zo with the thickness correction (Z0s), ohms
+    double erEff = 0;        // effective Er at the frequency
+    double zo = 0;           // Zo at the frequency, ohms
 };
 
 // Lengths in millimetres, frequency in GHz.

@@ -44,7 +44,7 @@ void TForm1::SetUpWavelengthPanel()
     RadioGroup21->OnClick = [this](TObject* s) { RadioGroup21Click(s); };
     TrackBar4->OnChange = [this](TObject* s) { TrackBar4Change(s); };
     Button4->OnClick = [this](TObject* s) { Button4Click(s); };
-    Button5->OnClick = [this](TObject* s) { Button5Click(s); };   // on the Er Effective panel
+    Button5->OnClick = [this](TObject* s) { Button5Click(s); };  // on the Er Effective panel
     Button7->OnClick = [this](TObject* s) { Button7Click(s); };
     Button8->OnClick = [this](TObject* s) { Button8Click(s); };
     Button9->OnClick = [this](TObject* s) { Button9Click(s); };
@@ -62,7 +62,8 @@ void TForm1::RadioGroup22Click(TObject* Sender)
         Edit103->SetHint(QStringLiteral("Enter the signal period."));
     } else if (RadioGroup22->ItemIndex() == 1) {
         Label220->SetCaption(QStringLiteral("Frequency"));
-        RadioGroup21->SetItems({QStringLiteral("GHz"), QStringLiteral("MHz"), QStringLiteral("KHz"), QStringLiteral("Hz")});
+        RadioGroup21->SetItems(
+            {QStringLiteral("GHz"), QStringLiteral("MHz"), QStringLiteral("KHz"), QStringLiteral("Hz")});
         RadioGroup21->SetItemIndex(1);
         RadioGroup21->SetHint(QStringLiteral("Select units for frequency."));
         Edit103->SetHint(QStringLiteral("Enter the signal frequency."));

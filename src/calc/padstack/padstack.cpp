@@ -23,9 +23,8 @@ constexpr double kBandMm[] = {0.3556, 0.5588, 1.143, 1.651, 3.1496};
 constexpr double kBandUm[] = {355.6, 558.8, 1143, 1651, 3149.6};
 
 constexpr const char* kSpokeTexts[6][3] = {
-    {"6 mils", "0.1524 mm", "152.4 um"}, {"8 mils", "0.2032 mm", "203.2 um"},
-    {"10 mils", "0.254 mm", "254 um"},   {"15 mils", "0.381 mm", "381 um"},
-    {"20 mils", "0.508 mm", "508 um"},   {"25 mils", "0.635 mm", "635 um"},
+    {"6 mils", "0.1524 mm", "152.4 um"}, {"8 mils", "0.2032 mm", "203.2 um"}, {"10 mils", "0.254 mm", "254 um"},
+    {"15 mils", "0.381 mm", "381 um"},   {"20 mils", "0.508 mm", "508 um"},   {"25 mils", "0.635 mm", "635 um"},
 };
 
 int Column(Unit unit) { return static_cast<int>(unit); }

@@ -1,7 +1,6 @@
-// Edit33, Edit34, Edit35, Edit211, Edit213 the chosen mode's inputs (captions follow the mode), ComboBox4 BGA ball → Edit36 to Edit40 its results
-// "Padstack Calculator" panel: its controls and handlers, the mode selector, and what
-// the panel contributes to the switch, the Enter keys, the unit switch and the
-// micrometre option.
+// Edit33, Edit34, Edit35, Edit211, Edit213 the chosen mode's inputs (captions follow the mode), ComboBox4 BGA ball →
+// Edit36 to Edit40 its results "Padstack Calculator" panel: its controls and handlers, the mode selector, and what the
+// panel contributes to the switch, the Enter keys, the unit switch and the micrometre option.
 #include <QColor>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,8 +17,6 @@ namespace {
 
 using padstack::BgaVariant;
 using padstack::Unit;
-
-
 
 const QString kNotApplicable = QStringLiteral("N/A");
 
@@ -42,16 +39,14 @@ struct ModeLayout {
 const ModeLayout kLayouts[padstack::ModeCount] = {
     {"Hole Diameter", "Annular Ring", "Isolation Width", "External Layers", "Internal Signal Layers",
      "Internal Plane Layers", "Enter the finished drill hole diameter.",
-     "Enter the minimum annular ring for the padstack.",
-     "Enter the desired isolation width for the thermal relief.",
+     "Enter the minimum annular ring for the padstack.", "Enter the desired isolation width for the thermal relief.",
      "Outer layer pad diameter for the given drill diameter.",
      "Internal signal layer pad diameter for the given drill diameter.", "Outer diameter of the thermal refief."},
     {"Nominal Ball Diameter", nullptr, nullptr, "Nominal Land Diameter", "Land Variation", nullptr, nullptr, nullptr,
      nullptr, "Nominal PCB Footprint land diameter.", "PCB Footprint land variation.", nullptr},
     {"Distance Between Pads", "Conductor Width", "Spacing Constriant", "Maximum Pad Diameter",
      "Calculated Annular Ring", nullptr, "Enter the distance between the pads.",
-     "Enter the desired conductor width to fit between pads.",
-     "Enter the design spacing constraint, Pad - Conductor.",
+     "Enter the desired conductor width to fit between pads.", "Enter the design spacing constraint, Pad - Conductor.",
      "Maximum pad diameter based on spacing constraints and desired conductor width.",
      "Calculated annular ring based on generated pad size minus entered finished hole diameter.", nullptr},
     {"Distance Between Lands", "Land Diameter", "Spacing Constriant", "Maximum Conductor Width", nullptr, nullptr,
@@ -60,8 +55,7 @@ const ModeLayout kLayouts[padstack::ModeCount] = {
      "Maximum conductor width based on land size / spacing.", nullptr, nullptr},
     {"Distance Between Pads", "Conductor Width", "Spacing Constriant", "Maximum Pad Diameter",
      "Calculated Annular Ring", nullptr, "Enter the distance between the pads.",
-     "Enter the desired conductor width to fit between pads.",
-     "Enter the design spacing constraint, Pad - Conductor.",
+     "Enter the desired conductor width to fit between pads.", "Enter the design spacing constraint, Pad - Conductor.",
      "Maximum pad diameter based on spacing constraints and desired conductor width.",
      "Calculated annular ring based on generated pad size minus entered finished hole diameter.", nullptr},
     {"Distance Between Lands", "Land Diameter", "Spacing Constriant", "Maximum Conductor Width", nullptr, nullptr,
@@ -307,11 +301,14 @@ void TForm1::RadioGroup14Click(TObject* Sender)
     // Back to "Custom" without its handler: the pad style stays as the user left it.
     if (thruHole) ComboBox2->SetItemIndex(0);
 
-    const Unit unit = !Units::Current().metric ? Unit::Mils : Units::Current().microns ? Unit::Micrometres : Unit::Millimetres;
+    const Unit unit = !Units::Current().metric   ? Unit::Mils
+                      : Units::Current().microns ? Unit::Micrometres
+                                                 : Unit::Millimetres;
     const ModeDefaults defaults = ModeDefaultsFor(mode, unit);
     TEdit* const inputs[5] = {Edit33, Edit34, Edit35, Edit211, Edit213};
     for (int i = 0; i < 5; ++i)
-        if (defaults.texts[static_cast<size_t>(i)]) inputs[i]->SetText(CommaForm(defaults.texts[static_cast<size_t>(i)]));
+        if (defaults.texts[static_cast<size_t>(i)])
+            inputs[i]->SetText(CommaForm(defaults.texts[static_cast<size_t>(i)]));
 
     if (bga) {
         FillBallList(static_cast<int>(BallVariant()));
@@ -353,7 +350,9 @@ void TForm1::ComboBox2Change(TObject* Sender)
     const int index = ComboBox2->ItemIndex();
     if (index < 0 || index >= static_cast<int>(padstack::HoleTypePresets.size())) return;
     const padstack::HolePreset& preset = padstack::HoleTypePresets[static_cast<size_t>(index)];
-    const Unit unit = !Units::Current().metric ? Unit::Mils : Units::Current().microns ? Unit::Micrometres : Unit::Millimetres;
+    const Unit unit = !Units::Current().metric   ? Unit::Mils
+                      : Units::Current().microns ? Unit::Micrometres
+                                                 : Unit::Millimetres;
     const QString hole = CommaForm(padstack::PresetHoleText(preset, unit));
     if (index == 0) {
         RadioGroup7->SetItemIndex(0);
@@ -529,8 +528,8 @@ void TForm1::SolvePadstack()
         Label56->SetCaption(unit == Unit::Micrometres && !two ? FormatResult("%.4f mm", minimumPad)
                                                               : Shown(minimumPad, unit, kPadFormat));
         const double pad = MaxPadDiameter(mode, pitch, width, spacing);
-        Edit36->SetText(Shown(pad, unit, two ? Formats{"%.2f mils", "%.4f mm", "%.2f um"}
-                                             : Formats{"%.2f mils", "%.3f mm", "%.2f um"}));
+        Edit36->SetText(Shown(
+            pad, unit, two ? Formats{"%.2f mils", "%.4f mm", "%.2f um"} : Formats{"%.2f mils", "%.3f mm", "%.2f um"}));
         Edit37->SetText(Shown(AnnularRingLeft(pad, hole), unit, kPadFormat));
 
         if (widthShown < 0) {
@@ -607,8 +606,7 @@ void TForm1::SolvePadstack()
         Label56->SetCaption(QStringLiteral("Pythagorean"));
         break;
     }
-    default:
-        break;  // "BGA Land Size" is a look-up: nothing to compute
+    default: break;  // "BGA Land Size" is a look-up: nothing to compute
     }
 
     if (mode == BgaLandSize && RadioGroup7->ItemIndex() == 0) {

@@ -1,5 +1,6 @@
-// Edit85 temperature → Edit84; distance, gain and power, complex and angle inputs → Edit81, Edit142, Edit143, Edit175, Edit166, Edit177, Edit217, Edit218, Edit220
-// Conversion Calculator: temperature, distance, gain and power, complex numbers and angles.
+// Edit85 temperature → Edit84; distance, gain and power, complex and angle inputs → Edit81, Edit142, Edit143, Edit175,
+// Edit166, Edit177, Edit217, Edit218, Edit220 Conversion Calculator: temperature, distance, gain and power, complex
+// numbers and angles.
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/utility/conversionpages.h"
@@ -30,8 +31,10 @@ struct AngleTexts {
     const char *in, *out, *hintIn, *hintOut;
 };
 constexpr AngleTexts kAngle[2] = {
-    {"Degrees", "Radians", "Enter the degrees value to be converted to radians.", "Converted angle in radians from degrees."},
-    {"Radians", "Degrees", "Enter the radian value to be converted to degrees.", "Converted angle in degrees from radians."},
+    {"Degrees", "Radians", "Enter the degrees value to be converted to radians.",
+     "Converted angle in radians from degrees."},
+    {"Radians", "Degrees", "Enter the radian value to be converted to degrees.",
+     "Converted angle in degrees from radians."},
 };
 
 QString Q(const char* s) { return QString::fromUtf8(s); }

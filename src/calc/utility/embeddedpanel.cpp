@@ -91,8 +91,9 @@ void TForm1::SetUpEmbeddedPanel()
         LengthBox(UnitOrder::ResistancePerSquare, Edit154, nullptr, LengthRule::R),
     });
     AfterUnitConversion.push_back([this](TObject*) {
-        Edit154->SetHint(Units::Current().metric ? QStringLiteral("Enter the resistive value of the material per square mm.")
-                                      : QStringLiteral("Enter the resistive value of the material per square inch."));
+        Edit154->SetHint(Units::Current().metric
+                             ? QStringLiteral("Enter the resistive value of the material per square mm.")
+                             : QStringLiteral("Enter the resistive value of the material per square inch."));
     });
 }
 
@@ -106,7 +107,8 @@ void TForm1::RadioGroup11Click(TObject* Sender)
         Image27->SetVisible(annular);
         Label254->SetVisible(annular);
         Edit162->SetVisible(annular);
-        Label248->SetCaption(type == 1 ? QStringLiteral("Soldermask overlap area") : QStringLiteral("Material overlap area"));
+        Label248->SetCaption(type == 1 ? QStringLiteral("Soldermask overlap area")
+                                       : QStringLiteral("Material overlap area"));
         Label248->SetVisible(!annular);
         Shape4->SetVisible(!annular);
         Shape5->SetTop(annular ? 64 : 96);
@@ -120,7 +122,7 @@ void TForm1::RadioGroup11Click(TObject* Sender)
                                  : QStringLiteral("Enter the width of the resistive material."));
         if (annular) {
             const LengthUnit unit = ShownUnit();
-            Edit157->SetText(unit == LengthUnit::Mils ? QStringLiteral("20")
+            Edit157->SetText(unit == LengthUnit::Mils          ? QStringLiteral("20")
                              : unit == LengthUnit::Millimetres ? QStringLiteral("2")
                                                                : QStringLiteral("2000"));
             Edit158->SetText(QStringLiteral("10"));
@@ -145,7 +147,8 @@ void TForm1::SolveEmbeddedResistors()
     }
     const double innerInches = embeddedresistor::Inches(StrToFloat(Edit157->Text()), unit);
     const double target = StrToFloat(Edit158->Text());
-    const double outer = embeddedresistor::FromInches(embeddedresistor::RingOuterDiameter(innerInches, target, rs), unit);
+    const double outer =
+        embeddedresistor::FromInches(embeddedresistor::RingOuterDiameter(innerInches, target, rs), unit);
     const double inner = embeddedresistor::FromInches(innerInches, unit);
     Edit163->SetText(FormatResult(LengthFormat(unit), outer));
     Edit162->SetText(FormatResult(LengthFormat(unit), outer - inner));

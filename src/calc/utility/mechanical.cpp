@@ -1,6 +1,6 @@
-// ComboBox3 gauge, Edit146 load current, Edit148 length → Edit41 diameter, Edit95 resistance, Edit102 chassis amps, Edit141 power amps, Edit147 voltage drop
-// Mechanical Information: the gauge look-up, the wire voltage drop that every solve
-// cycle refreshes, and the three reference charts.
+// ComboBox3 gauge, Edit146 load current, Edit148 length → Edit41 diameter, Edit95 resistance, Edit102 chassis amps,
+// Edit141 power amps, Edit147 voltage drop Mechanical Information: the gauge look-up, the wire voltage drop that every
+// solve cycle refreshes, and the three reference charts.
 #include "calc/utility/wiredropstate.h"
 
 #include <QFontDatabase>
@@ -13,7 +13,6 @@
 #include "gui/application.h"
 #include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
-
 
 namespace {
 
@@ -58,8 +57,18 @@ void TForm1::SetUpMechanicalPanel()
     }
     Memo1->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0')) * 11);
     AlignCaptions(Memo1, {{Label202, 0}, {Label203, 11}, {Label204, 22}});
-    AlignCaptions(Memo2, {{Label205, 0}, {Label206, 9}, {Label217, 14}, {Label209, 14}, {Label207, 22}, {Label208, 30},
-                          {Label218, 38}, {Label213, 38}, {Label214, 46}, {Label215, 54}, {Label219, 62}, {Label216, 62}});
+    AlignCaptions(Memo2, {{Label205, 0},
+                          {Label206, 9},
+                          {Label217, 14},
+                          {Label209, 14},
+                          {Label207, 22},
+                          {Label208, 30},
+                          {Label218, 38},
+                          {Label213, 38},
+                          {Label214, 46},
+                          {Label215, 54},
+                          {Label219, 62},
+                          {Label216, 62}});
     AlignCaptions(Memo4, {{Label296, 0}, {Label300, 9}, {Label298, 9}, {Label299, 19}});
     Memo1->SetLines(Lines(wiregauge::DrillChartLines()));
     Memo2->SetLines(Lines(wiregauge::ImperialScrewChartLines()));
@@ -119,6 +128,7 @@ void TForm1::UpdateWireVoltageDrop()
 
 void TForm1::BitBtn11Click(TObject*)
 {
-    ShowMessage(QStringLiteral("Most online voltage drop calculators assume a 2-way wire path which is why they "
-                               "yield a 2X voltage drop comparatively."));
+    ShowMessage(
+        QStringLiteral("Most online voltage drop calculators assume a 2-way wire path which is why they "
+                       "yield a 2X voltage drop comparatively."));
 }

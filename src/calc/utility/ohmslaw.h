@@ -45,10 +45,10 @@ double SumOf(const Values& v, int n);
 double ReciprocalSumOf(const Values& v, int n);  // 1 / (1/v1 + ... + 1/vn)
 
 struct Attenuator {
-    double largerSide = 0;   // resistor on the side of the larger impedance
-    double smallerSide = 0;  // resistor on the side of the smaller impedance
-    double middle = 0;       // PI: the series resistor; T: the shunt resistor
-    bool inputLarger = true; // Zin >= Zout: the larger side is the input side
+    double largerSide = 0;    // resistor on the side of the larger impedance
+    double smallerSide = 0;   // resistor on the side of the smaller impedance
+    double middle = 0;        // PI: the series resistor; T: the shunt resistor
+    bool inputLarger = true;  // Zin >= Zout: the larger side is the input side
     double InputSide() const { return inputLarger ? largerSide : smallerSide; }
     double OutputSide() const { return inputLarger ? smallerSide : largerSide; }
 };

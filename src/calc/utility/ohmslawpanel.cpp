@@ -1,6 +1,6 @@
-// one sub-tab per network (LED, R, pi and T pads, C, L), each its input boxes → its navy result boxes (Edit244 to Edit384)
-// "Ohm's Law": the E-I-R box, solved on every solve of this calculator, and the
-// nine sub-calculators of its tab strip, of which only the shown one is solved.
+// one sub-tab per network (LED, R, pi and T pads, C, L), each its input boxes → its navy result boxes (Edit244 to
+// Edit384) "Ohm's Law": the E-I-R box, solved on every solve of this calculator, and the nine sub-calculators of its
+// tab strip, of which only the shown one is solved.
 #include <array>
 
 #include "app/form1.h"
@@ -61,34 +61,54 @@ std::array<ResistorRow, 5> ParallelRows(TForm1& f)
 
 ComponentPanel CapacitorSeries(TForm1& f)
 {
-    return {f.RadioGroup25, f.RadioGroup26,
-            {{{f.Label278, f.Edit346, f.Edit353}, {f.Label282, f.Edit347, f.Edit352}, {f.Label286, f.Edit348, f.Edit351},
-              {f.Label297, f.Edit349, f.Edit350}, {f.Label166, f.Edit412, f.Edit413}}},
-            f.Edit354, f.Edit355};
+    return {f.RadioGroup25,
+            f.RadioGroup26,
+            {{{f.Label278, f.Edit346, f.Edit353},
+              {f.Label282, f.Edit347, f.Edit352},
+              {f.Label286, f.Edit348, f.Edit351},
+              {f.Label297, f.Edit349, f.Edit350},
+              {f.Label166, f.Edit412, f.Edit413}}},
+            f.Edit354,
+            f.Edit355};
 }
 
 ComponentPanel CapacitorParallel(TForm1& f)
 {
-    return {f.RadioGroup27, f.RadioGroup28,
-            {{{f.Label364, f.Edit356, f.Edit363}, {f.Label365, f.Edit357, f.Edit362}, {f.Label366, f.Edit358, f.Edit361},
-              {f.Label367, f.Edit359, f.Edit360}, {f.Label157, f.Edit410, f.Edit411}}},
-            f.Edit364, f.Edit365};
+    return {f.RadioGroup27,
+            f.RadioGroup28,
+            {{{f.Label364, f.Edit356, f.Edit363},
+              {f.Label365, f.Edit357, f.Edit362},
+              {f.Label366, f.Edit358, f.Edit361},
+              {f.Label367, f.Edit359, f.Edit360},
+              {f.Label157, f.Edit410, f.Edit411}}},
+            f.Edit364,
+            f.Edit365};
 }
 
 ComponentPanel InductorSeries(TForm1& f)
 {
-    return {f.RadioGroup29, f.RadioGroup30,
-            {{{f.Label369, f.Edit366, f.Edit373}, {f.Label370, f.Edit367, f.Edit372}, {f.Label371, f.Edit368, f.Edit371},
-              {f.Label372, f.Edit369, f.Edit370}, {f.Label155, f.Edit408, f.Edit409}}},
-            f.Edit374, f.Edit375};
+    return {f.RadioGroup29,
+            f.RadioGroup30,
+            {{{f.Label369, f.Edit366, f.Edit373},
+              {f.Label370, f.Edit367, f.Edit372},
+              {f.Label371, f.Edit368, f.Edit371},
+              {f.Label372, f.Edit369, f.Edit370},
+              {f.Label155, f.Edit408, f.Edit409}}},
+            f.Edit374,
+            f.Edit375};
 }
 
 ComponentPanel InductorParallel(TForm1& f)
 {
-    return {f.RadioGroup31, f.RadioGroup32,
-            {{{f.Label374, f.Edit376, f.Edit383}, {f.Label375, f.Edit377, f.Edit382}, {f.Label376, f.Edit378, f.Edit381},
-              {f.Label377, f.Edit379, f.Edit380}, {f.Label154, f.Edit205, f.Edit207}}},
-            f.Edit384, f.Edit385};
+    return {f.RadioGroup31,
+            f.RadioGroup32,
+            {{{f.Label374, f.Edit376, f.Edit383},
+              {f.Label375, f.Edit377, f.Edit382},
+              {f.Label376, f.Edit378, f.Edit381},
+              {f.Label377, f.Edit379, f.Edit380},
+              {f.Label154, f.Edit205, f.Edit207}}},
+            f.Edit384,
+            f.Edit385};
 }
 
 // Number of parts the count selector stands for.
@@ -144,9 +164,12 @@ struct EirLabels {
     const char* resultHint;
 };
 constexpr EirLabels kEirLabels[] = {
-    {"Amps", "Ohms", "Volts", 492, "Enter the amperage.", "Enter the resistance.", "Calculated voltage based on inputs."},
-    {"Volts", "Ohms", "Amps", 486, "Enter the voltage.", "Enter the resistance.", "Calculated amperage based on inputs."},
-    {"Volts", "Amps", "Ohms", 486, "Enter the voltage.", "Enter the amperage.", "Calculated resistance based on inputs."},
+    {"Amps", "Ohms", "Volts", 492, "Enter the amperage.", "Enter the resistance.",
+     "Calculated voltage based on inputs."},
+    {"Volts", "Ohms", "Amps", 486, "Enter the voltage.", "Enter the resistance.",
+     "Calculated amperage based on inputs."},
+    {"Volts", "Amps", "Ohms", 486, "Enter the voltage.", "Enter the amperage.",
+     "Calculated resistance based on inputs."},
 };
 
 }  // namespace
@@ -154,10 +177,10 @@ constexpr EirLabels kEirLabels[] = {
 void TForm1::SetUpOhmsLawPanel()
 {
     Ui::OhmsLawPanel::setupUi(GroupBox47);
-    MarkResults({Edit244, Edit250, Edit237, Edit299, Edit262, Edit263, Edit264, Edit265, Edit203, Edit301, Edit302,
-                 Edit303, Edit304, Edit201, Edit319, Edit320, Edit321, Edit322, Edit197, Edit327, Edit328, Edit329,
-                 Edit330, Edit195, Edit283, Edit284, Edit285, Edit295, Edit296, Edit297, Edit354, Edit364, Edit374,
-                 Edit384});
+    MarkResults({Edit244, Edit250, Edit237, Edit299, Edit262, Edit263, Edit264, Edit265, Edit203,
+                 Edit301, Edit302, Edit303, Edit304, Edit201, Edit319, Edit320, Edit321, Edit322,
+                 Edit197, Edit327, Edit328, Edit329, Edit330, Edit195, Edit283, Edit284, Edit285,
+                 Edit295, Edit296, Edit297, Edit354, Edit364, Edit374, Edit384});
 
     // Component, event, handler.
     RadioGroup13->OnClick = [this](TObject* s) { RadioGroup13Click(s); };
@@ -234,8 +257,7 @@ void TForm1::TabControl3Change(TObject* Sender)
         Label55->SetCaption(QStringLiteral("Total Inductance"));
         Label320->SetCaption(kNotApplicable);
         break;
-    default:
-        break;
+    default: break;
     }
     Solve(Sender);
 }
@@ -363,8 +385,8 @@ void SolveLed(TForm1& f)
     const double supply = StrToFloat(f.Edit236->Text());
     const double drop = StrToFloat(f.Edit238->Text());
     const double third = StrToFloat(f.Edit239->Text());
-    const auto r = f.CheckBox6->Checked() ? ohmslaw::LedCurrent(supply, drop, third)
-                                          : ohmslaw::LedResistor(supply, drop, third);
+    const auto r =
+        f.CheckBox6->Checked() ? ohmslaw::LedCurrent(supply, drop, third) : ohmslaw::LedResistor(supply, drop, third);
     f.Edit237->SetText(FormatResult("%.1f", r.value));
     f.Edit299->SetText(FormatResult("%.4f", r.power));
 }

@@ -21,10 +21,7 @@ PlaneInches PlaneGeometry(double area, double separation, PlaneUnits units)
     return {area * 0.00155, separation / 25.4};
 }
 
-double PlaneCapacitancePf(double er, const PlaneInches& plane)
-{
-    return 0.225 * er * plane.area / plane.separation;
-}
+double PlaneCapacitancePf(double er, const PlaneInches& plane) { return 0.225 * er * plane.area / plane.separation; }
 
 double CapacitiveReactance(double megahertz, double picofarads)
 {

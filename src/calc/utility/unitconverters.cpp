@@ -28,10 +28,7 @@ Power PowerOfLevel(double dbm)
     return p;
 }
 
-Polar ToPolar(double re, double im)
-{
-    return {std::sqrt(re * re + im * im), std::atan2(im, re) * RadiansToDegrees};
-}
+Polar ToPolar(double re, double im) { return {std::sqrt(re * re + im * im), std::atan2(im, re) * RadiansToDegrees}; }
 
 Rectangular ToRectangular(double magnitude, double degrees)
 {

@@ -9,7 +9,10 @@ namespace wiregauge {
 namespace {
 
 // Each figure is written once and kept both as a number and as its text.
-#define GAUGE(name, in, mm, ft, km, amps) {name, in, mm, ft, #ft, km, #km, #amps, #amps}
+#define GAUGE(name, in, mm, ft, km, amps)            \
+    {                                                \
+        name, in, mm, ft, #ft, km, #km, #amps, #amps \
+    }
 
 const std::array<Gauge, GaugeCount> kGauges = {{
     GAUGE("4/0", 0.46, 11.684, 0.05, 0.16072, 380),
@@ -171,9 +174,10 @@ ThreadDiameters UnifiedThread(double major, double tpi, int classNumber)
     // the length of engagement is the basic major diameter.
     const double pitchTolerance2A =
         Round4(0.0015 * std::cbrt(major) + 0.0015 * std::sqrt(major) + 0.015 * std::cbrt(pitch * pitch));
-    const double pitchTolerance = classNumber == 3 ? Round4(0.75 * (0.0015 * std::cbrt(major) + 0.0015 * std::sqrt(major) +
-                                                                     0.015 * std::cbrt(pitch * pitch)))
-                                                   : pitchTolerance2A;
+    const double pitchTolerance =
+        classNumber == 3
+            ? Round4(0.75 * (0.0015 * std::cbrt(major) + 0.0015 * std::sqrt(major) + 0.015 * std::cbrt(pitch * pitch)))
+            : pitchTolerance2A;
     const double allowance = classNumber == 3 ? 0.0 : Round4(0.300 * pitchTolerance2A);
     const double majorTolerance = Round4(0.060 * std::cbrt(pitch * pitch));
     const double pitchBasic = major - 0.649519 * pitch;
@@ -196,12 +200,12 @@ const std::vector<std::string>& ImperialScrewChartLines()
         double tpi;
     };
     static const Size sizes[] = {
-        {"0-80", 0.0600, 80},   {"1-64", 0.0730, 64},     {"1-72", 0.0730, 72},     {"2-56", 0.0860, 56},
-        {"2-64", 0.0860, 64},   {"3-48", 0.0990, 48},     {"3-56", 0.0990, 56},     {"4-40", 0.1120, 40},
-        {"4-48", 0.1120, 48},   {"5-40", 0.1250, 40},     {"5-44", 0.1250, 44},     {"6-32", 0.1380, 32},
-        {"6-40", 0.1380, 40},   {"8-32", 0.1640, 32},     {"8-36", 0.1640, 36},     {"10-24", 0.1900, 24},
-        {"10-32", 0.1900, 32},  {"1/4-20", 0.2500, 20},   {"1/4-28", 0.2500, 28},   {"5/16-18", 0.3125, 18},
-        {"5/16-24", 0.3125, 24}, {"3/8-16", 0.3750, 16},  {"3/8-24", 0.3750, 24},   {"7/16-14", 0.4375, 14},
+        {"0-80", 0.0600, 80},    {"1-64", 0.0730, 64},   {"1-72", 0.0730, 72},   {"2-56", 0.0860, 56},
+        {"2-64", 0.0860, 64},    {"3-48", 0.0990, 48},   {"3-56", 0.0990, 56},   {"4-40", 0.1120, 40},
+        {"4-48", 0.1120, 48},    {"5-40", 0.1250, 40},   {"5-44", 0.1250, 44},   {"6-32", 0.1380, 32},
+        {"6-40", 0.1380, 40},    {"8-32", 0.1640, 32},   {"8-36", 0.1640, 36},   {"10-24", 0.1900, 24},
+        {"10-32", 0.1900, 32},   {"1/4-20", 0.2500, 20}, {"1/4-28", 0.2500, 28}, {"5/16-18", 0.3125, 18},
+        {"5/16-24", 0.3125, 24}, {"3/8-16", 0.3750, 16}, {"3/8-24", 0.3750, 24}, {"7/16-14", 0.4375, 14},
         {"7/16-20", 0.4375, 20},
     };
     static const std::vector<std::string> lines = [] {

@@ -13,10 +13,10 @@ constexpr double MilsPerInch = 1000;
 constexpr double MmPerInch = 25.4;
 // Thermal conductance of copper per square mil of barrel and inch of length, scaled.
 constexpr double BarrelThermalFactor = 10.008;
-constexpr double CapacitanceFactor = 1.41;  // pF per inch
-constexpr double InductanceFactor = 5.08;   // nH per inch
-constexpr double TwoLayerCapacitance = 1.0; // pF
-constexpr double StubResonanceFactor = 0.84; // inches x GBaud
+constexpr double CapacitanceFactor = 1.41;    // pF per inch
+constexpr double InductanceFactor = 5.08;     // nH per inch
+constexpr double TwoLayerCapacitance = 1.0;   // pF
+constexpr double StubResonanceFactor = 0.84;  // inches x GBaud
 constexpr double OddModeFactor = 60;
 
 }  // namespace
@@ -50,8 +50,8 @@ CurrentResults SingleVia(const CurrentInputs& in)
     const double lengthIn = in.length / (in.metric ? MmPerInch : MilsPerInch);
     r.thermalResistance = lengthIn / (r.areaSqMils / 1000 * BarrelThermalFactor) * 1000;
     r.voltageDrop = r.current * r.resistance * 1000;
-    r.currentDensity = in.metric ? r.current / (r.areaSqMils * conductorelectrical::SqMilsToSqMm)
-                                 : r.current / in.crossSection;
+    r.currentDensity =
+        in.metric ? r.current / (r.areaSqMils * conductorelectrical::SqMilsToSqMm) : r.current / in.crossSection;
     return r;
 }
 

@@ -18,8 +18,8 @@ enum LayerSet : int { TwoLayer = 0, MultiLayer = 1, Microvia = 2 };
 double BarrelCrossSection(double hole, double plating);
 
 struct CurrentInputs {
-    double crossSection = 0;   // square mils (imperial) or square millimetres (metric)
-    double length = 0;         // via height, mils or millimetres
+    double crossSection = 0;  // square mils (imperial) or square millimetres (metric)
+    double length = 0;        // via height, mils or millimetres
     bool metric = false;
     double tempRise = 0;       // degrees C
     double conductorTemp = 0;  // degrees C, ambient + rise
@@ -29,14 +29,14 @@ struct CurrentInputs {
 };
 
 struct CurrentResults {
-    double areaSqMils = 0;         // the cross-section in square mils
+    double areaSqMils = 0;  // the cross-section in square mils
     double areaFactor = 0;
     double thicknessModifier = 0;
-    double current = 0;            // A
+    double current = 0;  // A
     double bandResistivity = 0;
     double resistivity = 0;
-    double resistance = 0;         // ohms
-    double power = 0;              // W
+    double resistance = 0;  // ohms
+    double power = 0;       // W
     double powerDbm = 0;
     double thermalResistance = 0;  // degrees C per W, one via
     double voltageDrop = 0;        // mV
@@ -52,7 +52,7 @@ double AspectRatio(double length, double hole);
 
 struct ElectricalInputs {
     LayerSet layerSet = MultiLayer;
-    double holeIn = 0;      // all four in inches
+    double holeIn = 0;  // all four in inches
     double padIn = 0;
     double openingIn = 0;
     double lengthIn = 0;
@@ -61,11 +61,11 @@ struct ElectricalInputs {
 };
 
 struct ElectricalResults {
-    double capacitance = 0;  // pF
-    double inductance = 0;   // nH
-    double resonance = 0;    // MHz
-    double impedance = 0;    // ohms
-    double stepResponse = 0; // ps, T10-90
+    double capacitance = 0;   // pF
+    double inductance = 0;    // nH
+    double resonance = 0;     // MHz
+    double impedance = 0;     // ohms
+    double stepResponse = 0;  // ps, T10-90
 };
 
 ElectricalResults Electrical(const ElectricalInputs& in);
@@ -76,8 +76,8 @@ struct StubInputs {
     double openingH = 0;  // H
     double openingW = 0;  // W
     double er = 1;
-    double anisotropy = 0;   // percent
-    double baudRate = 1;     // GBaud
+    double anisotropy = 0;  // percent
+    double baudRate = 1;    // GBaud
 };
 
 struct StubResults {

@@ -1,4 +1,5 @@
-// Edit3 hole, Edit4 pad, Edit5 plane opening, Edit6 length, Edit9 plating, Edit7 Er, Edit335 pair spacing → Edit8 area, Edit10 current, Edit49 resistance, Edit50 power, Edit12 L, Edit11 C, Edit42 Z, Edit14 resonance, Edit13 step response
+// Edit3 hole, Edit4 pad, Edit5 plane opening, Edit6 length, Edit9 plating, Edit7 Er, Edit335 pair spacing → Edit8 area,
+// Edit10 current, Edit49 resistance, Edit50 power, Edit12 L, Edit11 C, Edit42 Z, Edit14 resonance, Edit13 step response
 // "Via Properties" panel: its controls and handlers, its two modes, its layer sets,
 // and what it contributes to the switch, the unit switch and start-up.
 #include "app/form1.h"
@@ -14,7 +15,6 @@ const QString TForm1::ViaModellingPage = QStringLiteral("https://en.wikipedia.or
 
 namespace {
 
-
 void ShowAll(std::initializer_list<QWidget*> controls, bool visible)
 {
     for (QWidget* w : controls) w->setVisible(visible);
@@ -24,7 +24,6 @@ void EnableAll(std::initializer_list<QWidget*> controls, bool enabled)
 {
     for (QWidget* w : controls) w->setEnabled(enabled);
 }
-
 
 // One row of the input column: caption, box and unit box, the box's caption at top.
 void PlaceRow(TLabel* caption, TEdit* box, TEdit* unit, int top)
@@ -126,7 +125,7 @@ void TForm1::ArrangeViaMode(int item)
     ShowAll({Label5, Edit3, Edit52, Label7, Edit5, Edit54, Label8, Edit6, Edit55, Label11}, true);
     ShowAll({Edit9, Edit56, Label6, Edit4, Edit53}, single);
     ShowAll({Edit335, Edit336, Label102, Edit206, Edit208, Label105, Edit209, Edit210, Label383, Edit386, Edit387},
-               !single);
+            !single);
 
     Label10->SetCaption(single ? QStringLiteral("Conductor Cross Section") : QStringLiteral("Differential Impedance"));
     Edit8->SetHint(single ? QStringLiteral("Approximated equivilent conductor cross section of via.")
@@ -141,8 +140,9 @@ void TForm1::ArrangeViaMode(int item)
     Edit50->SetHint(single ? QStringLiteral("Via power dissipation in Watts.")
                            : QStringLiteral("Odd mode impedance based on via structure."));
     Label15->SetCaption(single ? QStringLiteral("Step Response") : QStringLiteral("Insertion Loss"));
-    Edit13->SetHint(single ? QStringLiteral("T10-90% step response. Impact on the rise time of a 50 Ohm transmission line.")
-                           : QStringLiteral("Insertion loss based on differential calculations."));
+    Edit13->SetHint(
+        single ? QStringLiteral("T10-90% step response. Impact on the rise time of a 50 Ohm transmission line.")
+               : QStringLiteral("Insertion loss based on differential calculations."));
     ShowAll({Edit11, Edit12, Edit42, Edit14, Label13, Label14, Label42, Label16}, single);
     ShowAll({Edit49, Edit13, Edit50, Label83, Label15, Label84, Edit8, Edit10, Label10, Label12}, true);
     Label187->SetVisible(single);
@@ -223,8 +223,9 @@ void TForm1::CheckBox5Click(TObject* Sender)
 
 void TForm1::BitBtn7Click(TObject*)
 {
-    ShowMessage(QStringLiteral("Insertion loss requires a complex formula with multiple variables for a differential via "
-                               "structure, this is simply a rough estimate based on known impedance values."));
+    ShowMessage(
+        QStringLiteral("Insertion loss requires a complex formula with multiple variables for a differential via "
+                       "structure, this is simply a rough estimate based on known impedance values."));
 }
 
 void TForm1::BitBtn9Click(TObject*) { Shell().Open(ViaStubsPage); }

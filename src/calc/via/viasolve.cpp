@@ -14,7 +14,6 @@
 
 namespace {
 
-
 constexpr double kMilsPerInch = 1000;
 constexpr double kMmPerInch = 25.4;
 constexpr int kMaxViaCount = 999;
@@ -180,7 +179,9 @@ void TForm1::SolveViaProperties()
         Edit227->SetText(QStringLiteral("1"));
     }
     const double viaCount = StrToFloat(Edit227->Text());
-    Label285->SetCaption(FormatResult("%.1f °C/W per via", viamodel::GroupThermalResistance(r.thermalResistance, viaCount)));
+    Label285->SetCaption(
+        FormatResult("%.1f °C/W per via", viamodel::GroupThermalResistance(r.thermalResistance, viaCount)));
     Label72->SetCaption(FormatResult("%.4f mV", r.voltageDrop));
-    Label398->SetCaption(metric ? FormatResult("%.2f A/mm2", r.currentDensity) : FormatResult("%.4f A/mil2", r.currentDensity));
+    Label398->SetCaption(metric ? FormatResult("%.2f A/mm2", r.currentDensity)
+                                : FormatResult("%.4f A/mil2", r.currentDensity));
 }

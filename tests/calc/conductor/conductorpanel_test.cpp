@@ -42,14 +42,14 @@ protected:
     static QString Unit(const QString& text) { return text.section(' ', 1); }
 };
 
-constexpr int kFr4 = 0;         // material factor 0.98
-constexpr int kIsolaP95 = 8;    // material factor 1.0
+constexpr int kFr4 = 0;       // material factor 0.98
+constexpr int kIsolaP95 = 8;  // material factor 1.0
 
 // The documents' reference currents for the default conductor, one row per mode.
 struct CurrentCase {
     const char* name;
     int ipc, etch, layer, material;
-    double area;      // square mils
+    double area;  // square mils
     double areaTolerance;
     double amps;
 };
@@ -72,15 +72,14 @@ TEST_P(ConductorPanelCurrents, ImperialReferenceResults)
     EXPECT_EQ(TakeMessages(), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ConductorPanel, ConductorPanelCurrents,
-    ::testing::Values(CurrentCase{"WithoutModifiers2to1", 1, 1, 1, kFr4, 103, 0.5, 2.58},
-                      CurrentCase{"WithoutModifiersNone", 1, 2, 1, kFr4, 105, 0.005, 2.62},
-                      CurrentCase{"InternalLayer", 1, 1, 0, kFr4, 34.8, 0.05, 1.17},
-                      CurrentCase{"Ipc2221AExternal", 2, 1, 1, kFr4, 103, 0.5, 5.16},
-                      CurrentCase{"WithModifiersFactor1", 0, 1, 1, kIsolaP95, 103, 0.5, 3.80},
-                      CurrentCase{"WithModifiersFactor098", 0, 1, 1, kFr4, 103, 0.5, 3.72}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ConductorPanel, ConductorPanelCurrents,
+                         ::testing::Values(CurrentCase{"WithoutModifiers2to1", 1, 1, 1, kFr4, 103, 0.5, 2.58},
+                                           CurrentCase{"WithoutModifiersNone", 1, 2, 1, kFr4, 105, 0.005, 2.62},
+                                           CurrentCase{"InternalLayer", 1, 1, 0, kFr4, 34.8, 0.05, 1.17},
+                                           CurrentCase{"Ipc2221AExternal", 2, 1, 1, kFr4, 103, 0.5, 5.16},
+                                           CurrentCase{"WithModifiersFactor1", 0, 1, 1, kIsolaP95, 103, 0.5, 3.80},
+                                           CurrentCase{"WithModifiersFactor098", 0, 1, 1, kFr4, 103, 0.5, 3.72}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConductorPanelTest, ElectricalResultsOfTheReferenceConductor)
 {
@@ -234,7 +233,8 @@ TEST_F(ConductorPanelTest, SolvingForWidthRelabelsLocksTheEtchFactorAndComesBack
     EXPECT_EQ(Form1->Edit57->Width(), 50);
     EXPECT_TRUE(Form1->Label339->Visible());
     EXPECT_EQ(Form1->Label340->Caption(), "to None for accuracy.");
-    for (QWidget* w : std::initializer_list<QWidget*>{Form1->Label405, Form1->Edit69, Form1->Edit407, Form1->Label53, Form1->Edit406})
+    for (QWidget* w : std::initializer_list<QWidget*>{Form1->Label405, Form1->Edit69, Form1->Edit407, Form1->Label53,
+                                                      Form1->Edit406})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 
     User::ClickRadioItem(Form1->RadioGroup8, 0);
@@ -327,24 +327,38 @@ TEST_P(ConductorPanelChecks, MessageAndReset)
 INSTANTIATE_TEST_SUITE_P(
     ConductorPanel, ConductorPanelChecks,
     ::testing::Values(
-        CheckCase{"LongImperial", ".", 0, &TForm1::Edit18, "2000000", "Max conductor length can't be greater than 1200000mils", "1200000"},
-        CheckCase{"ShortImperial", ".", 0, &TForm1::Edit18, "0.5", "Minimum conductor length can't be less than 1mil", "1"},
-        CheckCase{"LongMetric", ".", 1, &TForm1::Edit18, "30481", "Max conductor length can't be greater than 30480mm", "30480"},
-        CheckCase{"LongMicrons", ".", 2, &TForm1::Edit18, "30480001", "Max conductor length can't be greater than 30480000um", "30480000"},
-        CheckCase{"ShortMetric", ".", 1, &TForm1::Edit18, "0.02", "Minimum conductor length can't be less than 0.0254mm", "0.0254"},
-        CheckCase{"ShortMetricComma", ",", 1, &TForm1::Edit18, "0,02", "Minimum conductor length can't be less than 0,0254mm", "0,0254"},
-        CheckCase{"ShortMicrons", ".", 2, &TForm1::Edit18, "25", "Minimum conductor length can't be less than 25.4um", "25.4"},
-        CheckCase{"ShortMicronsComma", ",", 2, &TForm1::Edit18, "25", "Minimum conductor length can't be less than 25,4um", "25,4"},
+        CheckCase{"LongImperial", ".", 0, &TForm1::Edit18, "2000000",
+                  "Max conductor length can't be greater than 1200000mils", "1200000"},
+        CheckCase{"ShortImperial", ".", 0, &TForm1::Edit18, "0.5", "Minimum conductor length can't be less than 1mil",
+                  "1"},
+        CheckCase{"LongMetric", ".", 1, &TForm1::Edit18, "30481", "Max conductor length can't be greater than 30480mm",
+                  "30480"},
+        CheckCase{"LongMicrons", ".", 2, &TForm1::Edit18, "30480001",
+                  "Max conductor length can't be greater than 30480000um", "30480000"},
+        CheckCase{"ShortMetric", ".", 1, &TForm1::Edit18, "0.02",
+                  "Minimum conductor length can't be less than 0.0254mm", "0.0254"},
+        CheckCase{"ShortMetricComma", ",", 1, &TForm1::Edit18, "0,02",
+                  "Minimum conductor length can't be less than 0,0254mm", "0,0254"},
+        CheckCase{"ShortMicrons", ".", 2, &TForm1::Edit18, "25", "Minimum conductor length can't be less than 25.4um",
+                  "25.4"},
+        CheckCase{"ShortMicronsComma", ",", 2, &TForm1::Edit18, "25",
+                  "Minimum conductor length can't be less than 25,4um", "25,4"},
         CheckCase{"BoardImperial", ".", 0, &TForm1::Edit126, "0.5", "PCB Thickness can't be less than 1mil", "1"},
-        CheckCase{"BoardMetric", ".", 1, &TForm1::Edit126, "0.01", "PCB Thickness can't be less than 0.0254mm", "0.0254"},
-        CheckCase{"BoardMetricComma", ",", 1, &TForm1::Edit126, "0,01", "PCB Thickness can't be less than 0,0254mm", "0,0254"},
+        CheckCase{"BoardMetric", ".", 1, &TForm1::Edit126, "0.01", "PCB Thickness can't be less than 0.0254mm",
+                  "0.0254"},
+        CheckCase{"BoardMetricComma", ",", 1, &TForm1::Edit126, "0,01", "PCB Thickness can't be less than 0,0254mm",
+                  "0,0254"},
         CheckCase{"BoardMicrons", ".", 2, &TForm1::Edit126, "10", "PCB Thickness can't be less than 25.4um", "25.4"},
-        CheckCase{"BoardMicronsComma", ",", 2, &TForm1::Edit126, "10", "PCB Thickness can't be less than 25,4um", "25,4"},
+        CheckCase{"BoardMicronsComma", ",", 2, &TForm1::Edit126, "10", "PCB Thickness can't be less than 25,4um",
+                  "25,4"},
         CheckCase{"PlaneImperial", ".", 0, &TForm1::Edit132, "0.5", "Plane distance can't be less than 1mil", "1"},
-        CheckCase{"PlaneMetric", ".", 1, &TForm1::Edit132, "0.01", "Plane distance can't be less than 0.0254mm", "0.0254"},
-        CheckCase{"PlaneMetricComma", ",", 1, &TForm1::Edit132, "0,01", "Plane distance can't be less than 0,0254mm", "0,0254"},
+        CheckCase{"PlaneMetric", ".", 1, &TForm1::Edit132, "0.01", "Plane distance can't be less than 0.0254mm",
+                  "0.0254"},
+        CheckCase{"PlaneMetricComma", ",", 1, &TForm1::Edit132, "0,01", "Plane distance can't be less than 0,0254mm",
+                  "0,0254"},
         CheckCase{"PlaneMicrons", ".", 2, &TForm1::Edit132, "10", "Plane distance can't be less than 25.4um", "25.4"},
-        CheckCase{"PlaneMicronsComma", ",", 2, &TForm1::Edit132, "10", "Plane distance can't be less than 25,4um", "25,4"}),
+        CheckCase{"PlaneMicronsComma", ",", 2, &TForm1::Edit132, "10", "Plane distance can't be less than 25,4um",
+                  "25,4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConductorPanelTest, RefusedLengthComputesWithTheBoxAsPutBack)
@@ -409,7 +423,8 @@ TEST_P(ConductorPanelWidthReset, CorrectsAndSolvesOnceMore)
 }
 
 INSTANTIATE_TEST_SUITE_P(ConductorPanel, ConductorPanelWidthReset,
-                         ::testing::Values(WidthResetCase{".", false, "2.8", "4.2"}, WidthResetCase{",", false, "2,8", "4,2"},
+                         ::testing::Values(WidthResetCase{".", false, "2.8", "4.2"},
+                                           WidthResetCase{",", false, "2,8", "4,2"},
                                            WidthResetCase{".", true, "50", "105"}),
                          [](const auto& info) {
                              const WidthResetCase& c = info.param;
@@ -479,8 +494,9 @@ TEST_F(ConductorPanelTest, SketchFollowsParallelPlaneAndLayer)
         int parallel, plane, layer;
         TImage* TForm1::*image;
     } cases[] = {
-        {0, 0, 0, &TForm1::Image51}, {0, 0, 1, &TForm1::Image49}, {0, 1, 0, &TForm1::Image52}, {0, 1, 1, &TForm1::Image15},
-        {1, 0, 0, &TForm1::Image54}, {1, 0, 1, &TForm1::Image50}, {1, 1, 0, &TForm1::Image53}, {1, 1, 1, &TForm1::Image3},
+        {0, 0, 0, &TForm1::Image51}, {0, 0, 1, &TForm1::Image49}, {0, 1, 0, &TForm1::Image52},
+        {0, 1, 1, &TForm1::Image15}, {1, 0, 0, &TForm1::Image54}, {1, 0, 1, &TForm1::Image50},
+        {1, 1, 0, &TForm1::Image53}, {1, 1, 1, &TForm1::Image3},
     };
     TImage* TForm1::*const all[] = {&TForm1::Image51, &TForm1::Image49, &TForm1::Image52, &TForm1::Image15,
                                     &TForm1::Image54, &TForm1::Image50, &TForm1::Image53, &TForm1::Image3};
@@ -658,7 +674,8 @@ TEST_F(ConductorPanelTest, EnterSolvesInEveryInputAndOnlyIsSwallowedOnDc)
     Open();
     User::ClickRadioItem(Form1->RadioGroup15, 1);
     User::ClickRadioItem(Form1->RadioGroup2, 1);
-    for (TEdit* box : {Form1->Edit15, Form1->Edit18, Form1->Edit69, Form1->Edit126, Form1->Edit128, Form1->Edit130, Form1->Edit132}) {
+    for (TEdit* box : {Form1->Edit15, Form1->Edit18, Form1->Edit69, Form1->Edit126, Form1->Edit128, Form1->Edit130,
+                       Form1->Edit132}) {
         const QString text = box->Text();
         const int before = Form1->SolveCycles;
         User::PressEnter(box);

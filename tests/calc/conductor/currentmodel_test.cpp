@@ -33,13 +33,13 @@ TEST_P(CurrentModelAreaBand, EdgesBelongToTheDocumentedBand)
     EXPECT_EQ(b.e, c.e) << "rise " << c.rise;
 }
 
-INSTANTIATE_TEST_SUITE_P(CurrentModel, CurrentModelAreaBand,
-                         ::testing::Values(BandCase{"Rise1", 1, 3.0364, -0.145}, BandCase{"Rise20", 20, 3.0364, -0.145},
-                                           BandCase{"JustAbove20", 20.001, 2.9143, -0.129},
-                                           BandCase{"JustBelow60", 59.999, 2.9143, -0.129},
-                                           BandCase{"Rise60", 60, 2.7877, -0.114}, BandCase{"JustBelow100", 99.999, 2.7877, -0.114},
-                                           BandCase{"Rise100", 100, 2.801, -0.111}, BandCase{"Rise200", 200, 2.801, -0.111}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CurrentModel, CurrentModelAreaBand,
+    ::testing::Values(BandCase{"Rise1", 1, 3.0364, -0.145}, BandCase{"Rise20", 20, 3.0364, -0.145},
+                      BandCase{"JustAbove20", 20.001, 2.9143, -0.129}, BandCase{"JustBelow60", 59.999, 2.9143, -0.129},
+                      BandCase{"Rise60", 60, 2.7877, -0.114}, BandCase{"JustBelow100", 99.999, 2.7877, -0.114},
+                      BandCase{"Rise100", 100, 2.801, -0.111}, BandCase{"Rise200", 200, 2.801, -0.111}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurrentModel, AreaFactorOfOneHundredSquareMilsInEachBand)
 {
@@ -61,9 +61,9 @@ TEST(CurrentModel, ConstantsByModeAndLayer)
         int mode;
         bool external;
         double k;
-    } cases[] = {{cm::WithModifiers, false, 0.024}, {cm::WithModifiers, true, 0.024},
+    } cases[] = {{cm::WithModifiers, false, 0.024},    {cm::WithModifiers, true, 0.024},
                  {cm::WithoutModifiers, false, 0.024}, {cm::WithoutModifiers, true, 0.024},
-                 {cm::Ipc2221A, false, 0.024}, {cm::Ipc2221A, true, 0.048}};
+                 {cm::Ipc2221A, false, 0.024},         {cm::Ipc2221A, true, 0.048}};
     for (const auto& c : cases) {
         const auto k = cm::ConductorConstants(c.mode, c.external);
         EXPECT_EQ(k.k, c.k) << "mode " << c.mode << " external " << c.external;
@@ -92,7 +92,8 @@ TEST(CurrentModel, ReferenceConductorCurrents)
     EXPECT_NEAR(cm::BareCurrent(cm::ConductorConstants(cm::Ipc2221A, true), 20, etched), 5.16, 0.005);
 
     // With modifiers: area factor, board of 62 mils (0.95), no plane, material factor 1.0 or 0.98.
-    const double product = cm::BareCurrent(bare, 20, etched) * cm::AreaFactor(20, etched) * cm::ThicknessModifier(62, false);
+    const double product =
+        cm::BareCurrent(bare, 20, etched) * cm::AreaFactor(20, etched) * cm::ThicknessModifier(62, false);
     EXPECT_NEAR(product * 1.0, 3.80, 0.005);
     EXPECT_NEAR(product * 0.98, 3.72, 0.005);
 
@@ -112,7 +113,8 @@ TEST(CurrentModel, WidthForADesiredCurrent)
     EXPECT_NEAR(cm::WidthForCrossSection(cm::Etch2to1, area, kThickness), 14.3, 0.05);
     // Each width gives back the cross-section it was found for.
     for (int etch : {cm::Etch1to1, cm::Etch2to1, cm::EtchNone})
-        EXPECT_NEAR(cm::EtchedCrossSection(etch, cm::WidthForCrossSection(etch, area, kThickness), kThickness), area, 1e-9);
+        EXPECT_NEAR(cm::EtchedCrossSection(etch, cm::WidthForCrossSection(etch, area, kThickness), kThickness), area,
+                    1e-9);
 }
 
 struct ModifierCase {
@@ -136,10 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ModifierCase{"Mils62", 62, false, 0.95}, ModifierCase{"Mils70", 70, false, 1.0},
                       ModifierCase{"Mils10", 10, false, 0.48}, ModifierCase{"MilsJustBelow10", 9.99, false, 0.4},
                       ModifierCase{"Mm2p54", 2.54, true, 1.3}, ModifierCase{"MmJustBelow2p54", 2.5399, true, 1.2},
-                      ModifierCase{"Mm1p5748", 1.5748, true, 0.95},
-                      ModifierCase{"Mm1p016", 1.016, true, 0.75}, ModifierCase{"MmJustBelow1p016", 1.0159, true, 0.67},
-                      ModifierCase{"Mm0p762", 0.762, true, 0.67}, ModifierCase{"MmJustBelow0p762", 0.7619, true, 0.58},
-                      ModifierCase{"Mm0p254", 0.254, true, 0.48}, ModifierCase{"MmJustBelow0p254", 0.2539, true, 0.4}),
+                      ModifierCase{"Mm1p5748", 1.5748, true, 0.95}, ModifierCase{"Mm1p016", 1.016, true, 0.75},
+                      ModifierCase{"MmJustBelow1p016", 1.0159, true, 0.67}, ModifierCase{"Mm0p762", 0.762, true, 0.67},
+                      ModifierCase{"MmJustBelow0p762", 0.7619, true, 0.58}, ModifierCase{"Mm0p254", 0.254, true, 0.48},
+                      ModifierCase{"MmJustBelow0p254", 0.2539, true, 0.4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PlaneCase {
@@ -158,17 +160,22 @@ TEST_P(CurrentModelPlane, ByDistanceAndPlaneCopper)
     EXPECT_EQ(cm::PlaneModifier(c.distance, c.metric, c.twoOunce), c.expected) << c.distance;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CurrentModel, CurrentModelPlane,
-    ::testing::Values(PlaneCase{"Mils10TwoOunce", 10, false, true, 1.59}, PlaneCase{"MilsJustBelow10TwoOunce", 9.99, false, true, 1.63},
-                      PlaneCase{"Mils100TwoOunce", 100, false, true, 1.24}, PlaneCase{"Mils1000TwoOunce", 1000, false, true, 1.24},
-                      PlaneCase{"Mils10", 10, false, false, 1.55}, PlaneCase{"MilsJustBelow10", 9.99, false, false, 1.59},
-                      PlaneCase{"Mils55", 55, false, false, 1.42}, PlaneCase{"Mm2p54", 2.54, true, false, 1.2},
-                      PlaneCase{"Mm1p016", 1.016, true, false, 1.45}, PlaneCase{"MmJustBelow1p016", 1.0159, true, false, 1.48},
-                      PlaneCase{"Mm0p762TwoOunce", 0.762, true, true, 1.52},
-                      PlaneCase{"MmJustBelow0p762TwoOunce", 0.7619, true, true, 1.56},
-                      PlaneCase{"Mm0p254TwoOunce", 0.254, true, true, 1.59}, PlaneCase{"MmJustBelow0p254TwoOunce", 0.2539, true, true, 1.63}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CurrentModel, CurrentModelPlane,
+                         ::testing::Values(PlaneCase{"Mils10TwoOunce", 10, false, true, 1.59},
+                                           PlaneCase{"MilsJustBelow10TwoOunce", 9.99, false, true, 1.63},
+                                           PlaneCase{"Mils100TwoOunce", 100, false, true, 1.24},
+                                           PlaneCase{"Mils1000TwoOunce", 1000, false, true, 1.24},
+                                           PlaneCase{"Mils10", 10, false, false, 1.55},
+                                           PlaneCase{"MilsJustBelow10", 9.99, false, false, 1.59},
+                                           PlaneCase{"Mils55", 55, false, false, 1.42},
+                                           PlaneCase{"Mm2p54", 2.54, true, false, 1.2},
+                                           PlaneCase{"Mm1p016", 1.016, true, false, 1.45},
+                                           PlaneCase{"MmJustBelow1p016", 1.0159, true, false, 1.48},
+                                           PlaneCase{"Mm0p762TwoOunce", 0.762, true, true, 1.52},
+                                           PlaneCase{"MmJustBelow0p762TwoOunce", 0.7619, true, true, 1.56},
+                                           PlaneCase{"Mm0p254TwoOunce", 0.254, true, true, 1.59},
+                                           PlaneCase{"MmJustBelow0p254TwoOunce", 0.2539, true, true, 1.63}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurrentModel, LoadedRiseOfTheDocumentedExample)
 {
@@ -195,9 +202,10 @@ TEST(CurrentModelElectrical, ResistivityBandsHoldTheirUpperEdge)
 {
     const struct {
         double tc, imperial, metric;
-    } cases[] = {{-41, 0.000519, 0.02043}, {-40, 0.000519, 0.02043}, {-39.9, 0.000572, 0.02252}, {-20, 0.000572, 0.02252},
-                 {0, 0.000625, 0.02461},   {20, 0.0006787, 0.02672}, {20.1, 0.000732, 0.02882}, {42, 0.000785, 0.03091},
-                 {60, 0.000785, 0.03091},  {61, 0.000839, 0.03303},  {400, 0.000839, 0.03303}};
+    } cases[] = {{-41, 0.000519, 0.02043},  {-40, 0.000519, 0.02043}, {-39.9, 0.000572, 0.02252},
+                 {-20, 0.000572, 0.02252},  {0, 0.000625, 0.02461},   {20, 0.0006787, 0.02672},
+                 {20.1, 0.000732, 0.02882}, {42, 0.000785, 0.03091},  {60, 0.000785, 0.03091},
+                 {61, 0.000839, 0.03303},   {400, 0.000839, 0.03303}};
     for (const auto& c : cases) {
         EXPECT_EQ(ce::BandResistivity(c.tc, false), c.imperial) << c.tc;
         EXPECT_EQ(ce::BandResistivity(c.tc, true), c.metric) << c.tc;

@@ -113,7 +113,8 @@ TEST_F(FusingPanel, DecimalCommaShowsCommasInEveryResult)
     Open(",");
     EXPECT_EQ(Form1->Label355->Caption(), QString::fromUtf8("1084,62\u00b0C"));
     EXPECT_EQ(Form1->Label56->Caption(), "2,10 mils");
-    for (TEdit* box : {Form1->Edit159, Form1->Edit160}) EXPECT_TRUE(box->Text().contains(',')) << box->Text().toStdString();
+    for (TEdit* box : {Form1->Edit159, Form1->Edit160})
+        EXPECT_TRUE(box->Text().contains(',')) << box->Text().toStdString();
     EXPECT_TRUE(Form1->Edit159->Text().endsWith(" Sq.mils")) << "the unit word keeps its point";
     EXPECT_NEAR(ValueOf(Form1->Edit160->Text()), 3.50, 0.005);
     EXPECT_TRUE(Form1->Label158->Caption().contains(','));
@@ -198,7 +199,7 @@ TEST_F(FusingPanel, FuseTimeAndMultiplierChecks)
         const char* typed;
         const char* message;  // empty: accepted
         const char* after;
-        double factor;        // of the base current
+        double factor;  // of the base current
     };
     const Case cases[] = {
         {Form1->Edit153, "0", "Fuse time can't be less than or equal to 0", "1", 1},
@@ -231,9 +232,9 @@ TEST_F(FusingPanel, OneRunShowsAllThreeMessagesWidthFirst)
     User::TypeInto(Form1->Edit153, "0");
     User::TypeInto(Form1->Edit337, "0.5");
     EXPECT_EQ(EnterCycles(Form1->Edit140, "1"), 2);
-    EXPECT_EQ(TakeMessages(), QStringList({"Conductor width can't be less than or equal to conductor thickness",
-                                           "Fuse time can't be less than or equal to 0",
-                                           "Multiplier can't be less than 1"}));
+    EXPECT_EQ(TakeMessages(),
+              QStringList({"Conductor width can't be less than or equal to conductor thickness",
+                           "Fuse time can't be less than or equal to 0", "Multiplier can't be less than 1"}));
     EXPECT_EQ(Form1->Edit140->Text(), "3.15");
     EXPECT_EQ(Form1->Edit153->Text(), "1");
     EXPECT_EQ(Form1->Edit337->Text(), "1");

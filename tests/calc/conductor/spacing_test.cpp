@@ -20,11 +20,11 @@ TEST(SpacingModel, TableCellsAsWritten)
         long um;
     };
     const Case cases[] = {
-        {B1, 0, "1.97", "0.05", 50},     {B1, 1, "1.97", "0.05", 50},    {B1, 8, "9.84", "0.25", 250},
-        {B2, 2, "25.17", "0.64", 640},   {B2, 3, "25.17", "0.64", 640},  {B2, 4, "25.17", "0.64", 640},
+        {B1, 0, "1.97", "0.05", 50},     {B1, 1, "1.97", "0.05", 50},       {B1, 8, "9.84", "0.25", 250},
+        {B2, 2, "25.17", "0.64", 640},   {B2, 3, "25.17", "0.64", 640},     {B2, 4, "25.17", "0.64", 640},
         {B3, 2, "25.17", "0.64", 640},   {B3, 7, "492.13", "12.50", 12500}, {B3, 8, "492.13", "12.50", 12500},
-        {B4, 0, "2.95", "0.075", 75},    {B4, 4, "31.50", "0.80", 800},  {B5, 1, "2.95", "0.075", 75},
-        {A6, 3, "5.12", "0.13", 130},    {A7, 8, "59.06", "1.50", 1500}, {A8, 3, "39.37", "1.00", 1000},
+        {B4, 0, "2.95", "0.075", 75},    {B4, 4, "31.50", "0.80", 800},     {B5, 1, "2.95", "0.075", 75},
+        {A6, 3, "5.12", "0.13", 130},    {A7, 8, "59.06", "1.50", 1500},    {A8, 3, "39.37", "1.00", 1000},
         {A8, 8, "118.11", "3.00", 3000}, {B3, 6, "251.97", "6.40", 6400},
     };
     for (const Case& c : cases) {
@@ -45,12 +45,18 @@ TEST(SpacingModel, HighVoltageRule)
         double spacing;
     };
     const Case cases[] = {
-        {B1, 501, false, 9.8425 + 0.098425},       {B1, 501, true, 0.25 + 0.0025},
-        {B3, 1000, false, 492.12598 + 500 * 0.984252}, {B3, 1000, true, 25.0},
-        {A8, 1000, true, 3 + 500 * 0.0061},        {B4, 600, false, 62.99 + 100 * 0.12007},
-        {B4, 600, true, 1.6 + 100 * 0.00305},      {B2, 501, false, 98.42519 + 0.19685},
-        {B5, 501, false, 31.49606 + 0.12007},      {A6, 501, true, 0.8 + 0.00305},
-        {A7, 501, false, 59.05512 + 0.12007},      {A7, 501, true, 1.5 + 0.00305},
+        {B1, 501, false, 9.8425 + 0.098425},
+        {B1, 501, true, 0.25 + 0.0025},
+        {B3, 1000, false, 492.12598 + 500 * 0.984252},
+        {B3, 1000, true, 25.0},
+        {A8, 1000, true, 3 + 500 * 0.0061},
+        {B4, 600, false, 62.99 + 100 * 0.12007},
+        {B4, 600, true, 1.6 + 100 * 0.00305},
+        {B2, 501, false, 98.42519 + 0.19685},
+        {B5, 501, false, 31.49606 + 0.12007},
+        {A6, 501, true, 0.8 + 0.00305},
+        {A7, 501, false, 59.05512 + 0.12007},
+        {A7, 501, true, 1.5 + 0.00305},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "device " << c.device << " at " << c.volts << (c.metric ? " mm" : " mils"));
@@ -114,8 +120,8 @@ TEST_F(SpacingPanel, TableTextsInEveryMode)
         Open(sep);
         const bool comma = sep == ",";
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "separator " << sep.toStdString() << " class " << c.voltageClass
-                                            << " device " << c.device);
+            SCOPED_TRACE(testing::Message()
+                         << "separator " << sep.toStdString() << " class " << c.voltageClass << " device " << c.device);
             Units(0);
             SetMicrons(false);
             Choose(c.voltageClass, c.device);
@@ -146,20 +152,20 @@ TEST_F(SpacingPanel, AboveFiveHundredVolts)
         const char* text;
     };
     const Case cases[] = {
-        {".", 0, false, B1, "501", "9.9409 mils"},        // 9.8425 + 0.098425
+        {".", 0, false, B1, "501", "9.9409 mils"},  // 9.8425 + 0.098425
         {",", 0, false, B1, "501", "9,9409 mils"},
         {".", 1, false, B1, "501", "0.2525 mm"},
-        {",", 1, true, B1, "501", "252,50 um"},            // (0.25 + 0.0025) x 1000
+        {",", 1, true, B1, "501", "252,50 um"},  // (0.25 + 0.0025) x 1000
         {".", 1, false, B3, "1000", "25.0000 mm"},
-        {".", 0, false, B3, "1000", "984.2520 mils"},      // 492.12598 + 500 x 0.984252
+        {".", 0, false, B3, "1000", "984.2520 mils"},  // 492.12598 + 500 x 0.984252
         {".", 1, false, A8, "1000", "6.0500 mm"},
         {".", 1, true, A8, "1000", "6050.00 um"},
-        {".", 0, false, B4, "600", "74.9970 mils"},        // 62.99 + 100 x 0.12007
-        {".", 1, false, B4, "600", "1.9050 mm"},           // 1.6 + 100 x 0.00305
+        {".", 0, false, B4, "600", "74.9970 mils"},  // 62.99 + 100 x 0.12007
+        {".", 1, false, B4, "600", "1.9050 mm"},     // 1.6 + 100 x 0.00305
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.separator << " units " << c.units << " microns " << c.microns
-                                        << " device " << c.device << " at " << c.volts);
+        SCOPED_TRACE(testing::Message() << c.separator << " units " << c.units << " microns " << c.microns << " device "
+                                        << c.device << " at " << c.volts);
         Open(c.separator);
         Units(c.units);
         SetMicrons(c.microns);

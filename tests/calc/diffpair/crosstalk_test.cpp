@@ -153,7 +153,8 @@ TEST_F(CrosstalkWindowTest, WindowLooksAsDesigned)
     EXPECT_EQ(Form12->ComboBox1->ItemCount(), 46);
     EXPECT_EQ(Form12->ComboBox1->Text(), "FR-4 STD");
     EXPECT_EQ(Form12->Edit7->MaxLength(), 8);
-    for (TEdit* e : {Form12->Edit146, Form12->Edit148, Form12->Edit195, Form12->Edit7, Form12->Edit205, Form12->Edit207}) {
+    for (TEdit* e :
+         {Form12->Edit146, Form12->Edit148, Form12->Edit195, Form12->Edit7, Form12->Edit205, Form12->Edit207}) {
         EXPECT_TRUE(e->FontBold()) << e->objectName().toStdString();
         EXPECT_EQ(e->FontColor(), QColor(0, 0, 128)) << e->objectName().toStdString();
     }
@@ -169,8 +170,9 @@ TEST_F(CrosstalkWindowTest, ConductorTypeShowsItsControlsAndSolves)
 {
     Open();
     User::ClickRadioItem(Form12->RadioGroup1, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Form12->Label152, Form12->Label153, Form12->Edit199,
-                                                      Form12->Edit200, Form12->Edit201, Form12->Edit202, Form12->Image30})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Form12->Label152, Form12->Label153, Form12->Edit199, Form12->Edit200,
+                                         Form12->Edit201, Form12->Edit202, Form12->Image30})
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_FALSE(Form12->Image29->isVisible());
     EXPECT_TRUE(Form12->Edit197->isVisible());

@@ -45,7 +45,7 @@ protected:
 };
 
 // The surface pair with the design inputs, as the window shows it.
-const QStringList kDesignCoupling = {"50.490 Ohms", "118.971 Ohms", "0.2111", "0.4041",
+const QStringList kDesignCoupling = {"50.490 Ohms", "118.971 Ohms", "0.2111",   "0.4041",
                                      "-13.512",     "-7.870",       "0.0064 V", "0.0123 V"};
 
 TEST_F(DiffPairPanel, SurfacePairDesignCaseImperial)
@@ -122,8 +122,10 @@ TEST_F(DiffPairPanel, InnerTopologiesImperial)
     };
     const Case cases[] = {
         {"centred", kSymmetric, "10", "15", "5", "2750.89 mils", "33.200 Ohms", "56.955 Ohms", "0.667", "0.333"},
-        {"off centre wide", kAsymmetric, "10", "15", "5", "2750.89 mils", "36.650 Ohms", "59.693 Ohms", "0.483", "0.242"},
-        {"off centre narrow", kAsymmetric, "5", "10", "8", "2750.89 mils", "56.467 Ohms", "93.484 Ohms", "0.267", "0.267"},
+        {"off centre wide", kAsymmetric, "10", "15", "5", "2750.89 mils", "36.650 Ohms", "59.693 Ohms", "0.483",
+         "0.242"},
+        {"off centre narrow", kAsymmetric, "5", "10", "8", "2750.89 mils", "56.467 Ohms", "93.484 Ohms", "0.267",
+         "0.267"},
         {"embedded", kEmbedded, "10", "15", "5", "4330.66 mils", "102.753 Ohms", "167.737 Ohms", "2.000", "1.000"},
     };
     Open();
@@ -153,10 +155,8 @@ TEST_F(DiffPairPanel, InnerTopologiesAlikeInEveryUnit)
         double metricLsat;  // mm
     };
     const Case cases[] = {
-        {"centred", kSymmetric, 56.9, 69.87},
-        {"off centre", kAsymmetric, 59.7, 69.87},
-        {"embedded", kEmbedded, 167.7, 110.0},
-        {"broadside shielded", kShielded, 43.7, 69.87},
+        {"centred", kSymmetric, 56.9, 69.87},   {"off centre", kAsymmetric, 59.7, 69.87},
+        {"embedded", kEmbedded, 167.7, 110.0},  {"broadside shielded", kShielded, 43.7, 69.87},
         {"broadside", kBroadside, 47.3, 69.87},
     };
     for (const Case& c : cases) {
@@ -453,8 +453,10 @@ TEST_F(DiffPairPanel, ProtocolListAndTargetBox)
         const char* target;
     };
     const Case cases[] = {
-        {"PCIe Gen3", 14, "85"},   {"USB 2.X", 3, "90"},
-        {"DisplayPort Eaglelake", 10, "95"}, {"Custom keeps the target", 17, "95"},
+        {"PCIe Gen3", 14, "85"},
+        {"USB 2.X", 3, "90"},
+        {"DisplayPort Eaglelake", 10, "95"},
+        {"Custom keeps the target", 17, "95"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImpedanceCase{"AsymmetricNarrow", [] { return PairImpedance(AsymmetricPairImpedance(5, 5, 10, 8, 0.7, kEr)); },
                       56.467, 93.484},
         ImpedanceCase{"AsymmetricCentred",
-                      [] { return PairImpedance(AsymmetricPairImpedance(10, 5, 10, 10, 0.7, kEr)); }, 47.273, 77.0, 0.05},
+                      [] { return PairImpedance(AsymmetricPairImpedance(10, 5, 10, 10, 0.7, kEr)); }, 47.273, 77.0,
+                      0.05},
         ImpedanceCase{"Embedded", [] { return PairImpedance(EmbeddedPairImpedance(10, 5, 15, 5, 0.7, kEr)); }, 102.753,
                       167.737}),
     [](const testing::TestParamInfo<ImpedanceCase>& info) { return info.param.name; });

@@ -15,10 +15,8 @@ TEST(AsymStriplineModel, ReferenceResults)
     };
     // Er 4.6, H1 10, T 1.4 mils.
     const Case cases[] = {
-        {AsymFormula::Default, 17, 8, AsymMode::Wide, 31.0},
-        {AsymFormula::Default, 5, 8, AsymMode::Narrow, 53.3},
-        {AsymFormula::Ipc2141, 17, 8, AsymMode::None, 29.5},
-        {AsymFormula::Wadell, 17, 8, AsymMode::None, 29.4},
+        {AsymFormula::Default, 17, 8, AsymMode::Wide, 31.0}, {AsymFormula::Default, 5, 8, AsymMode::Narrow, 53.3},
+        {AsymFormula::Ipc2141, 17, 8, AsymMode::None, 29.5}, {AsymFormula::Wadell, 17, 8, AsymMode::None, 29.4},
         {AsymFormula::Ipc2141, 17, 2, AsymMode::None, 14.9},
     };
     for (const Case& c : cases) {

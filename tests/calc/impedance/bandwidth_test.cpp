@@ -65,13 +65,13 @@ TEST(BandwidthModel, FrequencyReferenceResults)
     };
     // 100 MHz in each unit: about 118 / 16.9 Inches, 300 / 42.8 cm.
     const Case cases[] = {
-        {100, 1, false, 118, 16.9}, {100, 1, true, 300, 42.8}, {0.1, 0, false, 118, 16.9},
+        {100, 1, false, 118, 16.9},    {100, 1, true, 300, 42.8}, {0.1, 0, false, 118, 16.9},
         {100000, 2, false, 118, 16.9}, {1e8, 3, true, 300, 42.8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " unit " << c.unit);
-        const auto r = bandwidth::FromFrequency(bandwidth::FrequencyMHz(c.value, c.unit), bandwidth::WavelengthFraction(1),
-                                                c.metric);
+        const auto r = bandwidth::FromFrequency(bandwidth::FrequencyMHz(c.value, c.unit),
+                                                bandwidth::WavelengthFraction(1), c.metric);
         EXPECT_NEAR(r.wavelength, c.wavelength, 0.5);
         EXPECT_NEAR(r.wavelengthLength, c.length, 0.05);
     }
@@ -127,7 +127,8 @@ TEST_F(BandwidthPanel, DesignStateInImperialAndMetricUnits)
 TEST_F(BandwidthPanel, StriplineChangesOnlyTheRiseDistanceLength)
 {
     Start();
-    const QStringList before = {Form1->Edit22->Text(), Form1->Edit23->Text(), Form1->Edit43->Text(), Form1->Edit45->Text()};
+    const QStringList before = {Form1->Edit22->Text(), Form1->Edit23->Text(), Form1->Edit43->Text(),
+                                Form1->Edit45->Text()};
     User::ClickRadioItem(Form1->RadioGroup3, 1);
     EXPECT_NEAR(Number(Form1->Edit24->Text()), 1.38, 0.005);
     EXPECT_EQ(QStringList({Form1->Edit22->Text(), Form1->Edit23->Text(), Form1->Edit43->Text(), Form1->Edit45->Text()}),
@@ -188,8 +189,8 @@ TEST_F(BandwidthPanel, FrequencyModeAndItsUnits)
         int left, width;
         double wavelengthCm;
     };
-    const Unit units[] = {{0, "GHz", 131, 42, 0.300}, {2, "KHz", 134, 42, 300e3}, {3, "Hz", 146, 28, 300e6},
-                          {1, "MHz", 131, 42, 300}};
+    const Unit units[] = {
+        {0, "GHz", 131, 42, 0.300}, {2, "KHz", 134, 42, 300e3}, {3, "Hz", 146, 28, 300e6}, {1, "MHz", 131, 42, 300}};
     for (const Unit& u : units) {
         SCOPED_TRACE(u.text);
         User::ClickRadioItem(Form1->RadioGroup20, u.item);
@@ -218,7 +219,7 @@ TEST_F(BandwidthPanel, SlidersSetTheirTextsAndFactors)
     // As a drag does: one change of position.
     Form1->TrackBar2->SetPosition(6);
     EXPECT_EQ(Form1->Edit44->Text(), "0.5Sr");
-    EXPECT_NEAR(Number(Form1->Edit24->Text()), 2 * 1.77, 0.01);   // twice the 0.25Sr length
+    EXPECT_NEAR(Number(Form1->Edit24->Text()), 2 * 1.77, 0.01);  // twice the 0.25Sr length
     Form1->TrackBar2->SetPosition(0);
     EXPECT_EQ(Form1->Edit44->Text(), "0.2Sr");
 

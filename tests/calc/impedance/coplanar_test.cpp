@@ -12,7 +12,8 @@ TEST(CoplanarModel, ReferenceResults)
     struct Case {
         double w, h, g, zo, tol;
     };
-    const Case cases[] = {{17, 10, 8, 49.5, 0.05}, {10, 10, 5, 60.4, 0.05}, {30, 10, 3, 31.5, 0.05}, {1, 10, 5, 131, 0.5}};
+    const Case cases[] = {
+        {17, 10, 8, 49.5, 0.05}, {10, 10, 5, 60.4, 0.05}, {30, 10, 3, 31.5, 0.05}, {1, 10, 5, 131, 0.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " " << c.h << " " << c.g);
         EXPECT_NEAR(ComputeCoplanarWaveguide(c.w, c.h, c.g, 4.6).zo, c.zo, c.tol);

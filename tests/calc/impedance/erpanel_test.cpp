@@ -104,7 +104,10 @@ TEST_F(ErEffectivePanel, HeightOrFrequencyWithoutAResultReadsNotApplicable)
         const char* typed;
     };
     const Case cases[] = {
-        {&TForm1::Edit46, "0"}, {&TForm1::Edit46, "-10"}, {&TForm1::Edit224, "-1"}, {&TForm1::Edit224, "-500"},
+        {&TForm1::Edit46, "0"},
+        {&TForm1::Edit46, "-10"},
+        {&TForm1::Edit224, "-1"},
+        {&TForm1::Edit224, "-500"},
     };
     for (const Case& c : cases) {
         TEdit* box = Form1->*c.box;

@@ -160,7 +160,8 @@ TEST_F(ImpedancePanel, ValueOnARangeLimitKeepsItsLineBlack)
         SCOPED_TRACE(c.height);
         User::TypeAndEnter(Form1->Edit68, c.height);
         EXPECT_EQ(Form1->Label112->FontColor(), c.warned ? kRed : kBlack);
-        EXPECT_EQ(Form1->Label112->Caption().endsWith("Warning!"), c.warned) << Form1->Label112->Caption().toStdString();
+        EXPECT_EQ(Form1->Label112->Caption().endsWith("Warning!"), c.warned)
+            << Form1->Label112->Caption().toStdString();
     }
 }
 
@@ -169,7 +170,7 @@ TEST_F(ImpedancePanel, InnerLayerStructuresImperialAndMetric)
     struct Case {
         int structure;
         int baseCopper;
-        double zo, tpd, co, lo;             // imperial, per inch
+        double zo, tpd, co, lo;                // imperial, per inch
         double metricTpd, metricCo, metricLo;  // per cm
         const char* metricCopper;
     };
@@ -219,7 +220,8 @@ TEST_F(ImpedancePanel, CheckLinesOfEmbeddedMicrostripAndStripline)
         }
         EXPECT_EQ(Form1->Label261->FontColor(), kRed);
         EXPECT_EQ(Form1->Label85->Caption(), "5mils < (W) < 15mils");
-        EXPECT_EQ(Form1->Label86->Caption(), structure == kEmbedded ? "5mils < (H1) < 15mils" : "5mils < (2H) < 15mils");
+        EXPECT_EQ(Form1->Label86->Caption(),
+                  structure == kEmbedded ? "5mils < (H1) < 15mils" : "5mils < (2H) < 15mils");
         EXPECT_EQ(Form1->Label246->Caption(), "40< Ohms < 90");
 
         // Bounds are inside; just beyond is outside.
@@ -591,7 +593,8 @@ TEST_F(ImpedancePanel, UnitSwitchConvertsTheThreeLengthBoxes)
 TEST_F(ImpedancePanel, StructureSelectorShowsItsControls)
 {
     Open();
-    TImage* const drawings[] = {Form1->Image8, Form1->Image16, Form1->Image22, Form1->Image9, Form1->Image47, Form1->Image19};
+    TImage* const drawings[] = {Form1->Image8, Form1->Image16, Form1->Image22,
+                                Form1->Image9, Form1->Image47, Form1->Image19};
     struct Case {
         int item;
         const char *height, *second;  // second: "" when the row is hidden
@@ -600,9 +603,11 @@ TEST_F(ImpedancePanel, StructureSelectorShowsItsControls)
     };
     const Case cases[] = {
         {kMicrostrip, "Conductor Height (H)", "", true, true, false, false, false, false, true, 0},
-        {kEmbedded, "Conductor Height (H1)", "Conductor Height (H2)", false, true, true, true, false, false, false, 196},
+        {kEmbedded, "Conductor Height (H1)", "Conductor Height (H2)", false, true, true, true, false, false, false,
+         196},
         {kStripline, "Conductor Height (H)", "", false, true, true, true, false, false, false, 146},
-        {kAsymmetric, "Conductor Height (H1)", "Conductor Height (H2)", false, true, false, false, true, false, false, 0},
+        {kAsymmetric, "Conductor Height (H1)", "Conductor Height (H2)", false, true, false, false, true, false, false,
+         0},
         {kDual, "Conductor Height (H)", "Conductor Spacing (C)", false, true, false, false, false, false, false, 0},
         {kCoplanar, "Conductor Height (H)", "Conductor Gap (G)", false, false, true, false, false, true, false, 204},
     };

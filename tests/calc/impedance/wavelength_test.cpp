@@ -117,14 +117,15 @@ TEST_F(WavelengthPanel, InputMethodsAndUnitsKeepTheTypedNumber)
     EXPECT_EQ(Form1->RadioGroup21->ItemIndex(), 1);
     EXPECT_EQ(Form1->RadioGroup21->Hint(), "Select units for frequency.");
     EXPECT_EQ(Form1->Edit103->Hint(), "Enter the signal frequency.");
-    EXPECT_NEAR(Number(Form1->Edit104->Text()), 590, 0.5);   // 10 MHz
+    EXPECT_NEAR(Number(Form1->Edit104->Text()), 590, 0.5);  // 10 MHz
 
     struct Unit {
         int item;
         const char* text;
         int left, width;
     };
-    for (const Unit& u : {Unit{0, "GHz", 122, 42}, Unit{2, "KHz", 125, 42}, Unit{3, "Hz", 137, 28}, Unit{1, "MHz", 122, 42}}) {
+    for (const Unit& u :
+         {Unit{0, "GHz", 122, 42}, Unit{2, "KHz", 125, 42}, Unit{3, "Hz", 137, 28}, Unit{1, "MHz", 122, 42}}) {
         SCOPED_TRACE(u.text);
         User::ClickRadioItem(Form1->RadioGroup21, u.item);
         EXPECT_EQ(Form1->Edit280->Text(), u.text);
@@ -147,7 +148,7 @@ TEST_F(WavelengthPanel, InputMethodsAndUnitsKeepTheTypedNumber)
     EXPECT_EQ(Form1->Edit280->Width(), 23);
     EXPECT_EQ(Form1->RadioGroup21->Hint(), "Select units for time.");
     EXPECT_EQ(Form1->Edit103->Hint(), "Enter the signal period.");
-    EXPECT_NEAR(Number(Form1->Edit104->Text()), 590, 0.5);   // 100 ns, read as a period again
+    EXPECT_NEAR(Number(Form1->Edit104->Text()), 590, 0.5);  // 100 ns, read as a period again
 }
 
 TEST_F(WavelengthPanel, FractionSliderNamesTheResult)
@@ -159,7 +160,7 @@ TEST_F(WavelengthPanel, FractionSliderNamesTheResult)
                                   "1/2 Wave Length",  "1/4 Wave Length",  "1/10 Wave Length",
                                   "1/15 Wave Length", "1/16 Wave Length", "1/20 Wave Length"};
     for (int p : {8, 7, 5, 4, 3, 2, 1, 0, 6}) {
-        Form1->TrackBar4->SetPosition(p);   // as a drag does
+        Form1->TrackBar4->SetPosition(p);  // as a drag does
         EXPECT_EQ(Form1->Label222->Caption(), captions[p]);
     }
     EXPECT_NEAR(Number(Form1->Edit104->Text()), 3.93, 0.005);
@@ -254,11 +255,11 @@ TEST_F(WavelengthPanel, ErEffCalculatorHandsOverMegahertz)
         const char* handed;
     };
     const HandOff cases[] = {
-        {0, 0, "10", "100"},        // 10 ns
-        {0, 1, "500", "2000"},      // 500 ps
-        {1, 0, "0.5", "500"},       // GHz
-        {1, 1, "250.0", "250.0"},   // MHz: the text as typed
-        {1, 3, "2000000", "2"},     // Hz
+        {0, 0, "10", "100"},       // 10 ns
+        {0, 1, "500", "2000"},     // 500 ps
+        {1, 0, "0.5", "500"},      // GHz
+        {1, 1, "250.0", "250.0"},  // MHz: the text as typed
+        {1, 3, "2000000", "2"},    // Hz
     };
     Start();
     for (const HandOff& c : cases) {
@@ -292,7 +293,7 @@ class SendToWavelength : public WavelengthPanel, public testing::WithParamInterf
 TEST_P(SendToWavelength, ReadsTheFrequencyInMegahertz)
 {
     Start(GetParam());
-    User::ClickRadioItem(Form1->RadioGroup21, 1);   // period in ps: both the method and the unit must change
+    User::ClickRadioItem(Form1->RadioGroup21, 1);  // period in ps: both the method and the unit must change
     User::ChooseMenu("ErEffective1");
     TakeMessages();
     const QString er = Form1->Edit221->Text();

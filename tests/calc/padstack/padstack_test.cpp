@@ -144,10 +144,10 @@ TEST(PadstackModel, BgaLandTextsInEachForm)
     // The micrometre texts are the millimetre ones times 1000.
     for (int row = 0; row < static_cast<int>(BgaLandTable.size()); ++row) {
         SCOPED_TRACE(row);
-        EXPECT_NEAR(Num(BgaBallText(row, BgaVariant::Micrometres)),
-                    Num(BgaBallText(row, BgaVariant::Point)) * 1000, 1e-9);
-        EXPECT_NEAR(Num(BgaLandText(row, BgaVariant::Micrometres)),
-                    Num(BgaLandText(row, BgaVariant::Point)) * 1000, 1e-9);
+        EXPECT_NEAR(Num(BgaBallText(row, BgaVariant::Micrometres)), Num(BgaBallText(row, BgaVariant::Point)) * 1000,
+                    1e-9);
+        EXPECT_NEAR(Num(BgaLandText(row, BgaVariant::Micrometres)), Num(BgaLandText(row, BgaVariant::Point)) * 1000,
+                    1e-9);
     }
 }
 

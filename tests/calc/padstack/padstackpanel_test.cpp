@@ -58,7 +58,8 @@ TEST_P(PadstackPlated, PadsReliefAndSpoke)
     Form1->Edit34->SetText(c.ring);
     User::TypeAndEnter(Form1->Edit35, c.isolation);
     EXPECT_EQ(TakeMessages(), QStringList());
-    for (TEdit* box : {Form1->Edit36, Form1->Edit37, Form1->Edit39}) ExpectResult(box->Text(), c.pad, c.tolerance, c.unit);
+    for (TEdit* box : {Form1->Edit36, Form1->Edit37, Form1->Edit39})
+        ExpectResult(box->Text(), c.pad, c.tolerance, c.unit);
     ExpectResult(Form1->Edit38->Text(), c.relief, c.tolerance, c.unit);
     EXPECT_EQ(Form1->Edit40->Text(), c.spoke);
     EXPECT_EQ(Form1->Label55->Caption(), "Pad Diameter");
@@ -69,18 +70,18 @@ TEST_P(PadstackPlated, PadsReliefAndSpoke)
 
 INSTANTIATE_TEST_SUITE_P(
     PadstackPanel, PadstackPlated,
-    ::testing::Values(PlatedCase{"Imperial", ".", Imperial, "32", "12", "12", 56.00, 80.00, 0.005, "mils", "10 mils"},
-                      PlatedCase{"Micrometres", ".", Microns, "812.8", "304.8", "304.8", 1422.40, 2032.00, 0.005, "um", "254 um"},
-                      PlatedCase{"MetricComma", ",", Metric, "0,8128", "0,3048", "0,3048", 1.4224, 2.0320, 0.00005, "mm",
-                                 "0,254 mm"},
-                      PlatedCase{"ZeroRing", ".", Imperial, "32", "0", "12", 32.00, 56.00, 0.005, "mils", "10 mils"}),
+    ::testing::Values(
+        PlatedCase{"Imperial", ".", Imperial, "32", "12", "12", 56.00, 80.00, 0.005, "mils", "10 mils"},
+        PlatedCase{"Micrometres", ".", Microns, "812.8", "304.8", "304.8", 1422.40, 2032.00, 0.005, "um", "254 um"},
+        PlatedCase{"MetricComma", ",", Metric, "0,8128", "0,3048", "0,3048", 1.4224, 2.0320, 0.00005, "mm", "0,254 mm"},
+        PlatedCase{"ZeroRing", ".", Imperial, "32", "0", "12", 32.00, 56.00, 0.005, "mils", "10 mils"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PadstackPanel, SpokeWidthFollowsTheHoleBand)
 {
     Open();
-    const std::pair<const char*, const char*> bands[] = {
-        {"14", "6 mils"}, {"14.5", "8 mils"}, {"22", "8 mils"}, {"124", "20 mils"}, {"125", "25 mils"}, {"250", "25 mils"}};
+    const std::pair<const char*, const char*> bands[] = {{"14", "6 mils"},   {"14.5", "8 mils"}, {"22", "8 mils"},
+                                                         {"124", "20 mils"}, {"125", "25 mils"}, {"250", "25 mils"}};
     for (const auto& [hole, spoke] : bands) {
         User::TypeAndEnter(Form1->Edit33, hole);
         EXPECT_EQ(Form1->Edit40->Text(), spoke) << hole;
@@ -95,7 +96,7 @@ struct CheckCase {
     const char* separator;
     Units units;
     int mode;
-    std::vector<std::pair<TEdit* TForm1::*, const char*>> before;  // typed first, no Enter
+    std::vector<std::pair<TEdit * TForm1::*, const char*>> before;  // typed first, no Enter
     TEdit* TForm1::*box;
     const char* typed;
     const char* message;
@@ -125,33 +126,164 @@ TEST_P(PadstackChecks, OneMessageResetAndOneMoreSolve)
 INSTANTIATE_TEST_SUITE_P(
     PadstackPanel, PadstackChecks,
     ::testing::Values(
-        CheckCase{"HoleBelowOneMil", ".", Imperial, 0, {}, &TForm1::Edit33, "0.5", "Hole diameter can't be less than 1mil.", "1"},
-        CheckCase{"HoleAbove250Mils", ".", Imperial, 0, {}, &TForm1::Edit33, "300",
-                  "Hole diameter can't be greater than 250mils. Holes larger the 250mils usually need to be routed out.", "250"},
-        CheckCase{"HoleBelowMetric", ".", Metric, 0, {}, &TForm1::Edit33, "0.01", "Hole diameter can't be less than 0.0254mm", "0.0254"},
-        CheckCase{"HoleBelowMetricComma", ",", Metric, 0, {}, &TForm1::Edit33, "0,01", "Hole diameter can't be less than 0,0254mm", "0,0254"},
-        CheckCase{"HoleAboveMetricComma", ",", Metric, 0, {}, &TForm1::Edit33, "7",
-                  "Hole diameter can't be greater than 6,35mm. Holes larger the 6,35mm usually need to be routed out", "6,35"},
-        CheckCase{"HoleBelowMicrons", ".", Microns, 0, {}, &TForm1::Edit33, "20", "Hole diameter can't be less than 25.4um", "25.4"},
-        CheckCase{"HoleBelowMicronsComma", ",", Microns, 0, {}, &TForm1::Edit33, "20", "Hole diameter can't be less than 25,4um", "25,4"},
-        CheckCase{"HoleAboveMicrons", ".", Microns, 0, {}, &TForm1::Edit33, "7000",
-                  "Hole diameter can't be greater than 6350um. Holes larger the 6350um usually need to be routed out", "6350"},
-        CheckCase{"NegativeRing", ".", Imperial, 0, {}, &TForm1::Edit34, "-3", "Annular ring should be greater than zero for plated holes.", "0"},
-        CheckCase{"NegativeIsolation", ".", Imperial, 0, {}, &TForm1::Edit35, "-1",
-                  "Isolation width should be greater than zero for plated holes with thermal reliefs.", "0"},
-        CheckCase{"PadsTooClose", ".", Imperial, 2, {}, &TForm1::Edit33, "40",
-                  "Distance between pads cannont be less than the hole diameter + annular ring x2.", "46"},
-        CheckCase{"PadsTooCloseMicrons", ".", Microns, 2, {{&TForm1::Edit211, "812.8"}, {&TForm1::Edit213, "177.8"}}, &TForm1::Edit33,
-                  "1000", "Distance between pads cannont be less than the hole diameter + annular ring x2.", "1168.4"},
-        CheckCase{"PadsTooCloseRounding", ".", Imperial, 2, {{&TForm1::Edit211, "63"}, {&TForm1::Edit213, "27.98"}}, &TForm1::Edit33,
-                  "40", "Distance between pads cannont be less than the hole diameter + annular ring x2.", "118.96"},
-        CheckCase{"NegativeWidth", ".", Imperial, 2, {}, &TForm1::Edit34, "-1", "Conductor width should be greater than zero.", "0"},
-        CheckCase{"NegativeSpacing", ".", Imperial, 4, {}, &TForm1::Edit35, "-1", "Spacing constraint should be at least zero.", "0"},
-        CheckCase{"LandsTooCloseMicrons", ".", Microns, 5, {{&TForm1::Edit34, "450"}}, &TForm1::Edit33, "400",
-                  "Distance between lands cannont be less than the land diameter.", "450"},
-        CheckCase{"NegativeLand", ".", Imperial, 3, {}, &TForm1::Edit34, "-2", "Land diameter should be greater than zero.", "0"},
-        CheckCase{"NegativeSideA", ".", Imperial, 6, {}, &TForm1::Edit33, "-1", "Side a should be greater than zero.", "0"},
-        CheckCase{"NegativeSideB", ".", Imperial, 6, {}, &TForm1::Edit34, "-1", "Side b should be greater than zero.", "0"}),
+        CheckCase{"HoleBelowOneMil",
+                  ".",
+                  Imperial,
+                  0,
+                  {},
+                  &TForm1::Edit33,
+                  "0.5",
+                  "Hole diameter can't be less than 1mil.",
+                  "1"},
+        CheckCase{
+            "HoleAbove250Mils",
+            ".",
+            Imperial,
+            0,
+            {},
+            &TForm1::Edit33,
+            "300",
+            "Hole diameter can't be greater than 250mils. Holes larger the 250mils usually need to be routed out.",
+            "250"},
+        CheckCase{"HoleBelowMetric",
+                  ".",
+                  Metric,
+                  0,
+                  {},
+                  &TForm1::Edit33,
+                  "0.01",
+                  "Hole diameter can't be less than 0.0254mm",
+                  "0.0254"},
+        CheckCase{"HoleBelowMetricComma",
+                  ",",
+                  Metric,
+                  0,
+                  {},
+                  &TForm1::Edit33,
+                  "0,01",
+                  "Hole diameter can't be less than 0,0254mm",
+                  "0,0254"},
+        CheckCase{"HoleAboveMetricComma",
+                  ",",
+                  Metric,
+                  0,
+                  {},
+                  &TForm1::Edit33,
+                  "7",
+                  "Hole diameter can't be greater than 6,35mm. Holes larger the 6,35mm usually need to be routed out",
+                  "6,35"},
+        CheckCase{"HoleBelowMicrons",
+                  ".",
+                  Microns,
+                  0,
+                  {},
+                  &TForm1::Edit33,
+                  "20",
+                  "Hole diameter can't be less than 25.4um",
+                  "25.4"},
+        CheckCase{"HoleBelowMicronsComma",
+                  ",",
+                  Microns,
+                  0,
+                  {},
+                  &TForm1::Edit33,
+                  "20",
+                  "Hole diameter can't be less than 25,4um",
+                  "25,4"},
+        CheckCase{"HoleAboveMicrons",
+                  ".",
+                  Microns,
+                  0,
+                  {},
+                  &TForm1::Edit33,
+                  "7000",
+                  "Hole diameter can't be greater than 6350um. Holes larger the 6350um usually need to be routed out",
+                  "6350"},
+        CheckCase{"NegativeRing",
+                  ".",
+                  Imperial,
+                  0,
+                  {},
+                  &TForm1::Edit34,
+                  "-3",
+                  "Annular ring should be greater than zero for plated holes.",
+                  "0"},
+        CheckCase{"NegativeIsolation",
+                  ".",
+                  Imperial,
+                  0,
+                  {},
+                  &TForm1::Edit35,
+                  "-1",
+                  "Isolation width should be greater than zero for plated holes with thermal reliefs.",
+                  "0"},
+        CheckCase{"PadsTooClose",
+                  ".",
+                  Imperial,
+                  2,
+                  {},
+                  &TForm1::Edit33,
+                  "40",
+                  "Distance between pads cannont be less than the hole diameter + annular ring x2.",
+                  "46"},
+        CheckCase{"PadsTooCloseMicrons",
+                  ".",
+                  Microns,
+                  2,
+                  {{&TForm1::Edit211, "812.8"}, {&TForm1::Edit213, "177.8"}},
+                  &TForm1::Edit33,
+                  "1000",
+                  "Distance between pads cannont be less than the hole diameter + annular ring x2.",
+                  "1168.4"},
+        CheckCase{"PadsTooCloseRounding",
+                  ".",
+                  Imperial,
+                  2,
+                  {{&TForm1::Edit211, "63"}, {&TForm1::Edit213, "27.98"}},
+                  &TForm1::Edit33,
+                  "40",
+                  "Distance between pads cannont be less than the hole diameter + annular ring x2.",
+                  "118.96"},
+        CheckCase{"NegativeWidth",
+                  ".",
+                  Imperial,
+                  2,
+                  {},
+                  &TForm1::Edit34,
+                  "-1",
+                  "Conductor width should be greater than zero.",
+                  "0"},
+        CheckCase{"NegativeSpacing",
+                  ".",
+                  Imperial,
+                  4,
+                  {},
+                  &TForm1::Edit35,
+                  "-1",
+                  "Spacing constraint should be at least zero.",
+                  "0"},
+        CheckCase{"LandsTooCloseMicrons",
+                  ".",
+                  Microns,
+                  5,
+                  {{&TForm1::Edit34, "450"}},
+                  &TForm1::Edit33,
+                  "400",
+                  "Distance between lands cannont be less than the land diameter.",
+                  "450"},
+        CheckCase{"NegativeLand",
+                  ".",
+                  Imperial,
+                  3,
+                  {},
+                  &TForm1::Edit34,
+                  "-2",
+                  "Land diameter should be greater than zero.",
+                  "0"},
+        CheckCase{
+            "NegativeSideA", ".", Imperial, 6, {}, &TForm1::Edit33, "-1", "Side a should be greater than zero.", "0"},
+        CheckCase{
+            "NegativeSideB", ".", Imperial, 6, {}, &TForm1::Edit34, "-1", "Side b should be greater than zero.", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PadstackPanel, ResetValuesAreWhatTheNewPassShows)
@@ -321,7 +453,8 @@ TEST_P(PadstackSavedTexts, FollowTheUnitsWhileSaved)
 
 INSTANTIATE_TEST_SUITE_P(PadstackPanel, PadstackSavedTexts,
                          ::testing::Values(SavedCase{"Millimetres", Metric, "0.3048", 1.4224, 2.0320, 0.00005, "mm"},
-                                           SavedCase{"Micrometres", Microns, "304.8000", 1422.40, 2032.00, 0.005, "um"}),
+                                           SavedCase{"Micrometres", Microns, "304.8000", 1422.40, 2032.00, 0.005,
+                                                     "um"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PadstackPanel, MicrometreOptionConvertsRingAndIsolationAfterAPreset)
@@ -345,8 +478,8 @@ struct ModeCase {
     const char* separator;
     Units units;
     int mode;
-    std::vector<std::pair<TEdit* TForm1::*, const char*>> typed;  // then Enter in the last
-    std::vector<std::pair<TEdit* TForm1::*, double>> results;
+    std::vector<std::pair<TEdit * TForm1::*, const char*>> typed;  // then Enter in the last
+    std::vector<std::pair<TEdit * TForm1::*, double>> results;
     double tolerance;
     const char* unit;
     const char* information;  // Label56's number, or null
@@ -378,23 +511,83 @@ TEST_P(PadstackModes, ReferenceResults)
 INSTANTIATE_TEST_SUITE_P(
     PadstackPanel, PadstackModes,
     ::testing::Values(
-        ModeCase{"PadTh", ".", Imperial, 2, {}, {{&TForm1::Edit36, 64.00}, {&TForm1::Edit37, 16.00}}, 0.005, "mils", "46.00 mils"},
-        ModeCase{"TwoPadTh", ".", Imperial, 4, {}, {{&TForm1::Edit36, 50.00}, {&TForm1::Edit37, 9.00}}, 0.005, "mils", "46.00 mils"},
-        ModeCase{"PadThMicrons", ".", Microns, 2, {}, {{&TForm1::Edit36, 1625.60}, {&TForm1::Edit37, 406.40}}, 0.005, "um", "1.1684 mm"},
-        ModeCase{"TwoPadThMicrons", ".", Microns, 4, {}, {{&TForm1::Edit36, 1270.00}, {&TForm1::Edit37, 228.60}}, 0.005, "um", "1168.40 um"},
+        ModeCase{"PadTh",
+                 ".",
+                 Imperial,
+                 2,
+                 {},
+                 {{&TForm1::Edit36, 64.00}, {&TForm1::Edit37, 16.00}},
+                 0.005,
+                 "mils",
+                 "46.00 mils"},
+        ModeCase{"TwoPadTh",
+                 ".",
+                 Imperial,
+                 4,
+                 {},
+                 {{&TForm1::Edit36, 50.00}, {&TForm1::Edit37, 9.00}},
+                 0.005,
+                 "mils",
+                 "46.00 mils"},
+        ModeCase{"PadThMicrons",
+                 ".",
+                 Microns,
+                 2,
+                 {},
+                 {{&TForm1::Edit36, 1625.60}, {&TForm1::Edit37, 406.40}},
+                 0.005,
+                 "um",
+                 "1.1684 mm"},
+        ModeCase{"TwoPadThMicrons",
+                 ".",
+                 Microns,
+                 4,
+                 {},
+                 {{&TForm1::Edit36, 1270.00}, {&TForm1::Edit37, 228.60}},
+                 0.005,
+                 "um",
+                 "1168.40 um"},
         ModeCase{"PadThMetricComma", ",", Metric, 2, {}, {{&TForm1::Edit36, 1.626}}, 0.0005, "mm", "1,1684 mm"},
         ModeCase{"PadBga", ".", Imperial, 3, {}, {{&TForm1::Edit36, 15.000}}, 0.0005, "mils", "13.00 mils"},
         ModeCase{"TwoPadBga", ".", Imperial, 5, {}, {{&TForm1::Edit36, 4.500}}, 0.0005, "mils", "13.00 mils"},
         ModeCase{"PadBgaMetric", ".", Metric, 3, {}, {{&TForm1::Edit36, 0.2452}}, 0.00005, "mm", "0.4500 mm"},
         ModeCase{"PadBgaMicrons", ".", Microns, 3, {}, {{&TForm1::Edit36, 245.20}}, 0.005, "um", "450.00 um"},
-        ModeCase{"Corner", ".", Imperial, 6, {},
-                 {{&TForm1::Edit36, 141.42}, {&TForm1::Edit37, 143.00}, {&TForm1::Edit38, 152.00}}, 0.005, "mils", "Pythagorean"},
-        ModeCase{"CornerMetric", ".", Metric, 6, {},
-                 {{&TForm1::Edit36, 3.592}, {&TForm1::Edit37, 3.643}, {&TForm1::Edit38, 3.872}}, 0.0005, "mm", "Pythagorean"},
-        ModeCase{"CornerMicronsComma", ",", Microns, 6, {},
-                 {{&TForm1::Edit36, 3592.10}, {&TForm1::Edit37, 3643.00}, {&TForm1::Edit38, 3872.00}}, 0.005, "um", "Pythagorean"},
-        ModeCase{"CornerHalfwayToEven", ".", Imperial, 6, {{&TForm1::Edit33, "0.5"}, {&TForm1::Edit34, "0"}},
-                 {{&TForm1::Edit37, 2.00}, {&TForm1::Edit38, 12.00}}, 0.005, "mils", "Pythagorean"}),
+        ModeCase{"Corner",
+                 ".",
+                 Imperial,
+                 6,
+                 {},
+                 {{&TForm1::Edit36, 141.42}, {&TForm1::Edit37, 143.00}, {&TForm1::Edit38, 152.00}},
+                 0.005,
+                 "mils",
+                 "Pythagorean"},
+        ModeCase{"CornerMetric",
+                 ".",
+                 Metric,
+                 6,
+                 {},
+                 {{&TForm1::Edit36, 3.592}, {&TForm1::Edit37, 3.643}, {&TForm1::Edit38, 3.872}},
+                 0.0005,
+                 "mm",
+                 "Pythagorean"},
+        ModeCase{"CornerMicronsComma",
+                 ",",
+                 Microns,
+                 6,
+                 {},
+                 {{&TForm1::Edit36, 3592.10}, {&TForm1::Edit37, 3643.00}, {&TForm1::Edit38, 3872.00}},
+                 0.005,
+                 "um",
+                 "Pythagorean"},
+        ModeCase{"CornerHalfwayToEven",
+                 ".",
+                 Imperial,
+                 6,
+                 {{&TForm1::Edit33, "0.5"}, {&TForm1::Edit34, "0"}},
+                 {{&TForm1::Edit37, 2.00}, {&TForm1::Edit38, 12.00}},
+                 0.005,
+                 "mils",
+                 "Pythagorean"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PadstackPanel, WarningsTurnResultsRedAndShowTheirMemo)
@@ -453,21 +646,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PadstackPanel, EachModeShowsItsOwnControls)
 {
     Open();
-    TImage* const drawings[] = {Form1->Image5, Form1->Image12, Form1->Image45, Form1->Image10,
+    TImage* const drawings[] = {Form1->Image5,  Form1->Image12, Form1->Image45, Form1->Image10,
                                 Form1->Image66, Form1->Image67, Form1->Image48};
     // mode: ComboBox2, ComboBox4, Edit33, Edit35, Edit211, Edit37, Edit38, Edit39, BGA note, grid note, square-pin note
-    const bool shown[7][11] = {
-        {1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0}, {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0}, {0, 0, 1, 1, 1, 1, 0, 0, 0, 1, 0},
-        {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0}, {0, 0, 1, 1, 1, 1, 0, 0, 0, 1, 0}, {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0},
-        {0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1}};
+    const bool shown[7][11] = {{1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0}, {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0},
+                               {0, 0, 1, 1, 1, 1, 0, 0, 0, 1, 0}, {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0},
+                               {0, 0, 1, 1, 1, 1, 0, 0, 0, 1, 0}, {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0},
+                               {0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1}};
     const int widths[7] = {121, 190, 153, 153, 153, 153, 153};
     for (int mode : {1, 2, 3, 4, 5, 6, 0}) {
         SCOPED_TRACE(mode);
         ChooseMode(mode);
-        QWidget* const controls[] = {Form1->ComboBox2, Form1->ComboBox4, Form1->Edit33, Form1->Edit35,
-                                     Form1->Edit211,   Form1->Edit37,    Form1->Edit38, Form1->Edit39,
+        QWidget* const controls[] = {Form1->ComboBox2, Form1->ComboBox4, Form1->Edit33,  Form1->Edit35,
+                                     Form1->Edit211,   Form1->Edit37,    Form1->Edit38,  Form1->Edit39,
                                      Form1->Label358,  Form1->Label361,  Form1->Label272};
-        for (int i = 0; i < 11; ++i) EXPECT_EQ(controls[i]->isVisible(), shown[mode][i]) << controls[i]->objectName().toStdString();
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(controls[i]->isVisible(), shown[mode][i]) << controls[i]->objectName().toStdString();
         for (int i = 0; i < 7; ++i) EXPECT_EQ(drawings[i]->isVisible(), i == mode);
         EXPECT_EQ(Form1->Edit37->Width(), widths[mode]);
         EXPECT_TRUE(Form1->Edit36->isVisible() && Form1->Label61->isVisible());

@@ -22,9 +22,10 @@ TEST_F(ConversionPanel, DesignValues)
 {
     Open();
     const std::pair<TEdit*, const char*> shown[] = {
-        {Form1->Edit84, "22.22"},    {Form1->Edit81, "0.2540"},  {Form1->Edit142, "0.0100"}, {Form1->Edit143, "254.0000"},
-        {Form1->Edit166, "14.1254"}, {Form1->Edit175, "-47.00"}, {Form1->Edit177, "14.1254"}, {Form1->Edit217, "50.0000"},
-        {Form1->Edit218, "0.0000"},  {Form1->Edit220, "0.0175"},
+        {Form1->Edit84, "22.22"},     {Form1->Edit81, "0.2540"},   {Form1->Edit142, "0.0100"},
+        {Form1->Edit143, "254.0000"}, {Form1->Edit166, "14.1254"}, {Form1->Edit175, "-47.00"},
+        {Form1->Edit177, "14.1254"},  {Form1->Edit217, "50.0000"}, {Form1->Edit218, "0.0000"},
+        {Form1->Edit220, "0.0175"},
     };
     for (const auto& [box, text] : shown) EXPECT_EQ(box->Text(), text) << box->objectName().toStdString();
     EXPECT_EQ(Form1->Label55->Caption(), "dBm to Watts Conversion");
@@ -89,7 +90,7 @@ TEST_F(ConversionPanel, RectangularToPolarKeepsTheQuadrant)
     const struct {
         const char *re, *im, *magnitude, *angle;
     } cases[] = {
-        {"3", "4", "5.0000", "53.1301"},    {"-3", "-4", "5.0000", "-126.8700"}, {"-1", "1", "1.4142", "135.0001"},
+        {"3", "4", "5.0000", "53.1301"},     {"-3", "-4", "5.0000", "-126.8700"}, {"-1", "1", "1.4142", "135.0001"},
         {"-50", "0", "50.0000", "180.0002"}, {"0", "1", "1.0000", "90.0001"},     {"0", "0", "0.0000", "0.0000"},
     };
     for (const auto& c : cases) {
@@ -188,7 +189,8 @@ TEST_F(ConversionPanel, ReferenceButtonsOpenTheirPagesWithoutSolving)
         User::Click(b);
         EXPECT_EQ(b->Hint(), "Click for internet resource.");
     }
-    EXPECT_EQ(shell.opened, QStringList({SiPrefixesPage, DbmChartPage, OhmsLawPage, CapacitorChartPage, ParallelResistorPage}));
+    EXPECT_EQ(shell.opened,
+              QStringList({SiPrefixesPage, DbmChartPage, OhmsLawPage, CapacitorChartPage, ParallelResistorPage}));
     EXPECT_EQ(Form1->SolveCycles, cycles);
 }
 

@@ -163,9 +163,10 @@ TEST_F(OhmsLawPanel, SubTabsShowOnePanelAndSetTheInformationPanel)
         int tab;
         const char* caption;
     };
-    const Case cases[] = {{kRSeries, "Total Resistance"},  {kRParallel, "Total Resistance"}, {kPi, "Total Resistance"},
-                          {kT, "Total Resistance"},        {kCSeries, "Total Capacitance"}, {kCParallel, "Total Capacitance"},
-                          {kLSeries, "Total Inductance"}, {kLParallel, "Total Inductance"}, {kLed, "Total Resistance"}};
+    const Case cases[] = {
+        {kRSeries, "Total Resistance"}, {kRParallel, "Total Resistance"}, {kPi, "Total Resistance"},
+        {kT, "Total Resistance"},       {kCSeries, "Total Capacitance"},  {kCParallel, "Total Capacitance"},
+        {kLSeries, "Total Inductance"}, {kLParallel, "Total Inductance"}, {kLed, "Total Resistance"}};
     TPanel* const panels[] = {Form1->Panel17, Form1->Panel15, Form1->Panel22, Form1->Panel20, Form1->Panel21,
                               Form1->Panel25, Form1->Panel27, Form1->Panel29, Form1->Panel31};
     for (const Case& c : cases) {
@@ -260,18 +261,25 @@ TEST_F(OhmsLawPanel, AttenuatorBoxesMoveSoRowOneIsTheInputSide)
         const char *r1, *r2, *r3;
     };
     const Case cases[] = {
-        {kPi, Form1->Edit283, Form1->Edit284, Form1->Edit285, "3", "50", "50", "292.40 Ohms", "292.40 Ohms", "17.61 Ohms"},
-        {kPi, Form1->Edit284, Form1->Edit283, Form1->Edit285, "10", "50", "75", "77.11 Ohms", "207.43 Ohms", "87.14 Ohms"},
-        {kPi, Form1->Edit283, Form1->Edit284, Form1->Edit285, "10", "75", "50", "207.43 Ohms", "77.11 Ohms", "87.14 Ohms"},
-        {kPi, Form1->Edit284, Form1->Edit283, Form1->Edit285, "3", "50", "75", "72.27 Ohms", "-160.62 Ohms", "21.57 Ohms"},
+        {kPi, Form1->Edit283, Form1->Edit284, Form1->Edit285, "3", "50", "50", "292.40 Ohms", "292.40 Ohms",
+         "17.61 Ohms"},
+        {kPi, Form1->Edit284, Form1->Edit283, Form1->Edit285, "10", "50", "75", "77.11 Ohms", "207.43 Ohms",
+         "87.14 Ohms"},
+        {kPi, Form1->Edit283, Form1->Edit284, Form1->Edit285, "10", "75", "50", "207.43 Ohms", "77.11 Ohms",
+         "87.14 Ohms"},
+        {kPi, Form1->Edit284, Form1->Edit283, Form1->Edit285, "3", "50", "75", "72.27 Ohms", "-160.62 Ohms",
+         "21.57 Ohms"},
         {kPi, Form1->Edit283, Form1->Edit284, Form1->Edit285, "0", "50", "50", "-NAN Ohms", "-NAN Ohms", "0.00 Ohms"},
         {kT, Form1->Edit295, Form1->Edit296, Form1->Edit297, "3", "50", "50", "8.55 Ohms", "8.55 Ohms", "141.93 Ohms"},
-        {kT, Form1->Edit296, Form1->Edit295, Form1->Edit297, "10", "50", "75", "18.08 Ohms", "48.63 Ohms", "43.03 Ohms"},
-        {kT, Form1->Edit296, Form1->Edit295, Form1->Edit297, "3", "50", "75", "-23.35 Ohms", "51.89 Ohms", "173.82 Ohms"},
+        {kT, Form1->Edit296, Form1->Edit295, Form1->Edit297, "10", "50", "75", "18.08 Ohms", "48.63 Ohms",
+         "43.03 Ohms"},
+        {kT, Form1->Edit296, Form1->Edit295, Form1->Edit297, "3", "50", "75", "-23.35 Ohms", "51.89 Ohms",
+         "173.82 Ohms"},
         {kT, Form1->Edit295, Form1->Edit296, Form1->Edit297, "0", "50", "50", "-NAN Ohms", "-NAN Ohms", "+INF Ohms"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.tab == kPi ? "PI " : "T ") << c.db << " dB " << c.zin << " to " << c.zout);
+        SCOPED_TRACE(testing::Message() << (c.tab == kPi ? "PI " : "T ") << c.db << " dB " << c.zin << " to "
+                                        << c.zout);
         ChooseSubTab(c.tab);
         TEdit* db = c.tab == kPi ? Form1->Edit288 : Form1->Edit290;
         TEdit* zin = c.tab == kPi ? Form1->Edit281 : Form1->Edit292;
@@ -304,14 +312,38 @@ TEST_F(OhmsLawPanel, CapacitorAndInductorTotalsCountsAndUnits)
         const char* secondUnit;
     };
     const Case cases[] = {
-        {kCSeries, Form1->Edit354, Form1->RadioGroup25, Form1->RadioGroup26, Form1->Edit413, Form1->Edit355,
-         {"165.0000", "110.0000", "82.5000", "66.0000"}, "nF"},
-        {kCParallel, Form1->Edit364, Form1->RadioGroup27, Form1->RadioGroup28, Form1->Edit411, Form1->Edit365,
-         {"660.0000", "990.0000", "1320.0000", "1650.0000"}, "nF"},
-        {kLSeries, Form1->Edit374, Form1->RadioGroup29, Form1->RadioGroup30, Form1->Edit409, Form1->Edit375,
-         {"660.0000", "990.0000", "1320.0000", "1650.0000"}, "uH"},
-        {kLParallel, Form1->Edit384, Form1->RadioGroup31, Form1->RadioGroup32, Form1->Edit207, Form1->Edit385,
-         {"165.0000", "110.0000", "82.5000", "66.0000"}, "uH"},
+        {kCSeries,
+         Form1->Edit354,
+         Form1->RadioGroup25,
+         Form1->RadioGroup26,
+         Form1->Edit413,
+         Form1->Edit355,
+         {"165.0000", "110.0000", "82.5000", "66.0000"},
+         "nF"},
+        {kCParallel,
+         Form1->Edit364,
+         Form1->RadioGroup27,
+         Form1->RadioGroup28,
+         Form1->Edit411,
+         Form1->Edit365,
+         {"660.0000", "990.0000", "1320.0000", "1650.0000"},
+         "nF"},
+        {kLSeries,
+         Form1->Edit374,
+         Form1->RadioGroup29,
+         Form1->RadioGroup30,
+         Form1->Edit409,
+         Form1->Edit375,
+         {"660.0000", "990.0000", "1320.0000", "1650.0000"},
+         "uH"},
+        {kLParallel,
+         Form1->Edit384,
+         Form1->RadioGroup31,
+         Form1->RadioGroup32,
+         Form1->Edit207,
+         Form1->Edit385,
+         {"165.0000", "110.0000", "82.5000", "66.0000"},
+         "uH"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Form1->TabControl3->Tabs()[c.tab].toStdString());

@@ -28,7 +28,8 @@ TEST_P(WheelerShapes, DefaultSpiral)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlanarInductor, WheelerShapes,
-                         testing::Values(ShapeCase{"Square", Square, 248.5936}, ShapeCase{"Hexagonal", Hexagonal, 208.0525},
+                         testing::Values(ShapeCase{"Square", Square, 248.5936},
+                                         ShapeCase{"Hexagonal", Hexagonal, 208.0525},
                                          ShapeCase{"Octagonal", Octagonal, 209.3337},
                                          ShapeCase{"Circular", Circular, 210.8410}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -28,7 +28,9 @@ TEST_F(PlanarPanel, GeometriesAndTheirPictures)
         int item;
         TImage* picture;
         const char* inductance;
-    } cases[] = {{1, Form1->Image33, "208.0525"}, {2, Form1->Image34, "209.3337"}, {3, Form1->Image35, "210.8410"},
+    } cases[] = {{1, Form1->Image33, "208.0525"},
+                 {2, Form1->Image34, "209.3337"},
+                 {3, Form1->Image35, "210.8410"},
                  {0, Form1->Image13, "248.5936"}};
     for (const auto& c : cases) {
         User::ClickRadioItem(Form1->RadioGroup3, c.item);
@@ -107,7 +109,8 @@ TEST_F(PlanarPanel, MalformedInputKeepsTheResults)
     Open();
     for (const char* text : {"1,2,3", "1.2,3", "abc", ""}) {
         User::TypeAndEnter(Form1->Edit89, text);
-        EXPECT_EQ(TakeErrors(), QStringList({QStringLiteral("'%1' is not a valid floating point value for Double type").arg(text)}));
+        EXPECT_EQ(TakeErrors(),
+                  QStringList({QStringLiteral("'%1' is not a valid floating point value for Double type").arg(text)}));
         EXPECT_EQ(Results(), QStringList({"170.000", "0.3462", "248.5936"}));
     }
 }

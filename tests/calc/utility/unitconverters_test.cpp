@@ -81,7 +81,8 @@ TEST_P(PolarForm, KeepsTheQuadrant)
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitConverters, PolarForm,
-                         testing::Values(PolarCase{"Design", 50, 0, 50, 0}, PolarCase{"FirstQuadrant", 3, 4, 5, 53.1301},
+                         testing::Values(PolarCase{"Design", 50, 0, 50, 0},
+                                         PolarCase{"FirstQuadrant", 3, 4, 5, 53.1301},
                                          PolarCase{"ThirdQuadrant", -3, -4, 5, -126.8700},
                                          PolarCase{"SecondQuadrant", -1, 1, 1.4142, 135.0001},
                                          PolarCase{"NegativeReal", -50, 0, 50, 180.0002},

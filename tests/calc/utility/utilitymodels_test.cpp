@@ -45,12 +45,13 @@ TEST_P(OhmsLawEir, ResultAndPower)
     EXPECT_NEAR(r.power, c.power, 0.00005);
 }
 
-INSTANTIATE_TEST_SUITE_P(OhmsLawModel, OhmsLawEir,
-                         testing::Values(EirCase{"VoltsFromOneAmpTwelveOhms", ohmslaw::SolveFor::Volts, 1, 12, 12, 12},
-                                         EirCase{"AmpsFromOneVoltTwelveOhms", ohmslaw::SolveFor::Amps, 1, 12, 0.0833, 0.0833},
-                                         EirCase{"OhmsFromOneVoltTwelveAmps", ohmslaw::SolveFor::Ohms, 1, 12, 0.0833, 12},
-                                         EirCase{"NegativeCurrent", ohmslaw::SolveFor::Volts, -2, 3, -6, 12}),
-                         CaseName<EirCase>);
+INSTANTIATE_TEST_SUITE_P(
+    OhmsLawModel, OhmsLawEir,
+    testing::Values(EirCase{"VoltsFromOneAmpTwelveOhms", ohmslaw::SolveFor::Volts, 1, 12, 12, 12},
+                    EirCase{"AmpsFromOneVoltTwelveOhms", ohmslaw::SolveFor::Amps, 1, 12, 0.0833, 0.0833},
+                    EirCase{"OhmsFromOneVoltTwelveAmps", ohmslaw::SolveFor::Ohms, 1, 12, 0.0833, 12},
+                    EirCase{"NegativeCurrent", ohmslaw::SolveFor::Volts, -2, 3, -6, 12}),
+    CaseName<EirCase>);
 
 TEST(OhmsLawModel, ZeroDivisorsGiveInfinityAndNegativeNoNumber)
 {
@@ -189,12 +190,13 @@ TEST_P(OhmsLawAttenuators, RowsShowInputSideOutputSideAndMiddle)
 
 INSTANTIATE_TEST_SUITE_P(
     OhmsLawModel, OhmsLawAttenuators,
-    testing::Values(AttenuatorCase{"ThreeDbFiftyToFifty", 3, 50, 50, {292.40, 292.40, 17.61}, {8.55, 8.55, 141.93}},
-                    AttenuatorCase{"TenDbFiftyToSeventyFive", 10, 50, 75, {77.11, 207.43, 87.14}, {18.08, 48.63, 43.03}},
-                    AttenuatorCase{"TenDbSeventyFiveToFifty", 10, 75, 50, {207.43, 77.11, 87.14}, {48.63, 18.08, 43.03}},
-                    AttenuatorCase{"ThreeDbFiftyToSeventyFiveGoesNegative", 3, 50, 75, {72.27, -160.62, 21.57},
-                                   {-23.35, 51.89, 173.82}},
-                    AttenuatorCase{"TwentyDbFiftyToFifty", 20, 50, 50, {61.11, 61.11, 247.50}, {40.91, 40.91, 10.10}}),
+    testing::Values(
+        AttenuatorCase{"ThreeDbFiftyToFifty", 3, 50, 50, {292.40, 292.40, 17.61}, {8.55, 8.55, 141.93}},
+        AttenuatorCase{"TenDbFiftyToSeventyFive", 10, 50, 75, {77.11, 207.43, 87.14}, {18.08, 48.63, 43.03}},
+        AttenuatorCase{"TenDbSeventyFiveToFifty", 10, 75, 50, {207.43, 77.11, 87.14}, {48.63, 18.08, 43.03}},
+        AttenuatorCase{
+            "ThreeDbFiftyToSeventyFiveGoesNegative", 3, 50, 75, {72.27, -160.62, 21.57}, {-23.35, 51.89, 173.82}},
+        AttenuatorCase{"TwentyDbFiftyToFifty", 20, 50, 50, {61.11, 61.11, 247.50}, {40.91, 40.91, 10.10}}),
     CaseName<AttenuatorCase>);
 
 TEST(OhmsLawModel, ZeroDecibelsGiveNoNumbers)
@@ -237,7 +239,8 @@ TEST_P(PdnTarget, Impedance)
 }
 
 INSTANTIATE_TEST_SUITE_P(PdnModel, PdnTarget,
-                         testing::Values(TargetCase{"Defaults", 5, 50, 0.2500}, TargetCase{"OnePercentTransient", 5, 1, 12.5000},
+                         testing::Values(TargetCase{"Defaults", 5, 50, 0.2500},
+                                         TargetCase{"OnePercentTransient", 5, 1, 12.5000},
                                          TargetCase{"NoRipple", 0, 50, 0.0000}),
                          CaseName<TargetCase>);
 
@@ -346,13 +349,15 @@ TEST_P(ReactanceResults, XcXlAndResonance)
 }
 
 // 2 pi as 6.28318: Xl at 1 MHz and 1 mH is 6283.1800, not 6283.1853.
-INSTANTIATE_TEST_SUITE_P(
-    ReactanceModel, ReactanceResults,
-    testing::Values(ReactanceCase{"OneMegahertzMicrofaradMillihenry", 1, 1, 1, 0, 1, 0, 0.1592, 6283.1800, 5032.9255},
-                    ReactanceCase{"OneHertz", 1, 3, 1, 0, 1, 0, 159155.0775, 0.0063, 5032.9255},
-                    ReactanceCase{"OneGigahertzPicofaradNanohenry", 1, 0, 1, 2, 1, 2, 159.1550775, 6.28318, 5032.9255e6},
-                    ReactanceCase{"OneKilohertzNanofaradMicrohenry", 1, 2, 1, 1, 1, 1, 159155.0775, 0.0063, 5032.9255e3}),
-    CaseName<ReactanceCase>);
+INSTANTIATE_TEST_SUITE_P(ReactanceModel, ReactanceResults,
+                         testing::Values(ReactanceCase{"OneMegahertzMicrofaradMillihenry", 1, 1, 1, 0, 1, 0, 0.1592,
+                                                       6283.1800, 5032.9255},
+                                         ReactanceCase{"OneHertz", 1, 3, 1, 0, 1, 0, 159155.0775, 0.0063, 5032.9255},
+                                         ReactanceCase{"OneGigahertzPicofaradNanohenry", 1, 0, 1, 2, 1, 2, 159.1550775,
+                                                       6.28318, 5032.9255e6},
+                                         ReactanceCase{"OneKilohertzNanofaradMicrohenry", 1, 2, 1, 1, 1, 1, 159155.0775,
+                                                       0.0063, 5032.9255e3}),
+                         CaseName<ReactanceCase>);
 
 TEST(ReactanceModel, ZeroAndNegativeInputs)
 {

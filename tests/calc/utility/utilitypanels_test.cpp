@@ -112,10 +112,10 @@ TEST_P(PdnChecks, MessageResetAndTargetImpedance)
 
 INSTANTIATE_TEST_SUITE_P(
     PdnPanel, PdnChecks,
-    testing::Values(PdnCheckCase{"TransientZero", &TForm1::Edit110, "0", "Transient current percentage can't be <= 0", "1",
-                                 "12.5000 Ohms"},
-                    PdnCheckCase{"RippleBelowZero", &TForm1::Edit107, "-1", "Maximum AC ripple percentage can't be < 0", "0",
-                                 "0.0000 Ohms"},
+    testing::Values(PdnCheckCase{"TransientZero", &TForm1::Edit110, "0", "Transient current percentage can't be <= 0",
+                                 "1", "12.5000 Ohms"},
+                    PdnCheckCase{"RippleBelowZero", &TForm1::Edit107, "-1", "Maximum AC ripple percentage can't be < 0",
+                                 "0", "0.0000 Ohms"},
                     PdnCheckCase{"RippleZeroAccepted", &TForm1::Edit107, "0", "", "0", "0.0000 Ohms"},
                     PdnCheckCase{"NoCurrent", &TForm1::Edit108, "0", "", "0", "+INF Ohms"}),
     [](const testing::TestParamInfo<PdnCheckCase>& info) { return std::string(info.param.name); });
@@ -133,9 +133,9 @@ TEST_F(PdnPanel, DielectricBelowOneSolvesOnceMoreWithOne)
     Form1->Edit110->SetText("0");
     Form1->Edit107->SetText("-3");
     EXPECT_EQ(EnterCycles(Form1->Edit7, "0"), 2);
-    EXPECT_EQ(TakeMessages(), QStringList({"Transient current percentage can't be <= 0",
-                                           "Maximum AC ripple percentage can't be < 0",
-                                           "Minimum dielectric constant value can't be less than 1"}));
+    EXPECT_EQ(TakeMessages(),
+              QStringList({"Transient current percentage can't be <= 0", "Maximum AC ripple percentage can't be < 0",
+                           "Minimum dielectric constant value can't be less than 1"}));
     EXPECT_EQ(Form1->Edit109->Text(), "0.0000 Ohms");
 }
 
@@ -232,7 +232,8 @@ protected:
 TEST_F(PpmXtalPanel, DesignValuesInBothDecimalModes)
 {
     Start("PPMCalculator1");
-    EXPECT_EQ(Results(), QStringList({"1250.00", "50001250.00", "49998750.00", "1.00", "31.25", "10.00 pF", "14.00 pF"}));
+    EXPECT_EQ(Results(),
+              QStringList({"1250.00", "50001250.00", "49998750.00", "1.00", "31.25", "10.00 pF", "14.00 pF"}));
     User::TypeAndEnter(Form1->Edit338, "22");
     EXPECT_EQ(Form1->Edit341->Text(), "11.56 pF");
     User::TypeAndEnter(Form1->Edit106, "2");
@@ -241,7 +242,8 @@ TEST_F(PpmXtalPanel, DesignValuesInBothDecimalModes)
 
     Restart();
     Start("PPMCalculator1", ",");
-    EXPECT_EQ(Results(), QStringList({"1250,00", "50001250,00", "49998750,00", "1,00", "31,25", "10,00 pF", "14,00 pF"}));
+    EXPECT_EQ(Results(),
+              QStringList({"1250,00", "50001250,00", "49998750,00", "1,00", "31,25", "10,00 pF", "14,00 pF"}));
 }
 
 struct RefusedCase {
@@ -270,18 +272,24 @@ TEST_P(PpmXtalRefused, ResultsUseTheValuePutBack)
 INSTANTIATE_TEST_SUITE_P(
     PpmXtalPanel, PpmXtalRefused,
     testing::Values(
-        RefusedCase{"CentreZeroVariation", &TForm1::Edit170, "0", "Center frequency cannot be less than or equal to zero.", 0, "0.00"},
-        RefusedCase{"CentreZeroMaximum", &TForm1::Edit170, "0", "Center frequency cannot be less than or equal to zero.", 1, "1.00"},
-        RefusedCase{"CentreZeroMinimum", &TForm1::Edit170, "0", "Center frequency cannot be less than or equal to zero.", 2, "1.00"},
-        RefusedCase{"NegativePpm", &TForm1::Edit171, "-5", "PPM Value cannot be less than or equal to zero.", 0, "50.00"},
-        RefusedCase{"HertzCentreZeroVariation", &TForm1::Edit181, "0", "Center frequency cannot be less than or equal to zero.", 3,
-                    "32000.00"},
-        RefusedCase{"HertzCentreZeroPpm", &TForm1::Edit181, "0", "Center frequency cannot be less than or equal to zero.", 4,
-                    "32000000000.00"},
+        RefusedCase{"CentreZeroVariation", &TForm1::Edit170, "0",
+                    "Center frequency cannot be less than or equal to zero.", 0, "0.00"},
+        RefusedCase{"CentreZeroMaximum", &TForm1::Edit170, "0",
+                    "Center frequency cannot be less than or equal to zero.", 1, "1.00"},
+        RefusedCase{"CentreZeroMinimum", &TForm1::Edit170, "0",
+                    "Center frequency cannot be less than or equal to zero.", 2, "1.00"},
+        RefusedCase{"NegativePpm", &TForm1::Edit171, "-5", "PPM Value cannot be less than or equal to zero.", 0,
+                    "50.00"},
+        RefusedCase{"HertzCentreZeroVariation", &TForm1::Edit181, "0",
+                    "Center frequency cannot be less than or equal to zero.", 3, "32000.00"},
+        RefusedCase{"HertzCentreZeroPpm", &TForm1::Edit181, "0",
+                    "Center frequency cannot be less than or equal to zero.", 4, "32000000000.00"},
         RefusedCase{"MaximumZero", &TForm1::Edit182, "0", "Maximum frequency cannot be less than or equal to zero.", 3,
                     "-31999.00"},
-        RefusedCase{"LoadZero", &TForm1::Edit106, "0", "Load capacitance cannot be less than or equal to zero.", 6, "-4.00 pF"},
-        RefusedCase{"StrayNegative", &TForm1::Edit115, "-3", "Stray capacitance cannot be less than or equal to zero.", 5, "8.00 pF"},
+        RefusedCase{"LoadZero", &TForm1::Edit106, "0", "Load capacitance cannot be less than or equal to zero.", 6,
+                    "-4.00 pF"},
+        RefusedCase{"StrayNegative", &TForm1::Edit115, "-3", "Stray capacitance cannot be less than or equal to zero.",
+                    5, "8.00 pF"},
         RefusedCase{"C1Zero", &TForm1::Edit339, "0", "C1 value cannot be less than or equal to zero.", 5, "3.93 pF"},
         RefusedCase{"C2Zero", &TForm1::Edit338, "0", "C2 value cannot be less than or equal to zero.", 5, "3.93 pF"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });

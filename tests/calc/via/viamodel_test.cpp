@@ -46,31 +46,43 @@ TEST_P(ViaSingle, ReferenceVia)
     const viamodel::CurrentResults r = viamodel::SingleVia(in);
     EXPECT_NEAR(in.crossSection, c.area, Digits(c.areaDecimals));
     EXPECT_NEAR(r.current, c.amps, Digits(4));
-    if (c.ohms) { EXPECT_NEAR(r.resistance, c.ohms, Digits(5)); }
-    if (c.watts) { EXPECT_NEAR(r.power, c.watts, Digits(5)); }
-    if (c.dbm) { EXPECT_NEAR(r.powerDbm, c.dbm, Digits(4)); }
+    if (c.ohms) {
+        EXPECT_NEAR(r.resistance, c.ohms, Digits(5));
+    }
+    if (c.watts) {
+        EXPECT_NEAR(r.power, c.watts, Digits(5));
+    }
+    if (c.dbm) {
+        EXPECT_NEAR(r.powerDbm, c.dbm, Digits(4));
+    }
     if (c.thermal) {
         EXPECT_NEAR(r.thermalResistance, c.thermal, Digits(1));
         EXPECT_NEAR(viamodel::GroupThermalResistance(r.thermalResistance, 10), c.thermal / 10, Digits(1));
     }
-    if (c.millivolts) { EXPECT_NEAR(r.voltageDrop, c.millivolts, Digits(4)); }
-    if (c.density) { EXPECT_NEAR(r.currentDensity, c.density, Digits(c.densityDecimals)); }
+    if (c.millivolts) {
+        EXPECT_NEAR(r.voltageDrop, c.millivolts, Digits(4));
+    }
+    if (c.density) {
+        EXPECT_NEAR(r.currentDensity, c.density, Digits(c.densityDecimals));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ViaModel, ViaSingle,
-    ::testing::Values(
-        SingleViaCase{"ImperialWithModifiers", false, 0, false, 34.56, 2, 1.9785, 0.00153, 0.00599, 7.7739, 179.3, 3.0273, 0.0573, 4},
-        SingleViaCase{"ImperialHeightDisabled", false, 0, true, 34.56, 2, 2.0826, 0, 0, 0, 179.3, 0, 0, 0},
-        SingleViaCase{"ImperialWithoutModifiers", false, 1, false, 34.56, 2, 1.1698, 0, 0, 0, 0, 0, 0, 0},
-        SingleViaCase{"ImperialIpc2221A", false, 2, true, 34.56, 2, 1.1698, 0, 0, 0, 0, 0, 0, 0},
-        SingleViaCase{"MetricWithModifiers", true, 0, false, 0.0223, 4, 1.9785, 0.00153, 0, 7.7751, 0, 3.0282, 88.74, 2}),
+    ::testing::Values(SingleViaCase{"ImperialWithModifiers", false, 0, false, 34.56, 2, 1.9785, 0.00153, 0.00599,
+                                    7.7739, 179.3, 3.0273, 0.0573, 4},
+                      SingleViaCase{"ImperialHeightDisabled", false, 0, true, 34.56, 2, 2.0826, 0, 0, 0, 179.3, 0, 0,
+                                    0},
+                      SingleViaCase{"ImperialWithoutModifiers", false, 1, false, 34.56, 2, 1.1698, 0, 0, 0, 0, 0, 0, 0},
+                      SingleViaCase{"ImperialIpc2221A", false, 2, true, 34.56, 2, 1.1698, 0, 0, 0, 0, 0, 0, 0},
+                      SingleViaCase{"MetricWithModifiers", true, 0, false, 0.0223, 4, 1.9785, 0.00153, 0, 7.7751, 0,
+                                    3.0282, 88.74, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ViaModel, GroupThermalResistanceTakesFractionalCounts)
 {
-    const double theta = viamodel::SingleVia({viamodel::BarrelCrossSection(10, 1), 62, false, 20, 42, 0, false, 0.98})
-                             .thermalResistance;
+    const double theta =
+        viamodel::SingleVia({viamodel::BarrelCrossSection(10, 1), 62, false, 20, 42, 0, false, 0.98}).thermalResistance;
     EXPECT_NEAR(viamodel::GroupThermalResistance(theta, 2.5), 71.7, Digits(1));
 }
 
@@ -88,7 +100,7 @@ struct ElectricalCase {
     viamodel::LayerSet layers;
     double hole, pad, opening, length;  // inches
     double previous;
-    double pf, nh, mhz, ohms, ps;       // NaN: not checked
+    double pf, nh, mhz, ohms, ps;  // NaN: not checked
 };
 
 class ViaElectrical : public ::testing::TestWithParam<ElectricalCase> {};
@@ -112,8 +124,12 @@ TEST_P(ViaElectrical, ReferenceResults)
     } else if (!std::isnan(c.mhz)) {
         EXPECT_NEAR(r.resonance, c.mhz, Digits(3));
     }
-    if (!std::isnan(c.ohms)) { EXPECT_NEAR(r.impedance, c.ohms, Digits(3)); }
-    if (!std::isnan(c.ps)) { EXPECT_NEAR(r.stepResponse, c.ps, Digits(4)); }
+    if (!std::isnan(c.ohms)) {
+        EXPECT_NEAR(r.impedance, c.ohms, Digits(3));
+    }
+    if (!std::isnan(c.ps)) {
+        EXPECT_NEAR(r.stepResponse, c.ps, Digits(4));
+    }
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -121,16 +137,18 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     ViaModel, ViaElectrical,
-    ::testing::Values(
-        ElectricalCase{"MultiLayer", viamodel::MultiLayer, 0.010, 0.020, 0.040, 0.062, 0, 0.4021, 1.3262, 6891.661, 57.429, 25.4032},
-        ElectricalCase{"MultiLayerMetricDefaultHeight", viamodel::MultiLayer, 0.254 / 25.4, 0.508 / 25.4, 1.016 / 25.4,
-                       1.575 / 25.4, 0, 0.4022, 1.3265, kNaN, kNaN, kNaN},
-        ElectricalCase{"TwoLayerFixedCapacitance", viamodel::TwoLayer, 0.010, 0.020, 0.040, 0.062, 0.3, 1.0, 1.3262, kNaN, kNaN, kNaN},
-        ElectricalCase{"MicroviaKeepsTheLastCapacitance", viamodel::Microvia, 0.005, 0.020, 0.040, 0.005, 0.4021, 0.4021,
-                       0.0606, kNaN, kNaN, kNaN},
-        ElectricalCase{"PadWiderThanOpeningHasNoCapacitance", viamodel::MultiLayer, 0.010, 0.050, 0.040, 0.062, 0, 0,
-                       1.3262, kInf, kNaN, kNaN},
-        ElectricalCase{"ShortWideViaHasNoInductance", viamodel::MultiLayer, 0.250, 0.260, 0.300, 0.010, 0, 0.4216, 0, kInf, 0, 0}),
+    ::testing::Values(ElectricalCase{"MultiLayer", viamodel::MultiLayer, 0.010, 0.020, 0.040, 0.062, 0, 0.4021, 1.3262,
+                                     6891.661, 57.429, 25.4032},
+                      ElectricalCase{"MultiLayerMetricDefaultHeight", viamodel::MultiLayer, 0.254 / 25.4, 0.508 / 25.4,
+                                     1.016 / 25.4, 1.575 / 25.4, 0, 0.4022, 1.3265, kNaN, kNaN, kNaN},
+                      ElectricalCase{"TwoLayerFixedCapacitance", viamodel::TwoLayer, 0.010, 0.020, 0.040, 0.062, 0.3,
+                                     1.0, 1.3262, kNaN, kNaN, kNaN},
+                      ElectricalCase{"MicroviaKeepsTheLastCapacitance", viamodel::Microvia, 0.005, 0.020, 0.040, 0.005,
+                                     0.4021, 0.4021, 0.0606, kNaN, kNaN, kNaN},
+                      ElectricalCase{"PadWiderThanOpeningHasNoCapacitance", viamodel::MultiLayer, 0.010, 0.050, 0.040,
+                                     0.062, 0, 0, 1.3262, kInf, kNaN, kNaN},
+                      ElectricalCase{"ShortWideViaHasNoInductance", viamodel::MultiLayer, 0.250, 0.260, 0.300, 0.010, 0,
+                                     0.4216, 0, kInf, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Stub mode
@@ -231,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
     ViaModel, ViaLimits,
     ::testing::Values(
         LimitCase{"ReferenceViaPasses", Via(10, 20, 40), viachecks::Imperial, false, 1, {}},
-        LimitCase{"WideHoleAgainstPadAndOpeningAsRead", Via(300, 20, 40), viachecks::Imperial, false, 1, {"H1", "P2", "O2"}},
+        LimitCase{
+            "WideHoleAgainstPadAndOpeningAsRead", Via(300, 20, 40), viachecks::Imperial, false, 1, {"H1", "P2", "O2"}},
         LimitCase{"PadEqualToHole", Via(10, 10, 40), viachecks::Imperial, false, 1, {"P3"}},
         LimitCase{"OpeningTooCloseToPad", Via(10, 30, 31), viachecks::Imperial, false, 1, {"O3"}},
         LimitCase{"TwoLayerHasNoPadOrOpening", Via(10, 5, 0), viachecks::Imperial, false, 0, {}},
@@ -241,7 +260,12 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"StubModeChecksHoleAndEr", Via(0.5, 0, 0, 0, 0, 400), viachecks::Imperial, true, 1, {"H2", "E1"}},
         LimitCase{"MetricThinPlating", Via(0.254, 0.508, 1.016, 1.575, 0.002), Millimetres, false, 1, {"T2"}},
         LimitCase{"MetricLongVia", Via(0.254, 0.508, 1.016, 26, 0.0254), Millimetres, false, 1, {"L1"}},
-        LimitCase{"MicrometresCompareAsMillimetres", Via(25.4 / 1000, 0.508, 1.016, 1.575, 0.0254), Micrometres, false, 1, {}}),
+        LimitCase{"MicrometresCompareAsMillimetres",
+                  Via(25.4 / 1000, 0.508, 1.016, 1.575, 0.0254),
+                  Micrometres,
+                  false,
+                  1,
+                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ResetCase {
@@ -286,8 +310,10 @@ TEST(ViaModel, StubRowsRefuseEqualValues)
 
 TEST(ViaModel, MessagesBySeparator)
 {
-    EXPECT_STREQ(Named("T2").message[viachecks::Imperial].For(false), "Minimum plating thickness can't be less than 0.1mils");
-    EXPECT_STREQ(Named("T2").message[viachecks::Imperial].For(true), "Minimum plating thickness can't be less than 0,1mils");
+    EXPECT_STREQ(Named("T2").message[viachecks::Imperial].For(false),
+                 "Minimum plating thickness can't be less than 0.1mils");
+    EXPECT_STREQ(Named("T2").message[viachecks::Imperial].For(true),
+                 "Minimum plating thickness can't be less than 0,1mils");
     EXPECT_STREQ(Named("L2").message[Micrometres].For(false), "Minimum via length can't be less than 25,4um");
     EXPECT_STREQ(Named("O2").message[Millimetres].For(true),
                  "Minimum reference plane opening diameter can't be less than via hole diameter + 0,051mm");

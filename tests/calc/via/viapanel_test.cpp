@@ -166,11 +166,21 @@ TEST_F(ViaPanelTest, ResultsAfterResetsAndMessages)
         QList<QPair<TEdit*, QString>> boxes;
     };
     const Step steps[] = {
-        {"empty hole", Form1->Edit3, "", {"Via hole diameter can't be empty, using default of 10mils"}, {{Form1->Edit3, "10"}}},
-        {"thin plating", Form1->Edit9, "0.05", {"Minimum plating thickness can't be less than 0.1mils"}, {{Form1->Edit9, "0.1"}}},
+        {"empty hole",
+         Form1->Edit3,
+         "",
+         {"Via hole diameter can't be empty, using default of 10mils"},
+         {{Form1->Edit3, "10"}}},
+        {"thin plating",
+         Form1->Edit9,
+         "0.05",
+         {"Minimum plating thickness can't be less than 0.1mils"},
+         {{Form1->Edit9, "0.1"}}},
         {"no vias", Form1->Edit227, "0", {"Via count cannot be less than 1"}, {{Form1->Edit227, "1"}}},
         {"too many vias", Form1->Edit227, "1500", {"Via count cannot be greater than 999"}, {{Form1->Edit227, "999"}}},
-        {"hole 300 against the pad and opening as read", Form1->Edit3, "300",
+        {"hole 300 against the pad and opening as read",
+         Form1->Edit3,
+         "300",
          {"Maximum via hole diameter can't be greater than 250mils",
           "Minimum via pad diameter can't be less than via hole diameter",
           "Minimum reference plane opening diameter can't be less than via hole diameter + 2mils"},
@@ -332,12 +342,13 @@ TEST_P(ViaPanelLayerSets, RowsPicturesAndDefaults)
 
 INSTANTIATE_TEST_SUITE_P(
     ViaPanel, ViaPanelLayerSets,
-    ::testing::Values(LayerCase{"TwoLayer", 0, false, false, ".", {"62", "10", "1"}, "mils", 104, 208},
-                      LayerCase{"MultiLayer", 1, false, false, ".", {"62", "10", "1"}, "mils", 232, 16},
-                      LayerCase{"Microvia", 2, false, false, ".", {"5", "5", "0.7"}, "mils", 104, 16},
-                      LayerCase{"MicroviaMillimetresComma", 2, true, false, ",", {"0,127", "0,127", "0,01778"}, "mm", 104, 16},
-                      LayerCase{"MicroviaMicrometresComma", 2, true, true, ",", {"127", "127", "17,78"}, "um", 104, 16},
-                      LayerCase{"MultiLayerMillimetres", 1, true, false, ".", {"1.575", "0.254", "0.0254"}, "mm", 232, 16}),
+    ::testing::Values(
+        LayerCase{"TwoLayer", 0, false, false, ".", {"62", "10", "1"}, "mils", 104, 208},
+        LayerCase{"MultiLayer", 1, false, false, ".", {"62", "10", "1"}, "mils", 232, 16},
+        LayerCase{"Microvia", 2, false, false, ".", {"5", "5", "0.7"}, "mils", 104, 16},
+        LayerCase{"MicroviaMillimetresComma", 2, true, false, ",", {"0,127", "0,127", "0,01778"}, "mm", 104, 16},
+        LayerCase{"MicroviaMicrometresComma", 2, true, true, ",", {"127", "127", "17,78"}, "um", 104, 16},
+        LayerCase{"MultiLayerMillimetres", 1, true, false, ".", {"1.575", "0.254", "0.0254"}, "mm", 232, 16}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Via stub length mode
@@ -357,9 +368,9 @@ TEST_F(ViaPanelTest, StubModeArrangement)
                                                       Form1->CheckBox5, Form1->Image46, Form1->Image65, Form1->BitBtn7,
                                                       Form1->BitBtn9, Form1->BitBtn10})
         EXPECT_TRUE(w->isVisibleTo(box)) << w->objectName().toStdString();
-    for (QWidget* w : std::initializer_list<QWidget*>{Form1->Edit9, Form1->Edit4, Form1->Edit11, Form1->Edit12,
-                                                      Form1->Edit14, Form1->Edit42, Form1->Image7, Form1->Label187,
-                                                      Form1->Label402})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Form1->Edit9, Form1->Edit4, Form1->Edit11, Form1->Edit12, Form1->Edit14,
+                                         Form1->Edit42, Form1->Image7, Form1->Label187, Form1->Label402})
         EXPECT_FALSE(w->isVisibleTo(box)) << w->objectName().toStdString();
     for (QWidget* w : std::initializer_list<QWidget*>{Form1->RadioGroup3, Form1->Edit1, Form1->Edit2, Form1->GroupBox3,
                                                       Form1->Edit227, Form1->Label350})
