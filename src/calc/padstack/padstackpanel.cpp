@@ -35,6 +35,33 @@ struct ModeLayout {
     const char* hint38;
 };
 
+// The one- and two-conductor modes share their captions and hints.
+const ModeLayout kBetweenPads = {
+    "Distance Between Pads",
+    "Conductor Width",
+    "Spacing Constriant",
+    "Maximum Pad Diameter",
+    "Calculated Annular Ring",
+    nullptr,
+    "Enter the distance between the pads.",
+    "Enter the desired conductor width to fit between pads.",
+    "Enter the design spacing constraint, Pad - Conductor.",
+    "Maximum pad diameter based on spacing constraints and desired conductor width.",
+    "Calculated annular ring based on generated pad size minus entered finished hole diameter.",
+    nullptr};
+const ModeLayout kBetweenLands = {"Distance Between Lands",
+                                  "Land Diameter",
+                                  "Spacing Constriant",
+                                  "Maximum Conductor Width",
+                                  nullptr,
+                                  nullptr,
+                                  "Enter the BGA land pitch.",
+                                  "Enter the BGA land diameter.",
+                                  "Enter the design spacing constraint, BGA Land - Conductor.",
+                                  "Maximum conductor width based on land size / spacing.",
+                                  nullptr,
+                                  nullptr};
+
 // Captions and hints written on entering each mode (null: not written).
 const ModeLayout kLayouts[padstack::ModeCount] = {
     {"Hole Diameter", "Annular Ring", "Isolation Width", "External Layers", "Internal Signal Layers",
@@ -44,24 +71,10 @@ const ModeLayout kLayouts[padstack::ModeCount] = {
      "Internal signal layer pad diameter for the given drill diameter.", "Outer diameter of the thermal refief."},
     {"Nominal Ball Diameter", nullptr, nullptr, "Nominal Land Diameter", "Land Variation", nullptr, nullptr, nullptr,
      nullptr, "Nominal PCB Footprint land diameter.", "PCB Footprint land variation.", nullptr},
-    {"Distance Between Pads", "Conductor Width", "Spacing Constriant", "Maximum Pad Diameter",
-     "Calculated Annular Ring", nullptr, "Enter the distance between the pads.",
-     "Enter the desired conductor width to fit between pads.", "Enter the design spacing constraint, Pad - Conductor.",
-     "Maximum pad diameter based on spacing constraints and desired conductor width.",
-     "Calculated annular ring based on generated pad size minus entered finished hole diameter.", nullptr},
-    {"Distance Between Lands", "Land Diameter", "Spacing Constriant", "Maximum Conductor Width", nullptr, nullptr,
-     "Enter the BGA land pitch.", "Enter the BGA land diameter.",
-     "Enter the design spacing constraint, BGA Land - Conductor.",
-     "Maximum conductor width based on land size / spacing.", nullptr, nullptr},
-    {"Distance Between Pads", "Conductor Width", "Spacing Constriant", "Maximum Pad Diameter",
-     "Calculated Annular Ring", nullptr, "Enter the distance between the pads.",
-     "Enter the desired conductor width to fit between pads.", "Enter the design spacing constraint, Pad - Conductor.",
-     "Maximum pad diameter based on spacing constraints and desired conductor width.",
-     "Calculated annular ring based on generated pad size minus entered finished hole diameter.", nullptr},
-    {"Distance Between Lands", "Land Diameter", "Spacing Constriant", "Maximum Conductor Width", nullptr, nullptr,
-     "Enter the BGA land pitch.", "Enter the BGA land diameter.",
-     "Enter the design spacing constraint, BGA Land - Conductor.",
-     "Maximum conductor width based on land size / spacing.", nullptr, nullptr},
+    kBetweenPads,
+    kBetweenLands,
+    kBetweenPads,
+    kBetweenLands,
     {"Length of side a", "Length of side b", nullptr, "Distance Between Corners", "Suggested Min Drill",
      "Suggested Max Drill", "Enter the length of side a.", "Enter the length of side b.", nullptr,
      "Distance between the two corners of the pad / pin.", "Suggested minimum drill hole diameter.",
