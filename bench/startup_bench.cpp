@@ -7,17 +7,14 @@
 #include <algorithm>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "app/entry.h"
-#include "app/form1.h"
 #include "gui/application.h"
 #include "gui/dialogs.h"
-#include "gui/numconv.h"
 #include "resident.h"
 #include "settings/splash.h"
 #include "startup_probe.h"
@@ -76,8 +73,7 @@ void BM_StartupToSplashPainted(benchmark::State& state)
 }
 BENCHMARK(BM_StartupToSplashPainted)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Target: median under 0.10 s without the splash pauses (3.03 s + 0.10 s with them);
-// resident memory at most 40 MiB.
+// The whole start without the splash pauses: the work to the first results.
 void BM_StartupToMainWindowPainted(benchmark::State& state)
 {
     std::vector<ProbeResult> runs;
@@ -86,18 +82,27 @@ void BM_StartupToMainWindowPainted(benchmark::State& state)
 }
 BENCHMARK(BM_StartupToMainWindowPainted)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Writes one line when the watched window has painted, then ends the process at once.
+// The start as a user sees it, splash animation included. Target: median under
+// 3.03 s + 0.10 s; resident memory at most 40 MiB.
+void BM_StartupToMainWindowWithSplash(benchmark::State& state)
+{
+    std::vector<ProbeResult> runs;
+    for (auto _ : state) runs.push_back(RunProbe("main-with-splash"));
+    Report(state, runs, true);
+}
+BENCHMARK(BM_StartupToMainWindowWithSplash)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Writes one line when the watched window first paints, then ends the process at once.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(bool withMemory) : withMemory_(withMemory) {}
+    PaintWatch(const char* windowClass, bool withMemory) : windowClass_(windowClass), withMemory_(withMemory) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint) {
+        if (e->type() == QEvent::Paint && !seen_ && o->isWidgetType() && o->inherits(windowClass_)) {
+            seen_ = true;
             // Let the window finish this paint, then report.
-            const bool handled = QObject::eventFilter(o, e);
-            static_cast<QWidget*>(o)->removeEventFilter(this);
             QMetaObject::invokeMethod(
                 this,
                 [this] {
@@ -105,29 +110,25 @@ protected:
                     ::_exit(0);
                 },
                 Qt::QueuedConnection);
-            return handled;
         }
         return false;
     }
 
 private:
+    const char* windowClass_;
     bool withMemory_;
+    bool seen_ = false;
 };
 
 }  // namespace
 
 int RunStartupProbe(const QString& which)
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    Application->SetTitle(QStringLiteral("Quillon PCB Design Trellan"));
     Application->SetDialogs(std::make_unique<ScriptedDialogService>());
-    const bool main = which == QLatin1String("main");
-    if (main) SplashStepMilliseconds = 0;
-    PaintWatch watch(main);
-    InitFormatSettings();
-    CreateForms();
-    (main ? static_cast<QWidget*>(Form1) : static_cast<QWidget*>(Form4))->installEventFilter(&watch);
-    Form1->Show();
-    Application->Run();
-    return 0;
+    const bool splash = which == QLatin1String("splash");
+    if (which == QLatin1String("main")) SplashStepMilliseconds = 0;
+    // Watches every paint, so the program starts exactly as it does for a user.
+    PaintWatch watch(splash ? "TForm4" : "TForm1", !splash);
+    qApp->installEventFilter(&watch);
+    return RunProgram();
 }

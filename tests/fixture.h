@@ -76,11 +76,12 @@ protected:
 
     ScriptedDialogService* dialogs = nullptr;
     QString ConfigFile() const;
+    // Set by a test that builds the windows itself, so they are destroyed after it.
+    bool started_ = false;
 
 private:
     std::unique_ptr<DialogService> savedDialogs_;
     std::unique_ptr<ShellService> savedShell_;
-    bool started_ = false;
 };
 
 // A widget test without the program's windows: scripted dialogs only.

@@ -23,6 +23,14 @@ const char* const ApplicationTitle = "Quillon PCB Design Trellan";
 // The pictures live in a static library; register them before any window needs one.
 static void InitResources() { Q_INIT_RESOURCE(resources); }
 
+void ShowSplashEarly()
+{
+    InitResources();
+    Form4 = new TForm4();
+    Form4->ShowEarly();
+    Form4->AnimationClock.start();
+}
+
 void CreateForms()
 {
     InitResources();
@@ -32,7 +40,7 @@ void CreateForms()
     CollectSettingWrites();
     Form1 = new TForm1();
     Form2 = new TForm2();
-    Form4 = new TForm4();
+    if (!Form4) Form4 = new TForm4();
     Form5 = new TForm5();
     Form6 = new TForm6();
     Form8 = new TForm8();
@@ -75,6 +83,7 @@ int RunProgram()
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         InitFormatSettings();
         Application->SetTitle(QString::fromLatin1(ApplicationTitle));
+        ShowSplashEarly();
         CreateForms();
         Form1->Show();
         Application->Run();

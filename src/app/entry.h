@@ -3,7 +3,11 @@
 
 extern const char* const ApplicationTitle;
 
-// Creates the ten windows in the program's order (main window first).
+// Builds the splash window ahead of the others and puts it on screen, so it is
+// seen while the rest of the program is built.
+void ShowSplashEarly();
+// Creates the ten windows in the program's order (main window first); a splash
+// already shown early is kept.
 void CreateForms();
 // Destroys them again (the program's end; tests build and drop them many times).
 void DestroyForms();

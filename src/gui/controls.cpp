@@ -14,8 +14,12 @@
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -618,6 +622,14 @@ void TImage::paintEvent(QPaintEvent* e)
     }
 }
 
+void TImage::hideEvent(QHideEvent* e)
+{
+    QLabel::hideEvent(e);
+    // A picture on a window that closes is rendered again if the window comes back;
+    // one on a panel that a switch hides keeps its pixmap.
+    if (!e->spontaneous() && !window()->isVisible()) rendered_ = QPixmap();
+}
+
 void TImage::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
@@ -966,6 +978,36 @@ bool TForm::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
+void TForm::Show()
+{
+    if (std::exchange(shownEarly_, false) && isVisible()) {
+        Fire(OnShow, this);
+        return;
+    }
+    show();
+}
+
+void TForm::ReleaseWindow()
+{
+    if (!isVisible()) destroy();
+}
+
+void TForm::ShowEarly()
+{
+    shownEarly_ = true;
+    show();
+    // The window system exposes a new window a moment after it is mapped, and the
+    // window paints while that is handled; wait for it, but not for long.
+    QWindow* window = windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (window && !window->isExposed() && waited.elapsed() < 500) {
+        QCoreApplication::processEvents();
+        if (!window->isExposed()) QThread::usleep(200);
+    }
+    QCoreApplication::processEvents();
+}
+
 void TForm::showEvent(QShowEvent* e)
 {
     if (centered_ && !placed_) {
@@ -976,7 +1018,7 @@ void TForm::showEvent(QShowEvent* e)
         }
     }
     QMainWindow::showEvent(e);
-    if (!e->spontaneous()) Fire(OnShow, this);
+    if (!e->spontaneous() && !shownEarly_) Fire(OnShow, this);
 }
 
 void TForm::hideEvent(QHideEvent* e)

@@ -358,6 +358,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     QString picture_;
@@ -576,9 +577,16 @@ public:
     bool Visible() const { return isVisible(); }
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool b) { setEnabled(b); }
-    void Show() { show(); }
+    // A window already put on screen by ShowEarly runs its show handler now.
+    void Show();
+    // Puts the window on screen at once without running its show handler, so it is
+    // seen while the rest of the program is still being built; the next Show() runs it.
+    void ShowEarly();
     void Hide() { hide(); }
     void Close() { close(); }
+    // A closed window gives its window-system resources back (the window and the
+    // picture of it kept off screen); showing it again makes them anew.
+    void ReleaseWindow();
     void SetMainMenu(TMainMenu* menu);
     TMainMenu* MainMenu() const { return menu_; }
     // The status bar that shows the hint of the control under the mouse.
@@ -609,6 +617,7 @@ private:
     bool centered_ = true;
     bool placed_ = false;
     bool mainForm_ = false;
+    bool shownEarly_ = false;
 };
 
 // The font the windows are designed in: Verdana where installed, else the closest sans font.

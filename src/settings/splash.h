@@ -1,6 +1,7 @@
 #pragma once
 // Splash window shown during start-up.
 
+#include <QElapsedTimer>
 #include <QMap>
 
 #include "gui/controls.h"
@@ -20,6 +21,8 @@ public:
 
     // The eighteen stored texts as the loader read them.
     QMap<QString, QString> StartupSettings;
+    // Runs from when the splash is first seen; the animation's steps are due by it.
+    QElapsedTimer AnimationClock;
 };
 
 extern TForm4* Form4;

@@ -142,15 +142,22 @@ void TForm1::Button3Click(TObject* Sender)
     const QString notice = TakeSettingsNotice();
     if (!notice.isEmpty()) ShowMessage(notice);
     Form4->Show();
+    if (!Form4->AnimationClock.isValid()) Form4->AnimationClock.start();
     QApplication::processEvents();
     for (int i = 0; i <= 100; ++i) {
         QApplication::processEvents();
         Form4->ProgressBar1->SetPosition(i);
-        if (SplashStepMilliseconds > 0) QThread::msleep(static_cast<unsigned long>(SplashStepMilliseconds));
+        // Each step is due one pause after the one before, counted from when the splash was
+        // first seen: the time spent building the windows behind it does not lengthen the animation.
+        if (SplashStepMilliseconds > 0) {
+            const qint64 left = qint64(i + 1) * SplashStepMilliseconds - Form4->AnimationClock.elapsed();
+            if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+        }
         if (const char* text = StatusText(i)) Form4->Label3->SetCaption(QString::fromLatin1(text));
     }
     Form4->ProgressBar1->SetPosition(0);
     Form4->Close();
+    Form4->ReleaseWindow();
 
     if (RadioGroup6->ItemIndex() == 0) {
         // An imperial start restores the stored copper choices as a metric start does.

@@ -568,3 +568,52 @@ TEST_F(ControlsTest, DashItemIsASeparatorWithoutShownText)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, WindowShownEarlyRunsItsShowHandlerOnceWhenShownForReal)
+{
+    TForm form;
+    Counter shows;
+    form.OnShow = shows.handler();
+    form.ShowEarly();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(shows.n, 0) << "nothing the handler needs may exist yet";
+    form.Show();
+    EXPECT_EQ(shows.n, 1);
+    form.Show();
+    EXPECT_EQ(shows.n, 1) << "already on screen";
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(shows.n, 2);
+}
+
+TEST_F(ControlsTest, ClosedWindowGivesBackItsPicturesAndItsWindow)
+{
+    TForm form;
+    auto* client = new QWidget(&form);
+    form.setCentralWidget(client);
+    auto* panel = new QWidget(client);
+    panel->setGeometry(0, 0, 100, 100);
+    auto* image = new TImage(panel);
+    image->setGeometry(0, 0, 40, 40);
+    image->SetPicture(QStringLiteral(":/images/help-button.svg"));
+    image->SetStretch(true);
+    EXPECT_FALSE(image->Rendered()) << "not drawn before it is shown";
+    form.Show();
+    image->grab();
+    ASSERT_TRUE(image->Rendered());
+    panel->hide();
+    EXPECT_TRUE(image->Rendered()) << "a panel hidden by a switch keeps its picture";
+    panel->show();
+    form.Close();
+    form.ReleaseWindow();
+    EXPECT_FALSE(image->Rendered());
+    EXPECT_EQ(form.windowHandle(), nullptr) << "the window system's window is gone";
+    form.Show();
+    image->grab();
+    EXPECT_TRUE(image->Rendered()) << "drawn again when the window comes back";
+    EXPECT_NE(form.windowHandle(), nullptr);
+}
+
+}  // namespace

@@ -109,6 +109,11 @@ TEST_F(OptionsTest, WindowShowsItsControlsInTheirDesignState)
     EXPECT_FALSE(Form6->Image69->isVisible());
     Form6->Image73->grab();
     EXPECT_TRUE(Form6->Image73->Rendered()) << "the picture is drawn";
+    Form6->Close();
+    EXPECT_FALSE(Form6->Image73->Rendered()) << "a closed window keeps no pictures";
+    Form6->Show();
+    Form6->Image73->grab();
+    EXPECT_TRUE(Form6->Image73->Rendered()) << "drawn again when the window comes back";
 }
 
 TEST_F(OptionsTest, EveryOptionStoresItsTextAtOnce)

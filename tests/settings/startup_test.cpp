@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "app/entry.h"
 #include "app/form1.h"
 #include "app/globals.h"
 #include "fixture.h"
+#include "gui/numconv.h"
 #include "gui/registry.h"
 #include "settings/options.h"
 #include "settings/settingsstore.h"
@@ -217,6 +219,38 @@ TEST_F(StartupTest, QuickRewritesOfTheSameSizeReadBackNew)
     EXPECT_EQ(stored.value("Units"), "@1");
     StoreSetting("Units", "0");
     EXPECT_EQ(ReadSettings({"Program", "Units"}).value("Program"), "a, b; \\c \"d\" ");
+}
+
+TEST_F(StartupTest, SplashShownEarlyLoadsTheStoreOnlyOnceTheMainWindowShows)
+{
+    Seed({{"Program", "2"}, {"Units", "1"}});
+    SetSystemDecimalSeparatorOverride(QStringLiteral("."));
+    InitFormatSettings();
+    started_ = true;
+    ShowSplashEarly();
+    ASSERT_NE(Form4, nullptr);
+    EXPECT_TRUE(Form4->isVisible());
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_TRUE(Form4->StartupSettings.isEmpty()) << "the loader waits for the windows it fills";
+    TForm4* const splash = Form4;
+    CreateForms();
+    EXPECT_EQ(Form4, splash) << "the splash on screen is kept";
+    // Building the windows took longer than the pauses, so every step is already due.
+    SplashStepMilliseconds = 1;
+    int steps = 0;
+    QObject::connect(Form4->ProgressBar1, &QProgressBar::valueChanged, [&steps](int) { ++steps; });
+    Form1->Show();
+    SplashStepMilliseconds = 0;
+    EXPECT_EQ(steps, 101) << "the whole animation, once";
+    EXPECT_EQ(Form4->StartupSettings.value("Program"), "2");
+    EXPECT_EQ(CurrentCalculator, 2);
+    EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 1);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_EQ(Form4->windowHandle(), nullptr) << "the closed splash gives its window back";
+    EXPECT_FALSE(Form4->Image1->Rendered());
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
 TEST_F(StartupTest, SplashStatusTextsFollowTheProgress)
