@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -100,7 +101,9 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && !seen_ && o->isWidgetType() && o->inherits(windowClass_)) {
+        // Only a paint on screen counts (the program also draws the main window off screen).
+        if (e->type() == QEvent::Paint && !seen_ && o->isWidgetType() && o->inherits(windowClass_) &&
+            static_cast<QWidget*>(o)->windowHandle() && static_cast<QWidget*>(o)->windowHandle()->isExposed()) {
             seen_ = true;
             // Let the window finish this paint, then report.
             QMetaObject::invokeMethod(
