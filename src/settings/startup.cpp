@@ -147,6 +147,9 @@ void TForm1::Button3Click(TObject* Sender)
     for (int i = 0; i <= 100; ++i) {
         QApplication::processEvents();
         Form4->ProgressBar1->SetPosition(i);
+        // While the splash plays, the main window is drawn once off screen, so its pictures,
+        // fonts and glyphs are ready when it appears.
+        if (i == 0 && SplashStepMilliseconds > 0) grab();
         // Each step is due one pause after the one before, counted from when the splash was
         // first seen: the time spent building the windows behind it does not lengthen the animation.
         if (SplashStepMilliseconds > 0) {
