@@ -72,7 +72,7 @@ void BM_StartupToSplashPainted(benchmark::State& state)
     for (auto _ : state) runs.push_back(RunProbe("splash"));
     Report(state, runs, false);
 }
-BENCHMARK(BM_StartupToSplashPainted)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupToSplashPainted)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole start without the splash pauses: the work to the first results.
 void BM_StartupToMainWindowPainted(benchmark::State& state)
@@ -81,7 +81,7 @@ void BM_StartupToMainWindowPainted(benchmark::State& state)
     for (auto _ : state) runs.push_back(RunProbe("main"));
     Report(state, runs, true);
 }
-BENCHMARK(BM_StartupToMainWindowPainted)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupToMainWindowPainted)->Iterations(11)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The start as a user sees it, splash animation included. Target: median under
 // 3.03 s + 0.10 s; resident memory at most 40 MiB.
@@ -91,7 +91,7 @@ void BM_StartupToMainWindowWithSplash(benchmark::State& state)
     for (auto _ : state) runs.push_back(RunProbe("main-with-splash"));
     Report(state, runs, true);
 }
-BENCHMARK(BM_StartupToMainWindowWithSplash)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupToMainWindowWithSplash)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Writes one line when the watched window first paints, then ends the process at once.
 class PaintWatch : public QObject {
