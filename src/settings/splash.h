@@ -23,6 +23,8 @@ public:
     QMap<QString, QString> StartupSettings;
     // Runs from when the splash is first seen; the animation's steps are due by it.
     QElapsedTimer AnimationClock;
+    // An error stopped the loader (and was shown).
+    bool LoaderStopped = false;
 };
 
 extern TForm4* Form4;

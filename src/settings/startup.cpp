@@ -78,6 +78,7 @@ void TForm4::FormShow(TObject* Sender)
     try {
         LoadSettings(Sender);
     } catch (...) {
+        LoaderStopped = true;
         Application->HandleException(std::current_exception());
     }
 }
@@ -142,7 +143,9 @@ void TForm1::Button3Click(TObject* Sender)
     const QString notice = TakeSettingsNotice();
     if (!notice.isEmpty()) ShowMessage(notice);
     Form4->Show();
-    if (!Form4->AnimationClock.isValid()) Form4->AnimationClock.start();
+    // The animation counts from when the splash was first seen, but not across a message
+    // the user had to answer.
+    if (!Form4->AnimationClock.isValid() || !notice.isEmpty() || Form4->LoaderStopped) Form4->AnimationClock.start();
     QApplication::processEvents();
     for (int i = 0; i <= 100; ++i) {
         QApplication::processEvents();

@@ -2,12 +2,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QSettings>
+#include <QThread>
 
 #include "app/entry.h"
 #include "app/form1.h"
 #include "app/globals.h"
 #include "fixture.h"
+#include "gui/application.h"
 #include "gui/numconv.h"
 #include "gui/registry.h"
 #include "settings/options.h"
@@ -251,6 +254,80 @@ TEST_F(StartupTest, SplashShownEarlyLoadsTheStoreOnlyOnceTheMainWindowShows)
     EXPECT_FALSE(Form4->Image1->Rendered());
     EXPECT_TRUE(TakeErrors().isEmpty());
     EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
+// A user who takes longer to answer a message than the whole splash animation lasts.
+class SlowReader : public ScriptedDialogService {
+public:
+    explicit SlowReader(const QElapsedTimer& clock) : clock_(clock) {}
+    void ShowMessage(const QString& text) override
+    {
+        QThread::msleep(400);
+        ScriptedDialogService::ShowMessage(text);
+        answeredAt = clock_.elapsed();
+    }
+    void ShowError(const QString& text) override
+    {
+        QThread::msleep(400);
+        ScriptedDialogService::ShowError(text);
+        answeredAt = clock_.elapsed();
+    }
+    qint64 answeredAt = -1;
+
+private:
+    const QElapsedTimer& clock_;
+};
+
+class SplashAfterAMessageTest : public StartupTest {
+protected:
+    // Starts with the splash shown early and the steps 3 ms apart (303 ms in all); returns
+    // how long the animation ran on after the message was answered.
+    qint64 AnimationAfterTheMessage(const std::function<void()>& beforeShow)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        auto reader = std::make_unique<SlowReader>(clock);
+        SlowReader* slow = reader.get();
+        auto previous = Application->SetDialogs(std::move(reader));
+        SetSystemDecimalSeparatorOverride(QStringLiteral("."));
+        InitFormatSettings();
+        started_ = true;
+        ShowSplashEarly();
+        CreateForms();
+        beforeShow();
+        SplashStepMilliseconds = 3;
+        qint64 lastStep = -1;
+        QObject::connect(Form4->ProgressBar1, &QProgressBar::valueChanged, [&](int position) {
+            if (position == 100) lastStep = clock.elapsed();
+        });
+        Form1->Show();
+        SplashStepMilliseconds = 0;
+        shown = slow->Texts();
+        const qint64 answeredAt = slow->answeredAt;
+        Application->SetDialogs(std::move(previous));
+        return lastStep - answeredAt;
+    }
+    QStringList shown;
+};
+
+TEST_F(SplashAfterAMessageTest, TheDamagedStoreNoticeDoesNotUseUpTheAnimation)
+{
+    QDir().mkpath(QFileInfo(ConfigFile()).path());
+    QFile file(ConfigFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nProgram=7\nnot a value\n");
+    file.close();
+    const qint64 after = AnimationAfterTheMessage([] {});
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_GE(after, 290) << "the steps after the message still take their pauses";
+}
+
+TEST_F(SplashAfterAMessageTest, TheLoadersErrorDoesNotUseUpTheAnimation)
+{
+    const qint64 after = AnimationAfterTheMessage(
+        [] { Form1->StartupDefaults.push_back([] { throw Exception("The panel could not be set up."); }); });
+    EXPECT_EQ(shown, QStringList{"The panel could not be set up."});
+    EXPECT_GE(after, 290) << "the steps after the message still take their pauses";
 }
 
 TEST_F(StartupTest, SplashStatusTextsFollowTheProgress)
