@@ -26,6 +26,8 @@ static void InitResources() { Q_INIT_RESOURCE(resources); }
 void ShowSplashEarly()
 {
     InitResources();
+    // The splash picture is drawn on a worker thread while its window is built.
+    PrerenderPicture(QStringLiteral(":/images/splash.svg"), QSize(761, 609));
     Form4 = new TForm4();
     Form4->ShowEarly();
     Form4->AnimationClock.start();

@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
+#include <future>
 #include <mutex>
 #include <utility>
 
@@ -596,6 +597,59 @@ void TImage::resizeEvent(QResizeEvent* e)
     if (stretch_) rendered_ = QPixmap();  // rendered again at the new size when next painted
 }
 
+namespace {
+
+QImage RenderPicture(const QString& resource, const QSize& pixels)
+{
+    QImageReader reader(resource);
+    if (pixels.isValid()) reader.setScaledSize(pixels);
+    return reader.read();
+}
+
+struct Prerendered {
+    QString resource;
+    QSize pixels;
+    std::future<QImage> image;
+};
+
+std::mutex& PrerenderedLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<Prerendered>& PrerenderedPictures()
+{
+    static std::vector<Prerendered> pictures;
+    return pictures;
+}
+
+// The picture rendered ahead for this name and size, waiting for it if need be; null when none.
+QImage TakePrerendered(const QString& resource, const QSize& pixels)
+{
+    std::future<QImage> image;
+    {
+        std::lock_guard<std::mutex> hold(PrerenderedLock());
+        auto& pictures = PrerenderedPictures();
+        const auto it = std::find_if(pictures.begin(), pictures.end(), [&](const Prerendered& p) {
+            return p.resource == resource && p.pixels == pixels;
+        });
+        if (it == pictures.end()) return QImage();
+        image = std::move(it->image);
+        pictures.erase(it);
+    }
+    return image.get();
+}
+
+}  // namespace
+
+void PrerenderPicture(const QString& resource, const QSize& pixels)
+{
+    std::lock_guard<std::mutex> hold(PrerenderedLock());
+    PrerenderedPictures().push_back(
+        {resource, pixels, std::async(std::launch::async, RenderPicture, resource, pixels)});
+}
+
 void TImage::paintEvent(QPaintEvent* e)
 {
     if (picture_.isEmpty()) {
@@ -604,10 +658,10 @@ void TImage::paintEvent(QPaintEvent* e)
     }
     const qreal ratio = devicePixelRatioF();
     if (rendered_.isNull()) {
-        QImageReader reader(picture_);
         // A stretched picture is rendered at the size it is shown, so a drawing stays sharp.
-        if (stretch_ && !size().isEmpty()) reader.setScaledSize(size() * ratio);
-        QImage image = reader.read();
+        const QSize pixels = stretch_ && !size().isEmpty() ? size() * ratio : QSize();
+        QImage image = TakePrerendered(picture_, pixels);
+        if (image.isNull()) image = RenderPicture(picture_, pixels);
         if (image.isNull()) return;
         rendered_ = QPixmap::fromImage(std::move(image));
         rendered_.setDevicePixelRatio(stretch_ ? ratio : 1.0);

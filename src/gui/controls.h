@@ -335,6 +335,11 @@ public:
     void setGlyph(const QString& resource) { SetGlyph(resource); }
 };
 
+// Starts rendering a picture at the given pixel size on a worker thread, so it is
+// ready when the window that shows it first paints (the splash, while the rest of
+// the window is still being built). A picture shown at another size is rendered anew.
+void PrerenderPicture(const QString& resource, const QSize& pixels);
+
 // A picture from the program's resources. Only its name is kept until it is
 // first painted: most pictures sit on panels that are never shown, and
 // rasterising them while the forms are built slowed every start.

@@ -617,3 +617,28 @@ TEST_F(ControlsTest, ClosedWindowGivesBackItsPicturesAndItsWindow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, PictureRenderedAheadLooksLikeOneRenderedOnItsFirstPaint)
+{
+    const QString picture = QStringLiteral(":/images/help-button.svg");
+    auto grabbed = [&](QSize size) {
+        TForm form;
+        auto* image = new TImage(&form);
+        form.setCentralWidget(image);
+        image->SetPicture(picture);
+        image->SetStretch(true);
+        form.resize(size);
+        form.Show();
+        image->resize(size);
+        return image->grab().toImage();
+    };
+    const QImage plain = grabbed(QSize(40, 40));
+    PrerenderPicture(picture, QSize(40, 40));
+    EXPECT_EQ(grabbed(QSize(40, 40)), plain);
+    PrerenderPicture(picture, QSize(64, 64));  // never shown at this size
+    EXPECT_EQ(grabbed(QSize(40, 40)), plain);
+}
+
+}  // namespace
