@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/form1.h"
 #include "app/globals.h"
@@ -19,6 +22,13 @@
 #include "settings/splash.h"
 
 const char* const ApplicationTitle = "Quillon PCB Design Trellan";
+
+#ifdef __GLIBC__
+// Set as the program loads, before any thread starts: one thread draws the windows, and
+// a malloc arena for each helper thread (the window system's reader, a picture drawn
+// ahead) would only hold on to memory.
+[[maybe_unused]] static const int kOneMallocArena = mallopt(M_ARENA_MAX, 1);
+#endif
 
 // The pictures live in a static library; register them before any window needs one.
 static void InitResources() { Q_INIT_RESOURCE(resources); }
