@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <future>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -624,21 +625,25 @@ std::vector<Prerendered>& PrerenderedPictures()
     return pictures;
 }
 
-// The picture rendered ahead for this name and size, waiting for it if need be; null when none.
+// The picture rendered ahead for this name and size, waiting for it if need be; null when
+// none. One rendered ahead at another size is dropped: the window showed it otherwise.
 QImage TakePrerendered(const QString& resource, const QSize& pixels)
 {
-    std::future<QImage> image;
+    std::vector<Prerendered> taken;
     {
         std::lock_guard<std::mutex> hold(PrerenderedLock());
         auto& pictures = PrerenderedPictures();
-        const auto it = std::find_if(pictures.begin(), pictures.end(), [&](const Prerendered& p) {
-            return p.resource == resource && p.pixels == pixels;
-        });
-        if (it == pictures.end()) return QImage();
-        image = std::move(it->image);
-        pictures.erase(it);
+        const auto first = std::stable_partition(pictures.begin(), pictures.end(),
+                                                 [&](const Prerendered& p) { return p.resource != resource; });
+        std::move(first, pictures.end(), std::back_inserter(taken));
+        pictures.erase(first, pictures.end());
     }
-    return image.get();
+    QImage image;
+    for (Prerendered& p : taken) {
+        QImage rendered = p.image.get();
+        if (p.pixels == pixels) image = std::move(rendered);
+    }
+    return image;
 }
 
 }  // namespace

@@ -637,7 +637,10 @@ TEST_F(ControlsTest, PictureRenderedAheadLooksLikeOneRenderedOnItsFirstPaint)
     const QImage plain = grabbed(QSize(40, 40));
     PrerenderPicture(picture, QSize(40, 40));
     EXPECT_EQ(grabbed(QSize(40, 40)), plain);
-    PrerenderPicture(picture, QSize(64, 64));  // never shown at this size
+    PrerenderPicture(picture, QSize(64, 64));  // the screen wanted another size
+    EXPECT_EQ(grabbed(QSize(40, 40)), plain);
+    PrerenderPicture(picture, QSize(40, 40));
+    PrerenderPicture(picture, QSize(64, 64));
     EXPECT_EQ(grabbed(QSize(40, 40)), plain);
 }
 
