@@ -36,7 +36,8 @@ static void InitResources() { Q_INIT_RESOURCE(resources); }
 void ShowSplashEarly()
 {
     InitResources();
-    // The splash picture is drawn on a worker thread while its window is built.
+    // The splash picture, at the size its window shows it, is drawn on a worker thread
+    // while the window is built (were the two ever to differ, it is drawn when shown).
     PrerenderPicture(QStringLiteral(":/images/splash.svg"), QSize(761, 609));
     Form4 = new TForm4();
     Form4->ShowEarly();
