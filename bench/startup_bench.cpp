@@ -51,10 +51,12 @@ ProbeResult RunProbe(const char* which)
     return r;
 }
 
-void Report(benchmark::State& state, const std::vector<ProbeResult>& runs, bool memory)
+// Runs the probe once per iteration, each in a fresh process, and reports the medians.
+void ProbeRuns(benchmark::State& state, const char* which, bool memory)
 {
     std::vector<double> t, m;
-    for (const auto& r : runs) {
+    for (auto _ : state) {
+        const ProbeResult r = RunProbe(which);
         t.push_back(r.seconds);
         m.push_back(r.residentBytes);
     }
@@ -66,31 +68,16 @@ void Report(benchmark::State& state, const std::vector<ProbeResult>& runs, bool 
 }
 
 // Target: median under 0.10 s.
-void BM_StartupToSplashPainted(benchmark::State& state)
-{
-    std::vector<ProbeResult> runs;
-    for (auto _ : state) runs.push_back(RunProbe("splash"));
-    Report(state, runs, false);
-}
+void BM_StartupToSplashPainted(benchmark::State& state) { ProbeRuns(state, "splash", false); }
 BENCHMARK(BM_StartupToSplashPainted)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole start without the splash pauses: the work to the first results.
-void BM_StartupToMainWindowPainted(benchmark::State& state)
-{
-    std::vector<ProbeResult> runs;
-    for (auto _ : state) runs.push_back(RunProbe("main"));
-    Report(state, runs, true);
-}
+void BM_StartupToMainWindowPainted(benchmark::State& state) { ProbeRuns(state, "main", true); }
 BENCHMARK(BM_StartupToMainWindowPainted)->Iterations(11)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The start as a user sees it, splash animation included. Target: median under
 // 3.03 s + 0.10 s; resident memory at most 40 MiB.
-void BM_StartupToMainWindowWithSplash(benchmark::State& state)
-{
-    std::vector<ProbeResult> runs;
-    for (auto _ : state) runs.push_back(RunProbe("main-with-splash"));
-    Report(state, runs, true);
-}
+void BM_StartupToMainWindowWithSplash(benchmark::State& state) { ProbeRuns(state, "main-with-splash", true); }
 BENCHMARK(BM_StartupToMainWindowWithSplash)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Writes one line when the watched window first paints, then ends the process at once.

@@ -53,17 +53,28 @@ void ProgramTest::TearDown()
     ConfigFolderTest::TearDown();
 }
 
-void ProgramTest::StartProgram(const QString& separator, bool show)
+void ProgramTest::PrepareStart(const QString& separator)
 {
     SetSystemDecimalSeparatorOverride(separator);
     InitFormatSettings();
     SplashStepMilliseconds = 0;
-    CreateForms();
     started_ = true;
+}
+
+void ProgramTest::StartProgram(const QString& separator, bool show)
+{
+    PrepareStart(separator);
+    CreateForms();
     if (show) {
         Form1->Show();
         QApplication::setActiveWindow(Form1);
     }
+}
+
+void ProgramTest::ShowSplashFirst(const QString& separator)
+{
+    PrepareStart(separator);
+    ShowSplashEarly();
 }
 
 QString ProgramTest::ConfigFile() const { return TRegistry::FileForKey(SettingsKey); }

@@ -76,12 +76,16 @@ protected:
 
     ScriptedDialogService* dialogs = nullptr;
     QString ConfigFile() const;
-    // Set by a test that builds the windows itself, so they are destroyed after it.
-    bool started_ = false;
+
+    // The program's own start up to the splash on screen, the other windows not yet
+    // built (CreateForms and Form1->Show() go on from there).
+    void ShowSplashFirst(const QString& separator = QStringLiteral("."));
 
 private:
+    void PrepareStart(const QString& separator);
     std::unique_ptr<DialogService> savedDialogs_;
     std::unique_ptr<ShellService> savedShell_;
+    bool started_ = false;
 };
 
 // A widget test without the program's windows: scripted dialogs only.

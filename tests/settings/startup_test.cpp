@@ -11,7 +11,6 @@
 #include "app/globals.h"
 #include "fixture.h"
 #include "gui/application.h"
-#include "gui/numconv.h"
 #include "gui/registry.h"
 #include "settings/options.h"
 #include "settings/settingsstore.h"
@@ -227,10 +226,7 @@ TEST_F(StartupTest, QuickRewritesOfTheSameSizeReadBackNew)
 TEST_F(StartupTest, SplashShownEarlyLoadsTheStoreOnlyOnceTheMainWindowShows)
 {
     Seed({{"Program", "2"}, {"Units", "1"}});
-    SetSystemDecimalSeparatorOverride(QStringLiteral("."));
-    InitFormatSettings();
-    started_ = true;
-    ShowSplashEarly();
+    ShowSplashFirst();
     ASSERT_NE(Form4, nullptr);
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(Form1, nullptr);
@@ -289,10 +285,7 @@ protected:
         auto reader = std::make_unique<SlowReader>(clock);
         SlowReader* slow = reader.get();
         auto previous = Application->SetDialogs(std::move(reader));
-        SetSystemDecimalSeparatorOverride(QStringLiteral("."));
-        InitFormatSettings();
-        started_ = true;
-        ShowSplashEarly();
+        ShowSplashFirst();
         CreateForms();
         beforeShow();
         SplashStepMilliseconds = 3;
