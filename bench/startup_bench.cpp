@@ -1,6 +1,6 @@
 // Start-up as a user sees it, each figure in a fresh process: time from process
 // start to the splash window's first paint, to the main window's first paint
-// (splash pauses off) and the resident memory then. Run under a virtual X server
+// (splash pauses off) and the resident memory once the start-up is done. Run under a virtual X server
 // (./bench.sh does when xvfb-run is there) the window system's cost is included;
 // the platform used is reported with each figure.
 #include <QApplication>
@@ -40,11 +40,15 @@ ProbeResult RunProbe(const char* which)
     probe.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--startup-probe"), QString::fromLatin1(which)});
     ProbeResult r;
-    while (probe.waitForReadyRead(30000)) {
-        if (probe.canReadLine()) {
-            r.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-            r.residentBytes = probe.readLine().trimmed().toDouble();
-            break;
+    // The first line marks the paint; the second, once what waits for it has run, the memory.
+    int lines = 0;
+    while (lines < 2 && probe.waitForReadyRead(30000)) {
+        while (lines < 2 && probe.canReadLine()) {
+            const QByteArray line = probe.readLine().trimmed();
+            if (++lines == 1)
+                r.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+            else
+                r.residentBytes = line.toDouble();
         }
     }
     probe.waitForFinished(30000);
@@ -80,7 +84,8 @@ BENCHMARK(BM_StartupToMainWindowPainted)->Iterations(11)->Unit(benchmark::kMilli
 void BM_StartupToMainWindowWithSplash(benchmark::State& state) { ProbeRuns(state, "main-with-splash", true); }
 BENCHMARK(BM_StartupToMainWindowWithSplash)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Writes one line when the watched window first paints, then ends the process at once.
+// Writes one line when the watched window has first painted and a second with the resident
+// memory once the work waiting for that paint has run, then ends the process at once.
 class PaintWatch : public QObject {
 public:
     PaintWatch(const char* windowClass, bool withMemory) : windowClass_(windowClass), withMemory_(withMemory) {}
@@ -96,8 +101,14 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    QTextStream(stdout) << (withMemory_ ? ResidentBytes() : 0.0) << Qt::endl;
-                    ::_exit(0);
+                    QTextStream(stdout) << "painted" << Qt::endl;
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            QTextStream(stdout) << (withMemory_ ? ResidentBytes() : 0.0) << Qt::endl;
+                            ::_exit(0);
+                        },
+                        Qt::QueuedConnection);
                 },
                 Qt::QueuedConnection);
         }

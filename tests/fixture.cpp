@@ -68,7 +68,17 @@ void ProgramTest::StartProgram(const QString& separator, bool show)
     if (show) {
         Form1->Show();
         QApplication::setActiveWindow(Form1);
+        // As for a user, the start ends with the main window drawn on screen: what waits
+        // for that (the start-up's one settings write) has run.
+        FinishStart();
     }
+}
+
+void ProgramTest::FinishStart()
+{
+    if (!Form1 || !Form1->isVisible()) return;
+    if (QTest::qWaitForWindowExposed(Form1)) Form1->repaint();
+    QCoreApplication::processEvents();
 }
 
 void ProgramTest::ShowSplashFirst(const QString& separator)

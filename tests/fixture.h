@@ -80,6 +80,8 @@ protected:
     // The program's own start up to the splash on screen, the other windows not yet
     // built (CreateForms and Form1->Show() go on from there).
     void ShowSplashFirst(const QString& separator = QStringLiteral("."));
+    // Lets the main window, once shown, paint on screen and run what waits for that.
+    void FinishStart();
 
 private:
     void PrepareStart(const QString& separator);

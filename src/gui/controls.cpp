@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QBackingStore>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -1044,6 +1045,45 @@ void TForm::Show()
         return;
     }
     show();
+}
+
+void TForm::DrawAhead()
+{
+    grab();
+    // A new window's image is fresh memory, and taking fresh pages from the system costs
+    // far more than drawing into them: fill it once here, where nobody waits.
+    QBackingStore* store = windowHandle() ? backingStore() : nullptr;
+    if (!store) return;
+    const QRect all(QPoint(), size());
+    store->resize(all.size());
+    store->beginPaint(all);
+    QPainter p(store->paintDevice());
+    p.fillRect(all, palette().window());
+    p.end();
+    store->endPaint();
+}
+
+void TForm::AfterFirstPaint(std::function<void()> work)
+{
+    if (paintedOnScreen_)
+        work();
+    else
+        afterFirstPaint_.push_back(std::move(work));
+}
+
+void TForm::paintEvent(QPaintEvent* e)
+{
+    QMainWindow::paintEvent(e);
+    // A paint off screen (DrawAhead) does not count; the work runs when this paint is done.
+    if (paintedOnScreen_ || !windowHandle() || !windowHandle()->isExposed()) return;
+    paintedOnScreen_ = true;
+    if (afterFirstPaint_.empty()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [work = std::exchange(afterFirstPaint_, {})] {
+            for (const auto& w : work) w();
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm::ReleaseWindow()

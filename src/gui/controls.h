@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <vector>
 
 #include "gui/events.h"
@@ -592,6 +593,12 @@ public:
     // A closed window gives its window-system resources back (the window and the
     // picture of it kept off screen); showing it again makes them anew.
     void ReleaseWindow();
+    // Draws a window that is about to be shown once off screen and makes ready the memory
+    // it is drawn into on screen, so its first paint there is quick.
+    void DrawAhead();
+    // Work the window's first paint on screen need not wait for: it runs once the window
+    // has painted there (at once when it already has).
+    void AfterFirstPaint(std::function<void()> work);
     void SetMainMenu(TMainMenu* menu);
     TMainMenu* MainMenu() const { return menu_; }
     // The status bar that shows the hint of the control under the mouse.
@@ -614,6 +621,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     TMainMenu* menu_ = nullptr;
@@ -623,6 +631,8 @@ private:
     bool placed_ = false;
     bool mainForm_ = false;
     bool shownEarly_ = false;
+    bool paintedOnScreen_ = false;
+    std::vector<std::function<void()>> afterFirstPaint_;
 };
 
 // The font the windows are designed in: Verdana where installed, else the closest sans font.

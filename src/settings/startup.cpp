@@ -135,9 +135,10 @@ void TForm4::LoadSettings(TObject* Sender)
 
 void TForm1::Button3Click(TObject* Sender)
 {
-    // What the windows and the start-up stored goes to the file in one write at its end.
+    // What the windows and the start-up stored goes to the file in one write at its end,
+    // once the main window is on screen: its disk sync need not keep the window waiting.
     struct WriteOnceAtEnd {
-        ~WriteOnceAtEnd() { WriteCollectedSettings(); }
+        ~WriteOnceAtEnd() { Form1->AfterFirstPaint(WriteCollectedSettings); }
     } writeOnce;
     // A damaged settings file was set aside when the store was first opened: say so first.
     const QString notice = TakeSettingsNotice();
@@ -152,7 +153,7 @@ void TForm1::Button3Click(TObject* Sender)
         Form4->ProgressBar1->SetPosition(i);
         // While the splash plays, the main window is drawn once off screen, so its pictures,
         // fonts and glyphs are ready when it appears.
-        if (i == 0 && SplashStepMilliseconds > 0) grab();
+        if (i == 0 && SplashStepMilliseconds > 0) DrawAhead();
         // Each step is due one pause after the one before, counted from when the splash was
         // first seen: the time spent building the windows behind it does not lengthen the animation.
         if (SplashStepMilliseconds > 0) {
@@ -163,7 +164,9 @@ void TForm1::Button3Click(TObject* Sender)
     }
     Form4->ProgressBar1->SetPosition(0);
     Form4->Close();
-    Form4->ReleaseWindow();
+    AfterFirstPaint([] {
+        if (Form4) Form4->ReleaseWindow();
+    });
 
     if (RadioGroup6->ItemIndex() == 0) {
         // An imperial start restores the stored copper choices as a metric start does.

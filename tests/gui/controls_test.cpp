@@ -1,6 +1,8 @@
 // The library's event rules, pinned on real widgets.
 #include <QAccessible>
 #include <QApplication>
+#include <QScreen>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QKeySequence>
 #include <QTest>
@@ -614,6 +616,53 @@ TEST_F(ControlsTest, ClosedWindowGivesBackItsPicturesAndItsWindow)
     image->grab();
     EXPECT_TRUE(image->Rendered()) << "drawn again when the window comes back";
     EXPECT_NE(form.windowHandle(), nullptr);
+}
+
+TEST_F(ControlsTest, WorkAfterTheFirstPaintWaitsForAPaintOnScreen)
+{
+    TForm form;
+    form.setCentralWidget(new QWidget(&form));
+    form.resize(120, 80);
+    int runs = 0;
+    form.AfterFirstPaint([&runs] { ++runs; });
+    form.grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "a paint off screen does not count";
+    form.Show();
+    EXPECT_EQ(runs, 0) << "shown is not yet painted";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.repaint();
+    EXPECT_EQ(runs, 0) << "it runs after the paint, not inside it";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    form.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1) << "once";
+    form.AfterFirstPaint([&runs] { ++runs; });
+    EXPECT_EQ(runs, 2) << "a window already painted runs it at once";
+}
+
+TEST_F(ControlsTest, DrawingAheadReadiesTheImageTheWindowIsDrawnInto)
+{
+    TForm form;
+    auto* client = new QWidget(&form);
+    form.setCentralWidget(client);
+    client->setAutoFillBackground(true);
+    client->setPalette(QPalette(Qt::darkCyan));
+    form.resize(160, 90);
+    form.DrawAhead();  // before a window exists: only drawn off screen
+    EXPECT_EQ(form.windowHandle(), nullptr);
+    form.winId();
+    form.DrawAhead();
+    ASSERT_NE(form.backingStore(), nullptr);
+    EXPECT_EQ(form.backingStore()->size(), form.size());
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.repaint();
+    // What reaches the screen is the window's own paint, not the fill made ahead.
+    const QImage shown = form.screen()->grabWindow(form.winId()).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::darkCyan));
 }
 
 }  // namespace

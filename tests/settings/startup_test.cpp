@@ -195,6 +195,33 @@ TEST_F(StartupTest, StartUpWritesTheFileOnceAndLaterWritesAreImmediate)
     EXPECT_EQ(QSettings(ConfigFile(), QSettings::IniFormat).value("Program").toString(), "1");
 }
 
+// The disk sync of the start-up write and the splash's clean-up do not keep the main
+// window waiting: both follow its first paint on screen.
+TEST_F(StartupTest, TheStartUpWriteFollowsTheMainWindowOnScreen)
+{
+    Seed({{"Temperature_R", "25"}});
+    const quint64 before = TRegistry::WriteCount();
+    StartProgram(".", /*show=*/false);
+    Form1->Show();
+    EXPECT_EQ(TRegistry::WriteCount(), before) << "nothing written before the window is seen";
+    EXPECT_NE(Form4->windowHandle(), nullptr);
+    FinishStart();
+    EXPECT_EQ(TRegistry::WriteCount() - before, 1u);
+    EXPECT_EQ(QSettings(ConfigFile(), QSettings::IniFormat).value("Temperature_R").toString(), "25");
+    EXPECT_EQ(Form4->windowHandle(), nullptr);
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+// A window that is never painted (the program ended at once) still leaves the start-up's values.
+TEST_F(StartupTest, AStartEndedBeforeTheWindowIsSeenStillWritesItsValues)
+{
+    Seed({{"Base_Weight", "42"}});
+    StartProgram(".", /*show=*/false);
+    Form1->Show();
+    Restart();
+    EXPECT_EQ(QSettings(ConfigFile(), QSettings::IniFormat).value("Base_Weight").toString(), "1");
+}
+
 TEST_F(StartupTest, AStoreThatCannotBeWrittenIsReportedOnceAtStartUp)
 {
     ASSERT_TRUE(QDir().mkpath(ConfigFile()));  // a folder where the file belongs
@@ -240,6 +267,7 @@ TEST_F(StartupTest, SplashShownEarlyLoadsTheStoreOnlyOnceTheMainWindowShows)
     QObject::connect(Form4->ProgressBar1, &QProgressBar::valueChanged, [&steps](int) { ++steps; });
     Form1->Show();
     SplashStepMilliseconds = 0;
+    FinishStart();
     EXPECT_EQ(steps, 101) << "the whole animation, once";
     EXPECT_EQ(Form4->StartupSettings.value("Program"), "2");
     EXPECT_EQ(CurrentCalculator, 2);
