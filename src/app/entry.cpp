@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QThreadPool>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -94,6 +95,10 @@ int RunProgram()
 {
     try {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // Qt hands large fills and image conversions to a pool of threads, one per core;
+        // for windows of this size waking them costs more than it saves (and each keeps a
+        // stack), so one helper thread serves them.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
         InitFormatSettings();
         Application->SetTitle(QString::fromLatin1(ApplicationTitle));
         ShowSplashEarly();
