@@ -2,6 +2,7 @@
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 
+#include "app/entry.h"
 #include "program.h"
 #include "resident.h"
 #include "startup_probe.h"
@@ -9,6 +10,9 @@
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool startupProbe = argc > 2 && QByteArray(argv[1]) == "--startup-probe";
+    // The probe starts as the program's own entry does.
+    if (startupProbe) LoadFontConfigurationAhead();
     QApplication app(argc, argv);
     // A fresh process that only starts the program and reports its resident memory,
     // so the figure is not inflated by the benchmarks run before it.
@@ -17,7 +21,7 @@ int main(int argc, char** argv)
         QTextStream(stdout) << ResidentBytes() << Qt::endl;
         return 0;
     }
-    if (argc > 2 && QByteArray(argv[1]) == "--startup-probe") return RunStartupProbe(QString::fromLatin1(argv[2]));
+    if (startupProbe) return RunStartupProbe(QString::fromLatin1(argv[2]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,5 @@
 # Debian packages the build and the tests need; sourced by run.sh and test.sh.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev fonts-dejavu-core fonts-liberation2)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format)
 BENCH_PACKAGES=(xvfb xauth dbus-daemon)
 

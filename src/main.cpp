@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv)
 {
+    LoadFontConfigurationAhead();
     QApplication app(argc, argv);
     return RunProgram();
 }

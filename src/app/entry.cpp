@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 #include <QThreadPool>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -30,6 +32,13 @@ const char* const ApplicationTitle = "Quillon PCB Design Trellan";
 // ahead) would only hold on to memory.
 [[maybe_unused]] static const int kOneMallocArena = mallopt(M_ARENA_MAX, 1);
 #endif
+
+void LoadFontConfigurationAhead()
+{
+    // Font configuration loads once per process and may be asked for from any thread;
+    // when the first window asks, it is ready.
+    std::thread([] { FcInit(); }).detach();
+}
 
 // The pictures live in a static library; register them before any window needs one.
 static void InitResources() { Q_INIT_RESOURCE(resources); }

@@ -3,6 +3,9 @@
 
 extern const char* const ApplicationTitle;
 
+// Loads the font configuration on a helper thread while the Qt application object
+// sets itself up (call it first): the first window needs it, and it takes a while.
+void LoadFontConfigurationAhead();
 // Builds the splash window ahead of the others and puts it on screen, so it is
 // seen while the rest of the program is built.
 void ShowSplashEarly();
