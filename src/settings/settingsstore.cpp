@@ -170,7 +170,7 @@ void Write(const QList<std::pair<QString, QString>>& values, bool durable)
 // Writes made while the start-up runs wait here and go to the file in one write.
 struct Collected {
     bool on = false;
-    QList<std::pair<QString, QString>> values;
+    QList<std::pair<QString, QString>> values;  // kept until written, also once collecting stops
 };
 
 Collected& Collecting()
@@ -196,6 +196,14 @@ void Store(const QList<std::pair<QString, QString>>& values)
         }
         return;
     }
+    // The start-up's values go first, so they can never be written over a later one.
+    if (!Collecting().values.isEmpty()) {
+        WriteCollectedSettings();
+        if (run.writesFailed) {
+            Keep(run, values);
+            return;
+        }
+    }
     if (AlreadyStored(values)) return;
     try {
         Write(values, false);
@@ -220,6 +228,7 @@ void StoreSettings(const QString& name1, const QString& text1, const QString& na
 void StoreSettingsOrThrow(const QString& name1, const QString& text1, const QString& name2, const QString& text2)
 {
     StoreRun& run = OpenStore();
+    if (!Collecting().on && !Collecting().values.isEmpty()) WriteCollectedSettings();
     QList<std::pair<QString, QString>> values{{name1, text1}, {name2, text2}};
     if (!run.writesFailed && AlreadyStored(values)) return;
     // What earlier writes of the run could not store goes with them.
@@ -262,6 +271,8 @@ int StoredIndex(const QString& text, int count, int fallback, bool* damaged)
 }
 
 void CollectSettingWrites() { Collecting().on = true; }
+
+void StopCollectingSettingWrites() { Collecting().on = false; }
 
 void WriteCollectedSettings()
 {

@@ -39,6 +39,9 @@ void StoreSettingsOrThrow(const QString& name1, const QString& text1, const QStr
 // is reported as a failed write is.
 void CollectSettingWrites();
 void WriteCollectedSettings();
+// Later writes are immediate again; what was collected stays until WriteCollectedSettings,
+// or goes first with the next write.
+void StopCollectingSettingWrites();
 // One read-only opening; a missing key or value reads "" (callers apply the
 // defaults). A value that is not text throws Exception("Invalid data type for '<name>'").
 QMap<QString, QString> ReadSettings(const QStringList& names);

@@ -137,8 +137,13 @@ void TForm1::Button3Click(TObject* Sender)
 {
     // What the windows and the start-up stored goes to the file in one write at its end,
     // once the main window is on screen: its disk sync need not keep the window waiting.
+    // Writes after the start-up are immediate again.
     struct WriteOnceAtEnd {
-        ~WriteOnceAtEnd() { Form1->AfterFirstPaint(WriteCollectedSettings); }
+        ~WriteOnceAtEnd()
+        {
+            StopCollectingSettingWrites();
+            Form1->AfterFirstPaint(WriteCollectedSettings);
+        }
     } writeOnce;
     // A damaged settings file was set aside when the store was first opened: say so first.
     const QString notice = TakeSettingsNotice();

@@ -212,6 +212,24 @@ TEST_F(StartupTest, TheStartUpWriteFollowsTheMainWindowOnScreen)
     EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
+// A write between the start-up's end and the window's first paint (an assistive tool can
+// act on a window not yet drawn) is immediate, and the start-up's values never overwrite it.
+TEST_F(StartupTest, AWriteBeforeTheFirstPaintIsImmediateAndKeepsItsValue)
+{
+    Seed({{"Temperature_R", "25"}});
+    const quint64 before = TRegistry::WriteCount();
+    StartProgram(".", /*show=*/false);
+    Form1->Show();
+    User::ChooseTab(Form1->TabControl1, 1);
+    EXPECT_EQ(TRegistry::WriteCount() - before, 2u) << "the start-up's write, then the switch's";
+    FinishStart();
+    EXPECT_EQ(TRegistry::WriteCount() - before, 2u) << "nothing left to write after the paint";
+    const QSettings file(ConfigFile(), QSettings::IniFormat);
+    EXPECT_EQ(file.value("Program").toString(), "1");
+    EXPECT_EQ(file.value("Temperature_R").toString(), "25");
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
 // A window that is never painted (the program ended at once) still leaves the start-up's values.
 TEST_F(StartupTest, AStartEndedBeforeTheWindowIsSeenStillWritesItsValues)
 {
