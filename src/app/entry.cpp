@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <fontconfig/fontconfig.h>
 #include <thread>
-#include <QThreadPool>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
