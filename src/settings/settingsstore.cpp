@@ -182,31 +182,14 @@ Collected& Collecting()
 // A store that cannot be written is reported once, at the first failed write of
 // the run; that write and every later one keep their values in memory, and the
 // handler that stored goes on.
-void Store(const QList<std::pair<QString, QString>>& values)
+void WriteOrKeep(StoreRun& run, const QList<std::pair<QString, QString>>& values, bool durable)
 {
-    StoreRun& run = OpenStore();
     if (run.writesFailed) {
         Keep(run, values);
         return;
     }
-    if (Collecting().on) {
-        for (const auto& value : values) {
-            Collecting().values.removeIf([&](const auto& kept) { return kept.first == value.first; });
-            Collecting().values.append(value);
-        }
-        return;
-    }
-    // The start-up's values go first, so they can never be written over a later one.
-    if (!Collecting().values.isEmpty()) {
-        WriteCollectedSettings();
-        if (run.writesFailed) {
-            Keep(run, values);
-            return;
-        }
-    }
-    if (AlreadyStored(values)) return;
     try {
-        Write(values, false);
+        Write(values, durable);
     } catch (const Exception& e) {
         run.writesFailed = true;
         Keep(run, values);
@@ -214,6 +197,22 @@ void Store(const QList<std::pair<QString, QString>>& values)
         return;
     }
     Remember(values);
+}
+
+void Store(const QList<std::pair<QString, QString>>& values)
+{
+    StoreRun& run = OpenStore();
+    if (Collecting().on && !run.writesFailed) {
+        for (const auto& value : values) {
+            Collecting().values.removeIf([&](const auto& kept) { return kept.first == value.first; });
+            Collecting().values.append(value);
+        }
+        return;
+    }
+    // The start-up's values go first, so they can never be written over a later one.
+    if (!Collecting().on) WriteCollectedSettings();
+    if (!run.writesFailed && AlreadyStored(values)) return;
+    WriteOrKeep(run, values, false);
 }
 
 }  // namespace
@@ -228,7 +227,7 @@ void StoreSettings(const QString& name1, const QString& text1, const QString& na
 void StoreSettingsOrThrow(const QString& name1, const QString& text1, const QString& name2, const QString& text2)
 {
     StoreRun& run = OpenStore();
-    if (!Collecting().on && !Collecting().values.isEmpty()) WriteCollectedSettings();
+    if (!Collecting().on) WriteCollectedSettings();
     QList<std::pair<QString, QString>> values{{name1, text1}, {name2, text2}};
     if (!run.writesFailed && AlreadyStored(values)) return;
     // What earlier writes of the run could not store goes with them.
@@ -279,21 +278,7 @@ void WriteCollectedSettings()
     Collected& collected = Collecting();
     collected.on = false;
     const QList<std::pair<QString, QString>> values = std::exchange(collected.values, {});
-    if (values.isEmpty()) return;
-    StoreRun& run = OpenStore();
-    if (run.writesFailed) {
-        Keep(run, values);
-        return;
-    }
-    try {
-        Write(values, true);
-    } catch (const Exception& e) {
-        run.writesFailed = true;
-        Keep(run, values);
-        Application->ShowException(e);
-        return;
-    }
-    Remember(values);
+    if (!values.isEmpty()) WriteOrKeep(OpenStore(), values, true);
 }
 
 QString TakeSettingsNotice() { return std::exchange(OpenStore().notice, QString()); }
