@@ -1,7 +1,6 @@
 // Menu and button commands of the main window: leaving the program, the other
 // windows, pages and documents through the shell, the outside tools.
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QVariant>
 
 #include "app/form1.h"
@@ -198,12 +197,8 @@ void TForm1::Button23Click(TObject*) { ShowWithMainWindowDisabled(this, Form11);
 
 void TForm1::EULA1Click(TObject*)
 {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/EULA.pdf");
-    if (!QFileInfo(path).isFile()) {
-        ShowMessage(QStringLiteral("The license agreement \"%1\" was not found.").arg(path));
-        return;
-    }
-    Shell().Open(path);
+    // Like every shell request, a missing document or handler shows nothing.
+    Shell().Open(QCoreApplication::applicationDirPath() + QStringLiteral("/EULA.pdf"));
 }
 
 void TForm1::ReinstallRegistryKeys1Click(TObject*) { ShowInFront(Form8); }

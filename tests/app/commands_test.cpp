@@ -207,23 +207,15 @@ TEST_F(CommandsTest, DisclaimerAndPrinterSetup)
     EXPECT_EQ(dialogs->records[1].kind, DialogKind::PrinterSetup);
 }
 
-TEST_F(CommandsTest, TheLicenceIsOpenedFromTheProgramsFolder)
+TEST_F(CommandsTest, TheLicenceIsHandedToTheShellFromTheProgramsFolderEvenWhenMissing)
 {
     const QString eula = QCoreApplication::applicationDirPath() + QStringLiteral("/EULA.pdf");
     if (QFile::exists(eula)) GTEST_SKIP() << "a real EULA.pdf stands beside the tests";
     StartProgram();
     TakeMessages();
     User::ChooseMenu(QStringLiteral("EULA1"));
-    EXPECT_EQ(TakeMessages(), QStringList{QStringLiteral("The license agreement \"%1\" was not found.").arg(eula)});
-    EXPECT_TRUE(shell->opened.isEmpty());
-
-    QFile file(eula);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    User::ChooseMenu(QStringLiteral("EULA1"));
-    QFile::remove(eula);
-    EXPECT_EQ(shell->opened, QStringList{eula});
     EXPECT_TRUE(TakeMessages().isEmpty());
+    EXPECT_EQ(shell->opened, QStringList{eula});
 }
 
 }  // namespace
