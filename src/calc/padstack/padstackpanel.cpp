@@ -205,13 +205,13 @@ void TForm1::SetUpPadstackPanel()
         const UnitChange change = toMicrons ? UnitChange::ToMicrons : UnitChange::ToMillimetres;
         SavedAnnularRingText = ConvertSavedText(SavedAnnularRingText, change, toMicrons);
         SavedIsolationWidthText = ConvertSavedText(SavedIsolationWidthText, change, toMicrons);
-        // The ball list follows the option in every mode; an undecided decimal mode leaves it.
+        // The ball list and its pad results follow the option; an undecided decimal mode leaves
+        // them, in both directions.
+        if (!DecimalCommaOn() && !DecimalCommaOff()) return;
         if (toMicrons) {
             FillBallList(static_cast<int>(BgaVariant::Micrometres));
-        } else if (DecimalCommaOn()) {
-            FillBallList(static_cast<int>(BgaVariant::Comma));
-        } else if (DecimalCommaOff()) {
-            FillBallList(static_cast<int>(BgaVariant::Point));
+        } else {
+            FillBallList(static_cast<int>(DecimalCommaOn() ? BgaVariant::Comma : BgaVariant::Point));
         }
     });
 }

@@ -779,6 +779,23 @@ TEST_F(PadstackPanel, MicrometreOptionRefillsTheBallListInEveryMode)
     EXPECT_EQ(Form1->Edit37->Text(), "0.60 mm - 0.50 mm");
 }
 
+TEST_F(PadstackPanel, MicrometreOptionLeavesTheBallListWhenTheDecimalModeIsUndecided)
+{
+    Open(";", Metric);
+    Form1->Edit15->SetText("1");  // its metric default "1.27" is no number with this separator
+    ChooseMode(1);
+    const QString list = Form1->ComboBox4->Text(), land = Form1->Edit36->Text(), band = Form1->Edit37->Text();
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        User::Click(Form6->CheckBox3);
+        EXPECT_EQ(Form1->Edit59->Text(), toggle == 0 ? QStringLiteral("um") : QStringLiteral("mm"))
+            << "the boxes were converted";
+        EXPECT_EQ(Form1->ComboBox4->Text(), list) << toggle;
+        EXPECT_EQ(Form1->ComboBox4->Item(12), "0.15 mm") << toggle;
+        EXPECT_EQ(Form1->Edit36->Text(), land) << toggle;
+        EXPECT_EQ(Form1->Edit37->Text(), band) << toggle;
+    }
+}
+
 TEST_F(PadstackPanel, UnitSwitchConvertsEveryLengthBox)
 {
     Open();
