@@ -34,7 +34,10 @@ bool Row::Applies(bool stubMode, int layerSet) const
 {
     if (!(scope & (stubMode ? StubMode : SingleVia))) return false;
     if (stubMode || scope == BothModes) return true;
-    return layerSet >= 0 && layerSet <= 2 && (layers & (1u << layerSet));
+    if (layerSet >= 0 && layerSet <= 2) return (layers & (1u << layerSet)) != 0;
+    // A data file may leave no layer set chosen: the rows of every set still run, and so do those
+    // that only skip "2 Layer", so no impossible via reaches the formulas.
+    return layers == kAllLayers || layers == (kMultiLayer | kMicrovia);
 }
 
 bool Row::Fails(const Values& v, Units units) const

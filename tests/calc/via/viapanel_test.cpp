@@ -205,6 +205,23 @@ TEST_F(ViaPanelTest, ResultsAfterResetsAndMessages)
     EXPECT_EQ(Form1->Edit227->Text(), "2.5");
 }
 
+TEST_F(ViaPanelTest, NoLayerSetStillChecksTheSingleVia)
+{
+    Open();
+    Form1->RadioGroup3->SetItemIndex(-1);  // as a data file without a layer set leaves it
+    User::TypeInto(Form1->Edit4, "5");
+    User::TypeInto(Form1->Edit6, "5000");
+    User::TypeAndEnter(Form1->Edit9, "0");
+    EXPECT_EQ(TakeMessages(), QStringList({"Minimum via pad diameter can't be less than via hole diameter",
+                                           "Maximum via length can't be greater than 1000mils",
+                                           "Minimum plating thickness can't be less than 0.1mils"}));
+    EXPECT_EQ(Form1->Edit4->Text(), "11");
+    EXPECT_EQ(Form1->Edit6->Text(), "1000");
+    EXPECT_EQ(Form1->Edit9->Text(), "0.1");
+    for (TEdit* result : {Form1->Edit8, Form1->Edit10})
+        EXPECT_FALSE(result->Text().contains("NAN") || result->Text().contains("INF")) << result->Text().toStdString();
+}
+
 TEST_F(ViaPanelTest, FractionalViaCount)
 {
     Open();
