@@ -170,16 +170,17 @@ const std::vector<std::string>& DrillChartLines()
 ThreadDiameters UnifiedThread(double major, double tpi, int classNumber)
 {
     const double pitch = 1.0 / tpi;
+    // The cube root of the pitch squared, taken as one over the cube root of the (whole) threads
+    // per inch squared: that is exact where it should be (64 threads give 1/16), so a tolerance
+    // that is exactly a half, such as 0.00375", rounds up as the standard's does.
+    const double pitchTerm = 1.0 / std::cbrt(tpi * tpi);
     // Tolerances and the allowance are taken to a ten-thousandth, as the standard tabulates them;
     // the length of engagement is the basic major diameter.
-    const double pitchTolerance2A =
-        Round4(0.0015 * std::cbrt(major) + 0.0015 * std::sqrt(major) + 0.015 * std::cbrt(pitch * pitch));
-    const double pitchTolerance =
-        classNumber == 3
-            ? Round4(0.75 * (0.0015 * std::cbrt(major) + 0.0015 * std::sqrt(major) + 0.015 * std::cbrt(pitch * pitch)))
-            : pitchTolerance2A;
+    const double pitchToleranceSum = 0.0015 * std::cbrt(major) + 0.0015 * std::sqrt(major) + 0.015 * pitchTerm;
+    const double pitchTolerance2A = Round4(pitchToleranceSum);
+    const double pitchTolerance = classNumber == 3 ? Round4(0.75 * pitchToleranceSum) : pitchTolerance2A;
     const double allowance = classNumber == 3 ? 0.0 : Round4(0.300 * pitchTolerance2A);
-    const double majorTolerance = Round4(0.060 * std::cbrt(pitch * pitch));
+    const double majorTolerance = Round4(0.060 * pitchTerm);
     const double pitchBasic = major - 0.649519 * pitch;
     ThreadDiameters d{};
     d.majorBasic = Round4(major);
