@@ -2,6 +2,7 @@
 // "Wavelength Calculator": a fraction of the wavelength of a signal in a
 // medium, and the two buttons that hand values to and from "Er Effective".
 #include <algorithm>
+#include <cmath>
 
 #include "app/form1.h"
 #include "calc/impedance/referencepages.h"
@@ -107,12 +108,17 @@ void TForm1::SolveWavelength()
 
 void TForm1::Button4Click(TObject* Sender)
 {
-    // The Er Effective box takes MHz: a period or another unit is converted first.
+    // The Er Effective box takes MHz: a period or another unit is converted first. A text that
+    // gives no frequency (not a number, a zero period) goes over as typed, for that tab's own
+    // solve to judge, rather than as an "INF" no box can read back.
     QString text = Edit103->Text();
     const wavelength::InputMethod method = MethodOf(RadioGroup22);
     const int unit = RadioGroup21->ItemIndex();
-    if (method == wavelength::InputMethod::Period || unit != 1)
-        text = FloatToStr(wavelength::SignalMHz(StrToFloat(text), method, unit));
+    double typed = 0;
+    if ((method == wavelength::InputMethod::Period || unit != 1) && TryStrToFloat(text, typed)) {
+        const double mhz = wavelength::SignalMHz(typed, method, unit);
+        if (std::isfinite(mhz)) text = FloatToStr(mhz);
+    }
     Edit224->SetText(text);
     ErEffective1Click(Sender);
 }

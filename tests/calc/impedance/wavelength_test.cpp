@@ -260,6 +260,8 @@ TEST_F(WavelengthPanel, ErEffCalculatorHandsOverMegahertz)
         {1, 0, "0.5", "500"},      // GHz
         {1, 1, "250.0", "250.0"},  // MHz: the text as typed
         {1, 3, "2000000", "2"},    // Hz
+        {0, 0, "0", "0"},          // no frequency: the text as typed
+        {0, 0, "ten", "ten"},      // not a number: Er Effective's solve reports it
     };
     Start();
     for (const HandOff& c : cases) {
