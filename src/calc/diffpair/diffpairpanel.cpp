@@ -282,7 +282,10 @@ void SolvePairUnits(TForm1& f, const Units& u)
     const int topology = f.RadioGroup3->ItemIndex();
 
     // The shared inputs and the target are read before any result is written, so a target
-    // that is no number leaves results, band and indicator as one solve left them.
+    // that is no number leaves results, band and indicator as one solve left them. The copper
+    // comes first: its manual boxes are judged before length, rise time, voltage and Er.
+    // Only the surface pair counts the plating; the thickness text waits for the results.
+    f.ComputeCopperStack(topology == kExternal, false);
     f.PairCoupledLength = ReadBox(f.Edit398, u);
     f.PairRiseTime = StrToFloat(f.Edit400->Text());
     f.PairVoltage = StrToFloat(f.Edit394->Text());
@@ -296,8 +299,7 @@ void SolvePairUnits(TForm1& f, const Units& u)
     ConductorSpacing = ReadBox(f.Edit26, u);
     f.PairTargetZdiff = StrToFloat(f.Edit151->Text());
 
-    // Only the surface pair counts the plating; the stack also shows the thickness.
-    f.ComputeCopperStack(topology == kExternal);
+    f.ShowCopperText();
 
     BlockResult b;
     switch (topology) {

@@ -334,6 +334,19 @@ TEST_F(DiffPairPanel, ResetThatFailsAgainDoesNotSolveWithoutEnd)
     Form6->CheckBox1->SetChecked(false);
 }
 
+TEST_F(DiffPairPanel, ManualCopperIsJudgedBeforeTheDielectricConstant)
+{
+    Open();
+    Form6->CheckBox1->SetChecked(true);  // copper weight entered by hand
+    User::TypeInto(Form1->Edit136, "thin");
+    User::TypeInto(Form1->Edit7, "0.5");
+    User::PressEnter(Form1->Edit21);
+    EXPECT_EQ(TakeErrors(), QStringList{"'thin' is not a valid floating point value for Double type"});
+    EXPECT_EQ(TakeMessages(), QStringList()) << "the solve ended before the Er check";
+    EXPECT_EQ(Form1->Edit7->Text(), "0.5");
+    Form6->CheckBox1->SetChecked(false);
+}
+
 TEST_F(DiffPairPanel, DielectricConstantBelowOneComputesWithOne)
 {
     struct Case {
