@@ -37,7 +37,7 @@ constexpr MenuRow kMenu[] = {
     {"ProgramFunction1", "ThermalManagement1", "&Thermal Management"},
     {"ProgramFunction1", "ViaProperties1", "&Via Properties"},
     {"ProgramFunction1", "WavelengthCalculator1", "Wavelength Calc&ulator"},
-    {"ProgramFunction1", "XlXCReactance1", "&XC XL Reactance"},
+    {"ProgramFunction1", "XlXcReactance1", "&XC XL Reactance"},
     {"ProgramFunction1", "N3", "-"},
     {"ProgramFunction1", "Unsupported1", "Unsupported"},
     {"Unsupported1", "Crosstalk1", "Crosstalk Calculator"},

@@ -131,7 +131,7 @@ void TForm1::BindSwitchEvents()
         {"ThermalManagement1", &TForm1::ThermalManagement1Click},
         {"ViaProperties1", &TForm1::ViaProperties1Click},
         {"WavelengthCalculator1", &TForm1::WavelengthCalculator1Click},
-        {"XlXCReactance1", &TForm1::XlXCReactance1Click},
+        {"XlXcReactance1", &TForm1::XlXCReactance1Click},
     };
     for (const Row& r : rows) {
         const Handler h = r.handler;

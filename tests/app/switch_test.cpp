@@ -189,7 +189,7 @@ TEST_F(SwitchTest, MenuItemAndTabLeaveTheSameWholeState)
         "SignalProperties1",  "RFImpedances1",  "ConductorProperties1",  "ConversionData1",  "DifferentialPairs1",
         "EmbeddedRs1",        "ErEffective1",   "FuseCurrent1",          "Mechanical1",      "ConductorSpacing1",
         "OhmsLaw1",           "Padstacks1",     "PDNImpedance1",         "PlanarInductors1", "PPMCalculator1",
-        "ThermalManagement1", "ViaProperties1", "WavelengthCalculator1", "XlXCReactance1",
+        "ThermalManagement1", "ViaProperties1", "WavelengthCalculator1", "XlXcReactance1",
     };
     StartProgram(".");
     for (int n = 0; n < TForm1::CalculatorCount; ++n) {

@@ -343,17 +343,17 @@ protected:
 
 TEST_F(ReactancePanel, DesignValuesInBothDecimalModes)
 {
-    Start("XlXCReactance1");
+    Start("XlXcReactance1");
     EXPECT_EQ(Results(), QStringList({"0.1592 Ohms", "6283.1800 Ohms", "5032.9255 Hz"}));
     EXPECT_FALSE(Form1->RadioGroup6->isEnabled());
     Restart();
-    Start("XlXCReactance1", ",");
+    Start("XlXcReactance1", ",");
     EXPECT_EQ(Results(), QStringList({"0,1592 Ohms", "6283,1800 Ohms", "5032,9255 Hz"}));
 }
 
 TEST_F(ReactancePanel, UnitSelectorsKeepTheNumberAndPlaceTheirBox)
 {
-    Start("XlXCReactance1");
+    Start("XlXcReactance1");
     struct Case {
         TRadioGroup* group;
         int item;
@@ -394,7 +394,7 @@ TEST_F(ReactancePanel, UnitSelectorsKeepTheNumberAndPlaceTheirBox)
 
 TEST_F(ReactancePanel, ZeroAndNegativeInputsShowTheNonFiniteTexts)
 {
-    Start("XlXCReactance1");
+    Start("XlXcReactance1");
     User::TypeAndEnter(Form1->Edit270, "0");
     EXPECT_EQ(Form1->Edit273->Text(), "+INF Ohms");
     EXPECT_EQ(Form1->Edit274->Text(), "0.0000 Ohms");
