@@ -10,6 +10,15 @@ namespace {
 
 void Inform(const QString& text) { ShowMessage(text); }
 
+// A temperature truncated toward zero as a bar's position; a value beyond the bar's range (the
+// checks that follow put it back) stops at the bar's end instead of overflowing the cast.
+int BarPosition(const TProgressBar& bar, double value)
+{
+    if (!(value >= bar.Min())) return bar.Min();
+    if (!(value <= bar.Max())) return bar.Max();
+    return static_cast<int>(value);
+}
+
 }  // namespace
 
 void TForm1::BindSolveCycleEvents()
@@ -83,7 +92,7 @@ void TForm1::CheckTempRise()
         Edit1->SetText(QStringLiteral("1"));
         TempRise = 1;
     }
-    ProgressBar1->SetPosition(static_cast<int>(TempRise));
+    ProgressBar1->SetPosition(BarPosition(*ProgressBar1, TempRise));
     Label2->SetCaption(FormatResult("%0.1f", TempRise * 1.8));
 }
 
@@ -95,7 +104,7 @@ void TForm1::CheckAmbientTemp()
         Edit2->SetText(QStringLiteral("200"));
         AmbientTemp = 200;
     }
-    ProgressBar2->SetPosition(static_cast<int>(AmbientTemp));
+    ProgressBar2->SetPosition(BarPosition(*ProgressBar2, AmbientTemp));
     if (AmbientTemp < -80) {
         Inform(QStringLiteral("Minimum ambient temperature can't be less than -80C"));
         Edit2->SetText(QStringLiteral("-80"));

@@ -43,11 +43,15 @@ TEST_F(SolveTest, AmbientTemperatureLimits)
     struct Case {
         QString typed, message, shown;
         double used;
+        int bar;
     };
     const Case cases[] = {
-        {"-80", "", "-80", -80},
-        {"-80.5", "Minimum ambient temperature can't be less than -80C", "-80", -80},
-        {"201", "Maximum ambient temperature can't be greater than 200C", "200", 200},
+        {"-80", "", "-80", -80, -80},
+        {"-80.5", "Minimum ambient temperature can't be less than -80C", "-80", -80, -80},
+        {"201", "Maximum ambient temperature can't be greater than 200C", "200", 200, 200},
+        {"21.9", "", "21.9", 21.9, 21},
+        // Far below any int: the bar stops at its end, and the value is put back as for -80.5.
+        {"-1e300", "Minimum ambient temperature can't be less than -80C", "-80", -80, -80},
     };
     StartProgram(".");
     for (const Case& c : cases) {
@@ -57,6 +61,7 @@ TEST_F(SolveTest, AmbientTemperatureLimits)
             << c.typed.toStdString();
         EXPECT_EQ(Form1->Edit2->Text(), c.shown);
         EXPECT_DOUBLE_EQ(AmbientTemp, c.used);
+        EXPECT_EQ(Form1->ProgressBar2->Position(), c.bar) << c.typed.toStdString();
     }
 }
 
