@@ -114,9 +114,10 @@ int RunProgram()
         CreateForms();
         Form1->Show();
         Application->Run();
-    } catch (const std::exception& e) {
+    } catch (const Exception& e) {
         Application->ShowException(e);
     } catch (...) {
+        // Anything but the form library's own exceptions shows with an empty text.
         Application->ShowException(Exception(QString()));
     }
     DestroyForms();
