@@ -170,6 +170,7 @@ void TForm6::ApplyChosenTheme(bool createKey)
 {
     const int index = cbxVclStyles->ItemIndex();
     ApplyTheme(cbxVclStyles->Text());
+    if (Form1) Form1->Label363->SetCaption(IntToStr(index));  // the main window's hidden copy
     // At creation a missing key stays missing, so a start without any settings
     // still finds no key when it checks the store's state; the choice it would
     // hold is the default one.

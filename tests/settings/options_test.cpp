@@ -303,6 +303,7 @@ TEST_F(OptionsTest, CreatingTheWindowAppliesAndRewritesTheStoredTheme)
         EXPECT_EQ(Form6->cbxVclStyles->ItemIndex(), r.selected);
         EXPECT_EQ(Form6->cbxVclStyles->Text(), name);
         EXPECT_EQ(Stored("Trellan_Theme"), r.storedAfter);
+        EXPECT_EQ(Form1->Label363->Caption(), QString::number(r.selected));
         EXPECT_EQ(ActiveThemeName(), name);
         EXPECT_EQ(Colors(QApplication::palette()), Colors(ThemePalette(name)));
         EXPECT_EQ(TakeErrors(), QStringList());
