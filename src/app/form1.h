@@ -306,6 +306,8 @@ public:
     void Edit151Exit(TObject* Sender);
     void BitBtn6Click(TObject* Sender);
     void Button18Click(TObject* Sender);  // "Send to Via Calculator"
+    void BitBtn8Click(TObject* Sender);   // reference page on coupled lines and crosstalk
+    static const QString CrosstalkPage;
     // ---- end of differential pairs
     // ---- Via Properties (calc/via/)
     void CheckBox5Click(TObject* Sender);  // "Full Plane Opening": swaps the stub drawing

@@ -27,4 +27,24 @@ TEST_F(WebLinksTest, TwinButtonsOpenTheSamePage)
     EXPECT_EQ(Form1->SolveCycles, before);
 }
 
+TEST_F(WebLinksTest, HelpButtonsOpenTheirPageUnderAHandCursor)
+{
+    StartProgram();
+    auto& shell = static_cast<RecordingShell&>(Shell());
+    const int before = Form1->SolveCycles;
+    for (TBitBtn* help : {Form1->BitBtn5, Form1->BitBtn8, Form1->BitBtn9, Form1->BitBtn10}) {
+        SCOPED_TRACE(help->objectName().toStdString());
+        EXPECT_EQ(help->text(), "&Help");
+        EXPECT_EQ(help->Hint(), "Open help on this topic.");
+        EXPECT_EQ(help->cursor().shape(), Qt::PointingHandCursor);
+        shell.opened.clear();
+        help->Click();
+        ASSERT_EQ(shell.opened.size(), 1);
+        EXPECT_TRUE(shell.opened[0].startsWith("https://"));
+    }
+    EXPECT_EQ(Form1->SolveCycles, before);
+    User::ChooseMenu("DifferentialPairs1");
+    EXPECT_TRUE(Form1->BitBtn8->isVisible()) << "shown with its calculator";
+}
+
 }  // namespace

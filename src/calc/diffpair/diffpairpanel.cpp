@@ -13,6 +13,7 @@
 #include "calc/impedance/impedancestate.h"
 #include "gui/application.h"
 #include "gui/panelstyle.h"
+#include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 #include "settings/unitswitch.h"
@@ -335,6 +336,7 @@ void TForm1::SetUpDiffPairPanel()
     Edit151->OnExit = [this](TObject* s) { Edit151Exit(s); };
     BitBtn6->OnClick = [this](TObject* s) { BitBtn6Click(s); };
     Button18->OnClick = [this](TObject* s) { Button18Click(s); };
+    BitBtn8->OnClick = [this](TObject* s) { BitBtn8Click(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit21, Edit26, Edit27, Edit32, Edit151, Edit394, Edit398, Edit400});
     BindEnterKeys(EnterKey::SwallowOnly, {ComboBox5});
     AddUnitRows({
@@ -427,6 +429,10 @@ void TForm1::Edit151Exit(TObject*)
     ComboBox5->SetItemIndex(0);
     Edit151->SetText(QStringLiteral("100"));
 }
+
+const QString TForm1::CrosstalkPage = QStringLiteral("https://en.wikipedia.org/wiki/Crosstalk");
+
+void TForm1::BitBtn8Click(TObject*) { Shell().Open(CrosstalkPage); }
 
 void TForm1::BitBtn6Click(TObject*)
 {
