@@ -87,11 +87,13 @@ bool IsControlOnScreen(const QWidget* control)
     if (!control->isVisible() || control->width() < 1 || control->height() < 1) return false;
     const QPoint centre = control->mapToGlobal(QPoint(control->width() / 2, control->height() / 2));
     if (!QGuiApplication::screenAt(centre)) return false;
+    // The window there as the window system sees it: labels, pictures and shapes have no window
+    // of their own, so the point belongs to the window beneath them.
     const QWidget* found = QApplication::widgetAt(centre);
+    while (found && IsWindowless(found)) found = found->parentWidget();
     if (!found) return false;
-    if (found == control || control->isAncestorOf(found)) return true;
-    // A label has no window of its own: the window there is its parent's.
-    return IsWindowless(control) && found == control->parentWidget();
+    if (IsWindowless(control)) return found == control->parentWidget();
+    return found == control || control->isAncestorOf(found);
 }
 
 void CollectControls(const QWidget* container, int offsetX, int offsetY, const QString& group, const QWidget* root,

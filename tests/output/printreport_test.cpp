@@ -204,6 +204,18 @@ TEST_F(CollectTest, ABoxOffTheScreenOrCoveredIsLeftOut)
     EXPECT_EQ(Lines(), QStringList{});
 }
 
+TEST_F(CollectTest, ALabelUnderAnotherLabelIsStillOnScreen)
+{
+    // Labels have no window of their own: one lying over another's centre hides nothing from the
+    // window system, as on the information panel where wide captions run under their values.
+    Add<TLabel>(root.get(), 10, 24, 200, 13, "Aspect Ratio = ");
+    Add<TLabel>(root.get(), 90, 24, 60, 13, "6.20:1");
+    auto* group = Add<TGroupBox>(root.get(), 10, 100, 300, 100, "Information");
+    Add<TLabel>(group, 10, 24, 200, 13, "Lsat = ");
+    Add<TLabel>(group, 80, 24, 120, 13, "3289.27 mils");
+    EXPECT_EQ(Lines(), QStringList({"24,10|Aspect Ratio =|6.20:1", "124,20|Lsat =|3289.27 mils"}));
+}
+
 TEST_F(CollectTest, LabelsOfAContainerComeBeforeThoseOfItsGroups)
 {
     // Both captions are 40 pixels left of the box; the one placed directly in the root is collected first.
@@ -268,6 +280,33 @@ TEST_P(PanelReportTest, EveryShownBoxIsPrintedWithACaption)
         ++checked;
     }
     EXPECT_GT(checked, 3);
+}
+
+// The information panel's wide captions run under their values; each value keeps its caption.
+class InformationPanelReportTest : public ProgramTest {};
+
+TEST_F(InformationPanelReportTest, ValuesKeepTheirCaptions)
+{
+    StartProgram();
+    Form1->move(0, 0);
+    struct Case {
+        int calculator;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {TForm1::ViaProperties, {"Aspect Ratio: " + Form1->Label350->Caption()}},
+        {TForm1::DifferentialPairs,
+         {"Total Copper Thickness: 2.10 mils", "W/H: 0.667", "S/H: 0.333", "Lsat: 3289.27 mils"}},
+    };
+    for (const Case& c : cases) {
+        Form1->SwitchCalculator(c.calculator, nullptr);
+        QApplication::processEvents();
+        QStringList printed;
+        for (const PrintLine& l : FormPrintHelper::BuildPrintLines(Form1->Panel1))
+            printed << FormPrintHelper::LineText(l);
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(printed.contains(line)) << line.toStdString() << "\n" << printed.join('\n').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelReportTest, ::testing::ValuesIn(kPanelCases),
