@@ -73,7 +73,9 @@ Coupling CouplingOf(double zo, double zdiff, double length, double lsat, double 
 {
     Coupling c;
     c.zodd = OddModeImpedance(zdiff);
-    c.zeven = zo * zo / c.zodd;
+    // Zo^2 / Zodd, taken as Zo x (Zo / Zodd) so that a pair too far apart to couple (Zodd equal
+    // to Zo) gets exactly Zo back: Kb is then 0, not a signed rounding remainder.
+    c.zeven = zo * (zo / c.zodd);
     c.kb = (c.zeven - c.zodd) / (c.zeven + c.zodd + 2 * c.zeven * c.zodd / zo);
     c.kbUnterminated = (c.zeven - c.zodd) / (c.zeven + c.zodd);
     c.kbDb = 20 * std::log10(c.kb);

@@ -179,10 +179,17 @@ TEST(PairModel, NearEndVoltageSaturatesAtTheSaturationLength)
 TEST(PairModel, UncoupledPairHasNoCouplingAndInfiniteDecibels)
 {
     const ExternalPair p = ExternalPairImpedance(10, 20000, 15, 2.1, kEr);
-    const Coupling c = CouplingOf(p.zo, p.zdiff, 100, 3289, 1);
-    EXPECT_EQ(c.kb, 0);
-    EXPECT_EQ(c.next, 0);
-    EXPECT_EQ(c.kbDb, -std::numeric_limits<double>::infinity());
+    // The embedded pair's Zo far apart, where Zo x Zo / Zo is not Zo in doubles.
+    for (const double zo : {p.zo, 102.75330839537804}) {
+        SCOPED_TRACE(zo);
+        const Coupling c = CouplingOf(zo, 2 * zo, 100, 3289, 1);
+        EXPECT_EQ(c.zeven, c.zodd);
+        EXPECT_FALSE(std::signbit(c.kb));
+        EXPECT_EQ(c.kb, 0);
+        EXPECT_EQ(c.next, 0);
+        EXPECT_EQ(c.kbDb, -std::numeric_limits<double>::infinity());
+        EXPECT_EQ(c.kbUnterminatedDb, -std::numeric_limits<double>::infinity());
+    }
 }
 
 TEST(PairModel, ToleranceTableAndBandEdges)
