@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "app/form1.h"
@@ -31,20 +32,40 @@ int TextHeight(const QFont& font, QPaintDevice* device, const QString&) { return
 // The printable area of the printer in device pixels.
 QRect PrintableArea(QPrinter& printer) { return printer.pageLayout().paintRectPixels(printer.resolution()); }
 
-// Ends the job on failure so nothing half-drawn is printed, then lets the failure go on.
+// Draws one job with body(painter, device) on the device; a failure ends the job and goes on.
 template <class Body>
-void InJob(QPrinter& printer, Body body)
+void DrawJob(QPrinter& device, Body& body)
 {
     QPainter painter;
-    if (!painter.begin(&printer)) throw Exception(QStringLiteral("The printer could not start the print job."));
+    if (!painter.begin(&device)) throw Exception(QStringLiteral("The printer could not start the print job."));
     try {
-        body(painter);
+        body(painter, device);
     } catch (...) {
-        printer.abort();
+        device.abort();
         painter.end();
         throw;
     }
     painter.end();
+}
+
+// Qt cannot take back a job once begun: its file and system printers print whatever was drawn
+// before a failure. So the job is first drawn on a scratch file with the same page and
+// resolution, and only a job that draws there whole goes to the chosen printer; a failure
+// prints nothing and leaves a chosen file as it was.
+template <class Body>
+void InJob(QPrinter& printer, Body body)
+{
+    {
+        QTemporaryDir scratchDir;
+        if (!scratchDir.isValid()) throw Exception(QStringLiteral("The printer could not start the print job."));
+        QPrinter rehearsal(QPrinter::ScreenResolution);
+        rehearsal.setOutputFormat(QPrinter::PdfFormat);
+        rehearsal.setOutputFileName(scratchDir.filePath(QStringLiteral("rehearsal.pdf")));
+        rehearsal.setResolution(printer.resolution());
+        rehearsal.setPageLayout(printer.pageLayout());
+        DrawJob(rehearsal, body);
+    }
+    DrawJob(printer, body);
 }
 
 }  // namespace
@@ -203,9 +224,9 @@ void PrintScreenshot(QWidget* panel, const QString& title, const QString& sectio
 {
     // Captured before the job, while the window shows the calculator.
     const QPixmap shot = panel->grab();
-    InJob(printer, [&](QPainter& painter) {
-        const int m = MarginFor(printer);
-        const QRect page = PrintableArea(printer);
+    InJob(printer, [&](QPainter& painter, QPrinter& device) {
+        const int m = MarginFor(device);
+        const QRect page = PrintableArea(device);
         const int y0 = DrawPageHeader(painter, title, section, page.width(), m);
         const TRect r = FitRectKeepAspect(shot.width(), shot.height(), page.width() - 2 * m, page.height() - y0 - m);
         if (r.Width() <= 0 || r.Height() <= 0)
@@ -218,20 +239,20 @@ void PrintScreenshot(QWidget* panel, const QString& title, const QString& sectio
 void PrintTextReport(QWidget* panel, const QString& title, const QString& section, QPrinter& printer)
 {
     const std::vector<PrintLine> lines = BuildPrintLines(panel);
-    InJob(printer, [&](QPainter& painter) {
+    InJob(printer, [&](QPainter& painter, QPrinter& device) {
         ReportPage page;
-        page.margin = MarginFor(printer);
-        const QRect area = PrintableArea(printer);
+        page.margin = MarginFor(device);
+        const QRect area = PrintableArea(device);
         page.width = area.width();
         page.height = area.height();
         page.startY = DrawPageHeader(painter, title, section, page.width, page.margin);
-        const QFontMetrics metrics(ReportFont(false), &printer);
+        const QFontMetrics metrics(ReportFont(false), &device);
         page.lineHeight = metrics.height() + 3;
         const auto items = LayoutReport(lines, page, [&](const QString& s) { return metrics.horizontalAdvance(s); });
         int sheet = 0;
         for (const ReportItem& item : items) {
             if (item.page != sheet) {
-                if (!printer.newPage()) throw Exception(QStringLiteral("The printer could not start a new page."));
+                if (!device.newPage()) throw Exception(QStringLiteral("The printer could not start a new page."));
                 sheet = item.page;
             }
             painter.setFont(ReportFont(item.bold));

@@ -322,11 +322,26 @@ TEST_F(PrintCommandTest, TooSmallAPageAbortsTheJob)
     QPrinter& printer = Form1->ProgramPrinter();
     printer.setPageSize(QPageSize(QSizeF(30, 30), QPageSize::Millimeter));
     printer.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Millimeter);
+    {
+        QFile earlier(Pdf());
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier print");
+    }
     dialogs->answers.push_back(FormPrintHelper::kScreenshotButton);
     dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
     Form1->Button2->Click();
     EXPECT_EQ(dialogs->Texts(DialogKind::Message),
               QStringList{"Print failed: Printable area is too small for this form."});
+    EXPECT_EQ(PdfBytes(), "an earlier print") << "nothing printed, not even the page header";
+
+    // A page large enough takes the same job whole.
+    dialogs->Clear();
+    printer.setPageSize(QPageSize(QSizeF(150, 150), QPageSize::Millimeter));
+    dialogs->answers.push_back(FormPrintHelper::kScreenshotButton);
+    dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
+    Form1->Button2->Click();
+    EXPECT_TRUE(dialogs->Texts(DialogKind::Message).isEmpty());
+    EXPECT_EQ(Pages(), 1);
 }
 
 TEST_F(PrintCommandTest, ALongReportGoesOnToMorePages)
