@@ -300,6 +300,7 @@ TEST_P(SendToWavelength, ReadsTheFrequencyInMegahertz)
     TakeMessages();
     const QString er = Form1->Edit221->Text();
     EXPECT_NEAR(Number(er), 3.28, 0.005);
+    EXPECT_EQ(Form1->Button5->Hint(), "Send results to Wavelength Calculator.");
     const int before = Form1->SolveCycles;
     User::Click(Form1->Button5);
     EXPECT_EQ(Form1->SolveCycles - before, QString(GetParam()) == "," ? 4 : 3) << "the switch's solves only";
