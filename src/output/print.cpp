@@ -18,6 +18,7 @@ namespace FormPrintHelper {
 namespace {
 
 const QString kCaption = QStringLiteral("Quillon PCB Trellan - Print");
+const QString kCannotStartJob = QStringLiteral("The printer could not start the print job.");
 // The print dialog's "printer not found" failure: the only way Qt's dialog fails is an unusable printer.
 constexpr unsigned kPrinterNotFound = 0x100B;
 
@@ -37,7 +38,7 @@ template <class Body>
 void DrawJob(QPrinter& device, Body& body)
 {
     QPainter painter;
-    if (!painter.begin(&device)) throw Exception(QStringLiteral("The printer could not start the print job."));
+    if (!painter.begin(&device)) throw Exception(kCannotStartJob);
     try {
         body(painter, device);
     } catch (...) {
@@ -57,7 +58,7 @@ void InJob(QPrinter& printer, Body body)
 {
     {
         QTemporaryDir scratchDir;
-        if (!scratchDir.isValid()) throw Exception(QStringLiteral("The printer could not start the print job."));
+        if (!scratchDir.isValid()) throw Exception(kCannotStartJob);
         QPrinter rehearsal(QPrinter::ScreenResolution);
         rehearsal.setOutputFormat(QPrinter::PdfFormat);
         rehearsal.setOutputFileName(scratchDir.filePath(QStringLiteral("rehearsal.pdf")));

@@ -2,6 +2,12 @@
 
 namespace viachecks {
 
+namespace {
+
+constexpr unsigned kNotTwoLayer = kMultiLayer | kMicrovia;
+
+}  // namespace
+
 double Values::Of(Box box) const
 {
     switch (box) {
@@ -37,7 +43,7 @@ bool Row::Applies(bool stubMode, int layerSet) const
     if (layerSet >= 0 && layerSet <= 2) return (layers & (1u << layerSet)) != 0;
     // A data file may leave no layer set chosen: the rows of every set still run, and so do those
     // that only skip "2 Layer", so no impossible via reaches the formulas.
-    return layers == kAllLayers || layers == (kMultiLayer | kMicrovia);
+    return layers == kAllLayers || layers == kNotTwoLayer;
 }
 
 bool Row::Fails(const Values& v, Units units) const
@@ -69,12 +75,6 @@ double Row::ResetValue(const Values& v, Units units) const
     }
     return add;
 }
-
-namespace {
-
-constexpr unsigned kNotTwoLayer = kMultiLayer | kMicrovia;
-
-}  // namespace
 
 const std::vector<Row>& CheckRows()
 {
