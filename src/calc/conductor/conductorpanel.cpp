@@ -1,7 +1,6 @@
-// Edit15 width or current, Edit18 length, Edit126 board thickness, Edit128 count, Edit132 plane distance, Edit69 load
-// current, Edit130 frequency → Edit16 area, Edit17 current or width, Edit20 resistance, Edit48 power, Edit135 dBm,
-// Edit78 drop, Edit406 loaded drop, Edit129 skin depth, Edit134 skin share "Conductor Properties" panel: its controls,
-// their handlers, and what the panel contributes to the switch, the sub-type selector, the unit switch and start-up.
+// Edit15 width or current, Edit18 length, Edit126 board thickness, Edit128 count, Edit132 plane distance, Edit69 load current, Edit130 frequency → Edit16 area, Edit17 current or width, Edit20 resistance, Edit48 power, Edit135 dBm, Edit78 drop, Edit406 loaded drop, Edit129 skin depth, Edit134 skin share
+// "Conductor Properties" panel: its controls, their handlers, and what the panel
+// contributes to the switch, the sub-type selector, the unit switch and start-up.
 #include "calc/conductor/conductorstate.h"
 
 #include <QRegularExpressionValidator>

@@ -1,5 +1,4 @@
-// ComboBox1 material, the geometry and signal boxes → Edit146, Edit148, Edit195, Edit203, Edit197, Edit199, Edit201,
-// Edit7, Edit205, Edit207
+// ComboBox1 material, the geometry and signal boxes → Edit146, Edit148, Edit195, Edit203, Edit197, Edit199, Edit201, Edit7, Edit205, Edit207
 #include "calc/diffpair/crosstalk.h"
 
 #include "app/form1.h"

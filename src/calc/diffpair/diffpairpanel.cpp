@@ -1,7 +1,6 @@
-// Edit21 width, Edit26 spacing, Edit27 height, Edit32 height 2, Edit394 aggressor volts, Edit398 coupled length,
-// Edit400 rise time, Edit151 target Zdiff → Edit28 Zo, Edit29 Zdiff, Edit388 Zodd, Edit389 Zeven, Edit390-393 Kb,
-// Edit396-397 near-end volts, Edit30/Edit31 tolerance "Differential Pairs / XTALK": the common head, one block per
-// topology, the coupling results, the target band, and the panel's share of the shared tables.
+// Edit21 width, Edit26 spacing, Edit27 height, Edit32 height 2, Edit394 aggressor volts, Edit398 coupled length, Edit400 rise time, Edit151 target Zdiff → Edit28 Zo, Edit29 Zdiff, Edit388 Zodd, Edit389 Zeven, Edit390-393 Kb, Edit396-397 near-end volts, Edit30/Edit31 tolerance
+// "Differential Pairs / XTALK": the common head, one block per topology, the
+// coupling results, the target band, and the panel's share of the shared tables.
 #include <QColor>
 #include <algorithm>
 #include <cmath>

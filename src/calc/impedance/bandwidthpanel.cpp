@@ -1,5 +1,5 @@
-// Edit19 rise time, Edit43 propagation speed → Edit22 bandwidth, Edit44 Sr, Edit24 maximum length, Edit23 wavelength,
-// Edit47 fraction, Edit45 maximum length "Bandwidth && Max Conductor Length": from a rise time or a frequency to the
+// Edit19 rise time, Edit43 propagation speed → Edit22 bandwidth, Edit44 Sr, Edit24 maximum length, Edit23 wavelength, Edit47 fraction, Edit45 maximum length
+// "Bandwidth && Max Conductor Length": from a rise time or a frequency to the
 // bandwidth, the wavelength in air and the longest conductor that needs no
 // transmission-line treatment.
 #include <algorithm>

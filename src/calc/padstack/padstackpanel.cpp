@@ -1,6 +1,7 @@
-// Edit33, Edit34, Edit35, Edit211, Edit213 the chosen mode's inputs (captions follow the mode), ComboBox4 BGA ball →
-// Edit36 to Edit40 its results "Padstack Calculator" panel: its controls and handlers, the mode selector, and what the
-// panel contributes to the switch, the Enter keys, the unit switch and the micrometre option.
+// Edit33, Edit34, Edit35, Edit211, Edit213 the chosen mode's inputs (captions follow the mode), ComboBox4 BGA ball → Edit36 to Edit40 its results
+// "Padstack Calculator" panel: its controls and handlers, the mode selector, and what
+// the panel contributes to the switch, the Enter keys, the unit switch and the
+// micrometre option.
 #include <QColor>
 #include <QKeyEvent>
 #include <QLineEdit>

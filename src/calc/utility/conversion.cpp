@@ -1,6 +1,5 @@
-// Edit85 temperature → Edit84; distance, gain and power, complex and angle inputs → Edit81, Edit142, Edit143, Edit175,
-// Edit166, Edit177, Edit217, Edit218, Edit220 Conversion Calculator: temperature, distance, gain and power, complex
-// numbers and angles.
+// Edit85 temperature → Edit84; distance, gain and power, complex and angle inputs → Edit81, Edit142, Edit143, Edit175, Edit166, Edit177, Edit217, Edit218, Edit220
+// Conversion Calculator: temperature, distance, gain and power, complex numbers and angles.
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/utility/conversionpages.h"

@@ -1,6 +1,6 @@
-// ComboBox3 gauge, Edit146 load current, Edit148 length → Edit41 diameter, Edit95 resistance, Edit102 chassis amps,
-// Edit141 power amps, Edit147 voltage drop Mechanical Information: the gauge look-up, the wire voltage drop that every
-// solve cycle refreshes, and the three reference charts.
+// ComboBox3 gauge, Edit146 load current, Edit148 length → Edit41 diameter, Edit95 resistance, Edit102 chassis amps, Edit141 power amps, Edit147 voltage drop
+// Mechanical Information: the gauge look-up, the wire voltage drop that every solve
+// cycle refreshes, and the three reference charts.
 #include "calc/utility/wiredropstate.h"
 
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
-// one sub-tab per network (LED, R, pi and T pads, C, L), each its input boxes → its navy result boxes (Edit244 to
-// Edit384) "Ohm's Law": the E-I-R box, solved on every solve of this calculator, and the nine sub-calculators of its
-// tab strip, of which only the shown one is solved.
+// one sub-tab per network (LED, R, pi and T pads, C, L), each its input boxes → its navy result boxes (Edit244 to Edit384)
+// "Ohm's Law": the E-I-R box, solved on every solve of this calculator, and the
+// nine sub-calculators of its tab strip, of which only the shown one is solved.
 #include <array>
 
 #include "app/form1.h"

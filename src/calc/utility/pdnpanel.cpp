@@ -1,6 +1,6 @@
-// Edit105 rail, Edit107 ripple, Edit108 current, Edit110 transient → Edit109 target Z; Edit228 area, Edit229
-// separation, Edit234 frequency → Edit230 capacitance, Edit235 reactance "PDN Calculator": the target impedance of a
-// supply rail and the capacitance of a pair of planes with its reactance.
+// Edit105 rail, Edit107 ripple, Edit108 current, Edit110 transient → Edit109 target Z; Edit228 area, Edit229 separation, Edit234 frequency → Edit230 capacitance, Edit235 reactance
+// "PDN Calculator": the target impedance of a supply rail and the capacitance
+// of a pair of planes with its reactance.
 #include "app/form1.h"
 #include "calc/impedance/impedancestate.h"
 #include "calc/utility/pdn.h"

@@ -1,5 +1,5 @@
-// Edit88 turns, Edit89 width, Edit91 spacing, Edit92 outer diameter → Edit94 inner diameter, Edit93 fill factor, Edit90
-// inductance "Planar Inductors": a flat spiral's inner diameter, fill factor and inductance.
+// Edit88 turns, Edit89 width, Edit91 spacing, Edit92 outer diameter → Edit94 inner diameter, Edit93 fill factor, Edit90 inductance
+// "Planar Inductors": a flat spiral's inner diameter, fill factor and inductance.
 #include "app/form1.h"
 #include "calc/utility/planarinductor.h"
 #include "calc/utility/planarpanel.h"

@@ -1,7 +1,6 @@
-// Edit170 centre, Edit171 PPM → Edit172 variation, Edit173 maximum, Edit180 minimum; Edit181 centre, Edit182 maximum →
-// Edit183 variation, Edit184 PPM; Edit106 load, Edit115 stray, Edit339 C1, Edit338 C2 → Edit341 load, Edit340 rule of
-// thumb "PPM-XTAL Calculator": frequency tolerance in parts per million both ways and the load that two capacitors
-// present to a crystal.
+// Edit170 centre, Edit171 PPM → Edit172 variation, Edit173 maximum, Edit180 minimum; Edit181 centre, Edit182 maximum → Edit183 variation, Edit184 PPM; Edit106 load, Edit115 stray, Edit339 C1, Edit338 C2 → Edit341 load, Edit340 rule of thumb
+// "PPM-XTAL Calculator": frequency tolerance in parts per million both ways and
+// the load that two capacitors present to a crystal.
 #include "app/form1.h"
 #include "calc/utility/ppmxtal.h"
 #include "gui/application.h"

@@ -1,6 +1,6 @@
-// Edit116 device resistance, Edit117 device power → Edit119 junction; Edit121 heatsink resistance, Edit124 power →
-// Edit123 junction "Thermal Management": junction temperatures of a device alone and on a heat sink, above the shared
-// ambient temperature.
+// Edit116 device resistance, Edit117 device power → Edit119 junction; Edit121 heatsink resistance, Edit124 power → Edit123 junction
+// "Thermal Management": junction temperatures of a device alone and on a heat
+// sink, above the shared ambient temperature.
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/utility/thermal.h"

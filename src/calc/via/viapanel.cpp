@@ -1,5 +1,4 @@
-// Edit3 hole, Edit4 pad, Edit5 plane opening, Edit6 length, Edit9 plating, Edit7 Er, Edit335 pair spacing → Edit8 area,
-// Edit10 current, Edit49 resistance, Edit50 power, Edit12 L, Edit11 C, Edit42 Z, Edit14 resonance, Edit13 step response
+// Edit3 hole, Edit4 pad, Edit5 plane opening, Edit6 length, Edit9 plating, Edit7 Er, Edit335 pair spacing → Edit8 area, Edit10 current, Edit49 resistance, Edit50 power, Edit12 L, Edit11 C, Edit42 Z, Edit14 resonance, Edit13 step response
 // "Via Properties" panel: its controls and handlers, its two modes, its layer sets,
 // and what it contributes to the switch, the unit switch and start-up.
 #include "app/form1.h"
