@@ -1,5 +1,7 @@
 #include "calc/via/viachecks.h"
 
+#include "calc/padstack/padstack.h"
+
 namespace viachecks {
 
 namespace {
@@ -48,17 +50,22 @@ bool Row::Applies(bool stubMode, int layerSet) const
 
 bool Row::Fails(const Values& v, Units units) const
 {
-    const double x = v.Of(box);
+    // Both sides as a box shows them: a limit that is a sum (pad + 0.051) or a micrometre
+    // text divided by 1000 lands a hair off the typed value in binary, and would refuse
+    // the very number its reset writes.
+    using padstack::RoundToShownDigits;
+    const double x = RoundToShownDigits(v.Of(box));
     const double l = units == Imperial ? limit.imperial : limit.metric;
+    const double hole = RoundToShownDigits(v.hole);
     switch (test) {
     case Test::Empty: return false;  // decided by the box's text, not its value
-    case Test::Above: return x > l;
-    case Test::Below: return x < l;
-    case Test::BelowHole: return x < v.hole;
-    case Test::EqualsHole: return x == v.hole;
-    case Test::AtMostHole: return x <= v.hole;
-    case Test::HoleMarginAbove: return v.hole + l > x;
-    case Test::PadMarginAbove: return v.pad + l > x;
+    case Test::Above: return x > RoundToShownDigits(l);
+    case Test::Below: return x < RoundToShownDigits(l);
+    case Test::BelowHole: return x < hole;
+    case Test::EqualsHole: return x == hole;
+    case Test::AtMostHole: return x <= hole;
+    case Test::HoleMarginAbove: return RoundToShownDigits(v.hole + l) > x;
+    case Test::PadMarginAbove: return RoundToShownDigits(v.pad + l) > x;
     }
     return false;
 }

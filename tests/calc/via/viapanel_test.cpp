@@ -275,6 +275,77 @@ TEST_F(ViaPanelTest, UndecidedSeparatorChecksAsPointMode)
     ExpectShown("current", {Form1->Edit10->Text(), 0.7361, 4, "Amps"});
 }
 
+// An opening typed exactly at its smallest allowed value passes; one below it is refused once,
+// put back to that value, and the next solve accepts what was put back.
+struct OpeningCase {
+    const char* name;
+    int units;  // 0 mils, 1 millimetres, 2 micrometres
+    const char *hole, *pad, *atMinimum, *below;
+    const char* message;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
+
+class ViaPanelOpeningAtItsMinimum : public ViaPanelTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(ViaPanelOpeningAtItsMinimum, ResetPassesItsOwnCheck)
+{
+    const OpeningCase c = GetParam();
+    Open();
+    if (c.units >= 1) ChooseMetric();
+    if (c.units == 2) UseMicrons();
+    TakeMessages();
+    User::TypeInto(Form1->Edit3, c.hole);
+    User::TypeInto(Form1->Edit4, c.pad);
+    User::TypeAndEnter(Form1->Edit5, c.atMinimum);
+    EXPECT_EQ(TakeMessages(), QStringList()) << "an opening equal to the minimum";
+    EXPECT_EQ(Form1->Edit5->Text(), c.atMinimum);
+
+    User::TypeAndEnter(Form1->Edit5, c.below);
+    EXPECT_EQ(TakeMessages(), QStringList{c.message});
+    EXPECT_EQ(Form1->Edit5->Text(), c.atMinimum);
+    for (int solve = 0; solve < 2; ++solve) {
+        Solve();
+        EXPECT_EQ(TakeMessages(), QStringList()) << "solve " << solve;
+        EXPECT_EQ(Form1->Edit5->Text(), c.atMinimum);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ViaPanel, ViaPanelOpeningAtItsMinimum,
+    ::testing::Values(
+        OpeningCase{"Millimetres", 1, "0.254", "0.52", "0.571", "0.56",
+                    "Minimum reference plane opening diameter can't be less than internal pad diameter + 0.051mm"},
+        OpeningCase{"Micrometres", 2, "254", "520", "571", "560",
+                    "Minimum reference plane opening diameter can't be less than internal pad diameter + 51um"},
+        OpeningCase{"Mils", 0, "1", "1.03", "3.03", "3",
+                    "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViaPanelTest, PadEqualToTheHoleIsPutBackAStepAbove)
+{
+    const struct {
+        int units;  // 1 millimetres, 2 micrometres
+        const char *hole, *reset;
+    } cases[] = {{1, "0.254", "0.2794"}, {2, "254", "279.4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reset);
+        Open();
+        ChooseMetric();
+        if (c.units == 2) UseMicrons();
+        TakeMessages();
+        User::TypeInto(Form1->Edit3, c.hole);
+        User::TypeAndEnter(Form1->Edit4, c.hole);
+        EXPECT_EQ(TakeMessages(), QStringList{"The PTH via pad diameter should be larger than via hole diameter"});
+        EXPECT_EQ(Form1->Edit4->Text(), c.reset);
+        Solve();
+        EXPECT_EQ(TakeMessages(), QStringList());
+        EXPECT_EQ(Form1->Edit4->Text(), c.reset);
+        TearDown();
+        SetUp();
+    }
+}
+
 struct AspectCase {
     const char* name;
     int layerSet;
