@@ -141,7 +141,9 @@ const Gauge& GaugeAt(int index)
 
 double PowerTransmissionAmps(double diameterMils) { return diameterMils * diameterMils / 700.0; }
 
-double VoltageDrop(double amps, double ohmsPer1000, double length) { return amps * (ohmsPer1000 / 1000.0) * length; }
+// Left to right in this order: grouping the division first rounds the fourth decimal the
+// other way now and then (4/0, 3.5 A, 14 feet: 0.0024 against 0.0025).
+double VoltageDrop(double amps, double ohmsPer1000, double length) { return amps * ohmsPer1000 / 1000.0 * length; }
 
 const std::vector<std::string>& DrillChartLines()
 {

@@ -1,5 +1,9 @@
 // "Mechanical Information" as a user drives it.
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cmath>
+#include <iterator>
 
 #include "app/form1.h"
 #include "fixture.h"
@@ -79,6 +83,84 @@ TEST_F(MechanicalPanel, DecimalComma)
     EXPECT_EQ(Form1->Edit95->Text(), "5,20864 Ohms");
     Gauge("36");
     EXPECT_EQ(Form1->Edit95->Text(), "1360 Ohms");
+}
+
+// Amperes x ohms / 1000 x length, evaluated in that order: the fourth decimal of each case
+// rounds the other way when the ohms are divided by 1000 first.
+TEST_F(MechanicalPanel, VoltageDropInTheOrderOfItsFormula)
+{
+    Open();
+    const struct {
+        int units;
+        const char *gauge, *load, *length, *drop;
+    } cases[] = {
+        {0, "4/0", "3.5", "14", "0.0025 V"}, {0, "3/0", "7.5", "3", "0.0013 V"}, {0, "20", "7.5", "14", "1.0657 V"},
+        {0, "29", "5", "33", "13.5019 V"},   {1, "18", "5", "25", "2.6179 V"},   {1, "25", "2.5", "25", "6.6358 V"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gauge " << c.gauge << " " << c.load << " A " << c.length);
+        if (Form1->RadioGroup6->ItemIndex() != c.units) Units(c.units);
+        Gauge(c.gauge);
+        User::TypeInto(Form1->Edit146, QString::fromLatin1(c.load));
+        User::TypeAndEnter(Form1->Edit148, QString::fromLatin1(c.length));
+        EXPECT_EQ(Form1->Edit147->Text(), c.drop);
+    }
+}
+
+// Every size of the imperial chart in class 2A, then 3A. Class 3A has no allowance: its maxima
+// are the basic diameters and each of its limits lies above the 2A one; class 2A takes the same
+// allowance off both maxima.
+TEST_F(MechanicalPanel, ImperialScrewChartClasses)
+{
+    Open();
+    const char* const sizes[] = {"0-80",   "1-64",   "1-72",    "2-56",   "2-64",   "3-48",    "3-56",
+                                 "4-40",   "4-48",   "5-40",    "5-44",   "6-32",   "6-40",    "8-32",
+                                 "8-36",   "10-24",  "10-32",   "1/4-20", "1/4-28", "5/16-18", "5/16-24",
+                                 "3/8-16", "3/8-24", "7/16-14", "7/16-20"};
+    const QStringList lines = Form1->Memo2->Lines();
+    ASSERT_EQ(lines.size(), 2 * static_cast<int>(std::size(sizes)));
+    enum { MajorBasic, MajorMax, MajorMin, PitchBasic, PitchMax, PitchMin, MinorMax };
+    // A line's size, class and its seven diameters in ten-thousandths of an inch.
+    auto parse = [](const QString& line, QString& size, QString& cls, int(&d)[7]) {
+        const QStringList f = line.split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(f.size(), 9) << line.toStdString();
+        size = f[0];
+        cls = f[1];
+        for (int i = 0; i < 7; ++i) {
+            ASSERT_TRUE(QRegularExpression("^0\\.[0-9]{4}$").match(f[2 + i]).hasMatch()) << line.toStdString();
+            d[i] = f[2 + i].mid(2).toInt();
+        }
+    };
+    for (int i = 0; i < static_cast<int>(std::size(sizes)); ++i) {
+        SCOPED_TRACE(sizes[i]);
+        QString size2, cls2, size3, cls3;
+        int a[7] = {}, b[7] = {};
+        parse(lines[2 * i], size2, cls2, a);
+        parse(lines[2 * i + 1], size3, cls3, b);
+        EXPECT_EQ(size2, sizes[i]);
+        EXPECT_EQ(size3, sizes[i]);
+        EXPECT_EQ(cls2, "2A");
+        EXPECT_EQ(cls3, "3A");
+        // The basic major diameter is the size: 0.060" + 0.013" per number, or the fraction.
+        const QString name = QString::fromLatin1(sizes[i]).section('-', 0, 0);
+        const double major = name.contains('/') ? name.section('/', 0, 0).toDouble() / name.section('/', 1).toDouble()
+                                                : 0.060 + 0.013 * name.toInt();
+        EXPECT_EQ(a[MajorBasic], std::lround(major * 10000));
+        EXPECT_EQ(b[MajorBasic], a[MajorBasic]);
+        EXPECT_EQ(b[PitchBasic], a[PitchBasic]);
+        EXPECT_EQ(b[MajorMax], b[MajorBasic]);
+        EXPECT_EQ(b[PitchMax], b[PitchBasic]);
+        const int allowance = a[MajorBasic] - a[MajorMax];
+        EXPECT_GT(allowance, 0);
+        EXPECT_EQ(a[PitchBasic] - a[PitchMax], allowance);
+        for (int k : {MajorMin, PitchMin, MinorMax}) EXPECT_GT(b[k], a[k]) << "column " << k;
+    }
+    EXPECT_EQ(lines[0].split(' ', Qt::SkipEmptyParts).mid(2).join(' '),
+              "0.0600 0.0595 0.0563 0.0519 0.0514 0.0496 0.0442");
+    EXPECT_EQ(lines[1].split(' ', Qt::SkipEmptyParts).mid(2).join(' '),
+              "0.0600 0.0600 0.0568 0.0519 0.0519 0.0506 0.0447");
+    EXPECT_EQ(lines[34].split(' ', Qt::SkipEmptyParts).mid(2).join(' '),
+              "0.2500 0.2489 0.2408 0.2175 0.2164 0.2127 0.1876");
 }
 
 TEST_F(MechanicalPanel, LoadAndLengthAsTyped)
