@@ -45,8 +45,8 @@ void TForm1::SolveErEffective()
     const double height = units.Mm(units.Working(StrToFloat(Edit46->Text())));
     const double fGHz = StrToFloat(Edit224->Text()) / 1000;
 
-    // A height of zero or less, or a frequency below zero, has no effective Er.
-    if (!(height > 0) || !(fGHz >= 0)) {
+    // A width or height of zero or less, or a frequency below zero, has no effective Er.
+    if (!(width > 0) || !(height > 0) || !(fGHz >= 0)) {
         Edit221->SetText(QStringLiteral("N/A"));
         return;
     }

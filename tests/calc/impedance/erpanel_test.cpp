@@ -95,7 +95,7 @@ TEST_F(ErEffectivePanel, EnterSolvesInEachInputBox)
     for (TEdit* box : {Form1->Edit25, Form1->Edit46, Form1->Edit224}) EXPECT_EQ(EnterCycles(box, box->Text()), 1);
 }
 
-TEST_F(ErEffectivePanel, HeightOrFrequencyWithoutAResultReadsNotApplicable)
+TEST_F(ErEffectivePanel, WidthHeightOrFrequencyWithoutAResultReadsNotApplicable)
 {
     Open();
     const QString design = Form1->Edit221->Text();
@@ -104,10 +104,8 @@ TEST_F(ErEffectivePanel, HeightOrFrequencyWithoutAResultReadsNotApplicable)
         const char* typed;
     };
     const Case cases[] = {
-        {&TForm1::Edit46, "0"},
-        {&TForm1::Edit46, "-10"},
-        {&TForm1::Edit224, "-1"},
-        {&TForm1::Edit224, "-500"},
+        {&TForm1::Edit25, "0"},   {&TForm1::Edit25, "-17"}, {&TForm1::Edit46, "0"},
+        {&TForm1::Edit46, "-10"}, {&TForm1::Edit224, "-1"}, {&TForm1::Edit224, "-500"},
     };
     for (const Case& c : cases) {
         TEdit* box = Form1->*c.box;
