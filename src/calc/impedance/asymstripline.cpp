@@ -23,7 +23,10 @@ double NarrowZo(double w, double b, double hc, double x, double er)
 double WideZo(double w, double t, double b, double hc, double c, double k, double x, double er)
 {
     const double eps = kFreeSpacePermittivityPerMil;
-    const double v = ((1 - x) * std::log(1 - x) - x * std::log(x)) * (1 - 2 * x);
+    // (1 - x) ln(1 - x) tends to 0 as x reaches 1 (W equal to T), where ln 0 would make it undefined.
+    const double oneLess = 1 - x;
+    const double edgeTerm = oneLess > 0 ? oneLess * std::log(oneLess) : 0.0;
+    const double v = (edgeTerm - x * std::log(x)) * (1 - 2 * x);
     const double fi = 1 / (c * (k - c));
     const double cf = ((t / (2 * b) * v - hc / b * v) * fi + 2 * std::log(fi)) * er * eps / RoundedPi;
     return (kFreeSpaceZ / std::sqrt(er)) * 1 / (w / (b * c) + w / (b * (k - c)) + 2 * cf / (eps * er));

@@ -1,6 +1,8 @@
 // Asymmetric stripline: the Default routine's two modes and the two offset formulas.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/impedance/asymstripline.h"
 
 namespace {
@@ -58,6 +60,18 @@ TEST(AsymStriplineModel, SymmetricPlacementStillComputes)
     const auto r = ComputeAsymStripline(AsymFormula::Default, 17, 9, 9, 1.4, 4.6);
     EXPECT_EQ(r.mode, AsymMode::Wide);
     EXPECT_GT(r.zo, 0);
+}
+
+TEST(AsymStriplineModel, WidthEqualToThicknessTakesTheEdgeTermsLimit)
+{
+    // 3 oz base (4.2 mils), H1 5, H2 6: B = 15.2, d = 1, the wide mode.
+    const auto at = ComputeAsymStriplineZo(4.2, 4.2, 15.2, 1, 4.6, 11);
+    const auto above = ComputeAsymStriplineZo(4.2 + 1e-7, 4.2, 15.2, 1, 4.6, 11);
+    const auto below = ComputeAsymStriplineZo(4.2 - 1e-7, 4.2, 15.2, 1, 4.6, 11);
+    EXPECT_EQ(at.mode, AsymMode::Wide);
+    ASSERT_TRUE(std::isfinite(at.zo));
+    EXPECT_NEAR(at.zo, above.zo, 1e-4);
+    EXPECT_NEAR(at.zo, below.zo, 1e-4);
 }
 
 }  // namespace

@@ -385,6 +385,24 @@ TEST_F(ImpedancePanel, AsymmetricStriplineLevelConductorAndZeroHeight)
     EXPECT_EQ(Results(), withOneMil);
 }
 
+// W equal to T: the wide formula's edge term takes its limit, so Zo is the formula's value.
+TEST_F(ImpedancePanel, AsymmetricStriplineWidthEqualToThickness)
+{
+    Open();
+    BaseCopper(6);  // 3 oz: 4.2 mils
+    Structure(kAsymmetric);
+    for (const char* w : {"4.2", "4.2000001", "4.1999999"}) {
+        SCOPED_TRACE(w);
+        User::TypeInto(Form1->Edit68, "5");
+        User::TypeInto(Form1->Edit74, "6");
+        User::TypeAndEnter(Form1->Edit67, QString::fromLatin1(w));
+        EXPECT_EQ(Form1->Edit70->Text(), "42.466 Ohms");
+        EXPECT_EQ(Form1->Label116->Caption(), "Wide calculation mode");
+        for (const QString& r : Results()) EXPECT_FALSE(r.contains("NAN")) << r.toStdString();
+    }
+    EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
 TEST_F(ImpedancePanel, AsymmetricStriplineWithoutAComputableZoSaysSo)
 {
     Open();
