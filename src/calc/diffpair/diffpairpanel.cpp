@@ -2,6 +2,7 @@
 // "Differential Pairs / XTALK": the common head, one block per topology, the
 // coupling results, the target band, and the panel's share of the shared tables.
 #include <QColor>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -444,7 +445,10 @@ void TForm1::Button18Click(TObject* Sender)
     ViaProperties1Click(Sender);
     RadioGroup5->SetItemIndex(1);
     // An infinite or undefined impedance in the via box would stop every via solve at its
-    // number conversion: only a number is sent.
-    if (std::isfinite(DifferentialImpedance)) SetViaStubImpedance(FormatResult("%.3f", DifferentialImpedance));
+    // number conversion, and one of zero or below has no meaning there: only a positive number,
+    // as its text reads, is sent.
+    const double zdiff = DifferentialImpedance;
+    if (std::isfinite(zdiff) && QString::asprintf("%.3f", zdiff).toDouble() > 0)
+        SetViaStubImpedance(FormatResult("%.3f", zdiff));
     Solve(Sender);
 }

@@ -602,4 +602,52 @@ TEST_F(DiffPairPanel, SendSwitchesToTheViaStubMode)
     }
 }
 
+// Coupled formulas can go below zero: the results stay as computed, but the via calculator
+// receives no impedance of zero or below.
+TEST_F(DiffPairPanel, SendKeepsTheViaBoxForAnImpedanceBelowZero)
+{
+    Open();
+    Topology(kShielded);
+    User::TypeInto(Form1->Edit21, "10");
+    User::TypeInto(Form1->Edit26, "1");
+    User::TypeAndEnter(Form1->Edit27, "5");
+    EXPECT_EQ(Form1->Edit29->Text(), "-7.782 Ohms");
+    const QString before = Form1->Edit386->Text();
+    User::Click(Form1->Button18);
+    EXPECT_EQ(Form1->RadioGroup5->ItemIndex(), 1);
+    EXPECT_EQ(Form1->Edit386->Text(), before);
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+// Both values of the via calculator's Information panel read "N/A" once the pair solves.
+TEST_F(DiffPairPanel, ViaThermalValuesReadNotApplicable)
+{
+    StartProgram();
+    User::ChooseMenu(QStringLiteral("ViaProperties1"));
+    User::PressEnter(Form1->Edit3);
+    ASSERT_EQ(Form1->Label110->Caption(), "179.3 °C/W");
+    ASSERT_EQ(Form1->Label285->Caption(), "17.9 °C/W per via");
+    User::ChooseMenu(QStringLiteral("DifferentialPairs1"));
+    EXPECT_EQ(Form1->Label110->Caption(), "N/A");
+    EXPECT_EQ(Form1->Label285->Caption(), "N/A");
+    TakeMessages();
+}
+
+// W equal to the thickness: the formula's value, continuous with its neighbours.
+TEST_F(DiffPairPanel, OffCentrePairWithWidthEqualToThickness)
+{
+    Open();
+    Topology(kAsymmetric);
+    User::ClickRadioItem(Form1->RadioGroup4, 6);  // 3 oz: 4.2 mils
+    for (const char* w : {"4.2", "4.2000001", "4.1999999"}) {
+        SCOPED_TRACE(w);
+        User::TypeInto(Form1->Edit21, QString::fromLatin1(w));
+        User::TypeInto(Form1->Edit27, "5");
+        User::TypeAndEnter(Form1->Edit32, "6");
+        EXPECT_EQ(Form1->Edit28->Text(), "42.466 Ohms");
+        EXPECT_EQ(Form1->Edit29->Text(), "72.695 Ohms");
+    }
+    EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
 }  // namespace
