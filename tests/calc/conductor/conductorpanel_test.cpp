@@ -458,6 +458,34 @@ TEST_F(ConductorPanelTest, ParallelConductorsWithModifiers)
     EXPECT_NEAR(Number(Form1->Label72->Caption()), Number(Form1->Edit17->Text()) / 105, 0.00005);
 }
 
+// The default current model in metric units follows the width typed, and gives the current of
+// the same conductor worked in mils (manual copper: 1 mil base and 1 mil plating, 25.4 um each).
+TEST_F(ConductorPanelTest, MetricCurrentWithModifiersFollowsTheWidth)
+{
+    Open();
+    ASSERT_EQ(Form6->RadioGroup1->ItemIndex(), 0) << "IPC-2152 with modifiers";
+    User::Click(Form6->CheckBox1);
+    ASSERT_TRUE(Form6->CheckBox1->Checked());
+    User::TypeInto(Form1->Edit136, "1");
+    User::TypeInto(Form1->Edit138, "1");
+    QStringList imperial;
+    for (const char* mils : {"50", "100"}) {
+        User::TypeAndEnter(Form1->Edit15, QString::fromLatin1(mils));
+        imperial << Form1->Edit17->Text();
+    }
+    ASSERT_NE(imperial[0], imperial[1]);
+    ChooseMetric();
+    ASSERT_EQ(Form1->Edit136->Text(), "25.4");
+    ASSERT_EQ(Form1->Edit138->Text(), "25.4");
+    QStringList metric;
+    for (const char* mm : {"1.27", "2.54"}) {
+        User::TypeAndEnter(Form1->Edit15, QString::fromLatin1(mm));
+        metric << Form1->Edit17->Text();
+    }
+    EXPECT_EQ(metric, imperial);
+    EXPECT_EQ(TakeMessages(), QStringList());
+}
+
 TEST_F(ConductorPanelTest, ValuesWithoutAResultReadNotApplicable)
 {
     Open();

@@ -676,6 +676,64 @@ TEST_F(PadstackPanel, EachModeShowsItsOwnControls)
     EXPECT_EQ(Form1->Label61->Caption(), "Hole Diameter");
 }
 
+// The six captions and the six box hints each mode writes on entering it; a null is not
+// written, so the text of "Thru-Hole Pad", entered just before, stays.
+TEST_F(PadstackPanel, CaptionsAndHintsOfEveryMode)
+{
+    struct ModeTexts {
+        const char* captions[6];  // Label61, Label62, Label63, Label68, Label67, Label66
+        const char* hints[6];     // Edit33 to Edit38
+    };
+    const ModeTexts kBetweenPads = {
+        {"Distance Between Pads", "Conductor Width", "Spacing Constriant", "Maximum Pad Diameter",
+         "Calculated Annular Ring", nullptr},
+        {"Enter the distance between the pads.", "Enter the desired conductor width to fit between pads.",
+         "Enter the design spacing constraint, Pad - Conductor.",
+         "Maximum pad diameter based on spacing constraints and desired conductor width.",
+         "Calculated annular ring based on generated pad size minus entered finished hole diameter.", nullptr}};
+    const ModeTexts kBetweenLands = {
+        {"Distance Between Lands", "Land Diameter", "Spacing Constriant", "Maximum Conductor Width", nullptr, nullptr},
+        {"Enter the BGA land pitch.", "Enter the BGA land diameter.",
+         "Enter the design spacing constraint, BGA Land - Conductor.",
+         "Maximum conductor width based on land size / spacing.", nullptr, nullptr}};
+    const ModeTexts modes[7] = {
+        {{"Hole Diameter", "Annular Ring", "Isolation Width", "External Layers", "Internal Signal Layers",
+          "Internal Plane Layers"},
+         {"Enter the finished drill hole diameter.", "Enter the minimum annular ring for the padstack.",
+          "Enter the desired isolation width for the thermal relief.",
+          "Outer layer pad diameter for the given drill diameter.",
+          "Internal signal layer pad diameter for the given drill diameter.", "Outer diameter of the thermal refief."}},
+        {{"Nominal Ball Diameter", nullptr, nullptr, "Nominal Land Diameter", "Land Variation", nullptr},
+         {nullptr, nullptr, nullptr, "Nominal PCB Footprint land diameter.", "PCB Footprint land variation.", nullptr}},
+        kBetweenPads,
+        kBetweenLands,
+        kBetweenPads,
+        kBetweenLands,
+        {{"Length of side a", "Length of side b", nullptr, "Distance Between Corners", "Suggested Min Drill",
+          "Suggested Max Drill"},
+         {"Enter the length of side a.", "Enter the length of side b.", nullptr,
+          "Distance between the two corners of the pad / pin.", "Suggested minimum drill hole diameter.",
+          "Suggested maximum drill hole diameter."}},
+    };
+    Open();
+    for (int mode = 0; mode < 7; ++mode) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        ChooseMode(mode == 0 ? 6 : 0);
+        ChooseMode(mode);
+        TLabel* const labels[6] = {Form1->Label61, Form1->Label62, Form1->Label63,
+                                   Form1->Label68, Form1->Label67, Form1->Label66};
+        TEdit* const boxes[6] = {Form1->Edit33, Form1->Edit34, Form1->Edit35,
+                                 Form1->Edit36, Form1->Edit37, Form1->Edit38};
+        for (int i = 0; i < 6; ++i) {
+            const char* caption = modes[mode].captions[i] ? modes[mode].captions[i] : modes[0].captions[i];
+            const char* hint = modes[mode].hints[i] ? modes[mode].hints[i] : modes[0].hints[i];
+            EXPECT_EQ(labels[i]->Caption(), caption) << labels[i]->objectName().toStdString();
+            EXPECT_EQ(boxes[i]->Hint(), hint) << boxes[i]->objectName().toStdString();
+        }
+    }
+    TakeMessages();
+}
+
 // ---------------------------------------------------------------- BGA lands
 
 struct BgaCase {
