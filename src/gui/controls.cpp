@@ -61,6 +61,11 @@ bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEven
 
 bool IsExitReason(Qt::FocusReason r) { return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason; }
 
+void ApplyReadOnlyFocus(QWidget* box, bool readOnly, Qt::FocusPolicy editable)
+{
+    box->QWidget::setFocusPolicy(readOnly && editable != Qt::NoFocus ? Qt::ClickFocus : editable);
+}
+
 }  // namespace controls_detail
 
 namespace {
@@ -183,6 +188,13 @@ void TEdit::mouseReleaseEvent(QMouseEvent* e)
 {
     QLineEdit::mouseReleaseEvent(e);
     if (IsClickRelease(this, e)) Fire(OnClick, this);
+}
+
+void TEdit::changeEvent(QEvent* e)
+{
+    QLineEdit::changeEvent(e);
+    // Every way of setting read-only ends here: a window definition, SetReadOnly, the Qt base class.
+    if (e->type() == QEvent::ReadOnlyChange) controls_detail::ApplyReadOnlyFocus(this, isReadOnly(), editablePolicy_);
 }
 
 // ---------------------------------------------------------------- TLabel
@@ -698,7 +710,17 @@ void TImage::mouseReleaseEvent(QMouseEvent* e)
 
 // ---------------------------------------------------------------- TMemo, TShape
 
-TMemo::TMemo(QWidget* parent) : TInputControlT<QPlainTextEdit>(parent) { setLineWrapMode(QPlainTextEdit::NoWrap); }
+TMemo::TMemo(QWidget* parent) : TInputControlT<QPlainTextEdit>(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+}
+
+void TMemo::changeEvent(QEvent* e)
+{
+    TInputControlT<QPlainTextEdit>::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange) controls_detail::ApplyReadOnlyFocus(this, isReadOnly(), editablePolicy_);
+}
 
 QStringList TMemo::Lines() const
 {

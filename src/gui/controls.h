@@ -101,6 +101,10 @@ namespace controls_detail {
 bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEvent& onKeyPress, QKeyEvent* e, QChar& ch);
 // Focus moving to another control of the same window (not a message box or another window).
 bool IsExitReason(Qt::FocusReason r);
+// A read-only box stays out of the tab order but takes focus on a click, so its text can
+// be selected and copied; an editable one has the policy given for it. A box that takes
+// no focus at all keeps that.
+void ApplyReadOnlyFocus(QWidget* box, bool readOnly, Qt::FocusPolicy editable);
 }  // namespace controls_detail
 
 // A control that takes keys and focus: the library's key-down, key-press and exit events.
@@ -145,8 +149,13 @@ public:
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool b) { setReadOnly(b); }
     // A box without a tab stop is left out of the tab order but still takes focus on a
-    // click, so a result's text can be selected and copied.
-    void setFocusPolicy(Qt::FocusPolicy p) { QLineEdit::setFocusPolicy(p == Qt::NoFocus ? Qt::ClickFocus : p); }
+    // click, so a result's text can be selected and copied. A read-only box never has a
+    // tab stop; the policy given here is the one it has while editable.
+    void setFocusPolicy(Qt::FocusPolicy p)
+    {
+        editablePolicy_ = p == Qt::NoFocus ? Qt::ClickFocus : p;
+        controls_detail::ApplyReadOnlyFocus(this, isReadOnly(), editablePolicy_);
+    }
 
     TNotifyEvent OnChange;
     TNotifyEvent OnClick;
@@ -160,9 +169,11 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     int maxLength_ = 0;  // 0: no limit
+    Qt::FocusPolicy editablePolicy_ = Qt::StrongFocus;
 };
 
 class TLabel : public TControlT<QLabel> {
@@ -372,7 +383,8 @@ private:
     QPixmap rendered_;
 };
 
-// A multi-line text box; the program fills it from code, line by line.
+// A multi-line text box; the program fills it from code, line by line. Tab and Shift+Tab
+// move the focus on, also out of an editable memo, so no memo holds the keyboard.
 class TMemo : public TInputControlT<QPlainTextEdit> {
     Q_OBJECT
 public:
@@ -384,6 +396,18 @@ public:
     void SetText(const QString& t) { setPlainText(t); }
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool b) { setReadOnly(b); }
+    // A read-only memo has no tab stop; the policy given here is the one it has while editable.
+    void setFocusPolicy(Qt::FocusPolicy p)
+    {
+        editablePolicy_ = p;
+        controls_detail::ApplyReadOnlyFocus(this, isReadOnly(), editablePolicy_);
+    }
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    Qt::FocusPolicy editablePolicy_ = Qt::StrongFocus;
 };
 
 // A plain painted figure: a coloured circle, ellipse or rectangle (an indicator lamp).
