@@ -81,6 +81,11 @@ void TForm1::SetUpMechanicalPanel()
     BindEnterKeys(EnterKey::SwallowOnly, {ComboBox3});
     Memo1->OnKeyPress = [this](TObject* s, QChar& k) { SwallowEnterKey(s, k); };
 
+    // One screw chart shows, the other is hidden rather than only covered, so the keyboard
+    // cannot reach a chart the user does not see. The window starts in imperial units; a
+    // start with stored metric units runs the unit switch.
+    GroupBox46->Hide();
+
     // The resistance caption and the screw chart follow the unit system; the load and
     // length are taken as typed in the new units.
     AfterUnitConversion.push_back([this](TObject*) {

@@ -1,4 +1,5 @@
 // "Mechanical Information" as a user drives it.
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -7,6 +8,7 @@
 
 #include "app/form1.h"
 #include "fixture.h"
+#include "settings/settingsstore.h"
 
 namespace {
 
@@ -222,6 +224,55 @@ TEST_F(MechanicalPanel, Charts)
     EXPECT_FALSE(Form1->Memo4->ReadOnly());
     // Each column caption starts left of its column's second field.
     EXPECT_LT(Form1->Label203->Left(), Form1->Label204->Left());
+}
+
+// Whether a later sibling (drawn above) of the widget or of one of its containers lies over it whole.
+bool Covered(const QWidget* w)
+{
+    for (const QWidget* a = w; a && !a->isWindow(); a = a->parentWidget()) {
+        const QObjectList& siblings = a->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(a)) + 1; i < siblings.size(); ++i) {
+            const auto* s = qobject_cast<const QWidget*>(siblings[i]);
+            if (s && !s->isWindow() && s->isVisible() && s->geometry().contains(a->geometry())) return true;
+        }
+    }
+    return false;
+}
+
+// The screw chart that is not in front is hidden, so Tab reaches only what the user sees
+// and never types into the metric chart.
+TEST_F(MechanicalPanel, TabReachesOnlyTheScrewChartInFront)
+{
+    auto check = [](bool metric) {
+        EXPECT_EQ(Form1->GroupBox19->Visible(), !metric);
+        EXPECT_EQ(Form1->GroupBox46->Visible(), metric);
+        const QString chart = Form1->Memo4->Text();
+        Form1->Edit146->setFocus(Qt::OtherFocusReason);
+        QStringList unseen;
+        bool back = false, metricChart = false;
+        for (int i = 0; i < 300 && !back; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* w = QApplication::focusWidget();
+            back = w == Form1->Edit146;
+            metricChart = metricChart || w == Form1->Memo4;
+            if (!w || Covered(w)) unseen << (w ? w->objectName() : QStringLiteral("(none)"));
+        }
+        EXPECT_TRUE(back) << "Tab comes back to the load box";
+        EXPECT_EQ(unseen, QStringList()) << "controls reached under another";
+        EXPECT_EQ(metricChart, metric) << "Tab passes through the metric chart when it shows";
+        EXPECT_EQ(Form1->Memo4->Text(), chart) << "Tab types nothing into the metric chart";
+    };
+    for (const bool metricStart : {false, true}) {
+        SCOPED_TRACE(metricStart ? "metric start" : "imperial start");
+        StoreSetting("Units", metricStart ? "1" : "0");
+        Open();
+        check(metricStart);
+        Units(metricStart ? 0 : 1);
+        check(!metricStart);
+        Units(metricStart ? 1 : 0);
+        check(metricStart);
+        Restart();
+    }
 }
 
 }  // namespace
