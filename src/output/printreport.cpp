@@ -1,8 +1,5 @@
 #include "output/printreport.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -32,6 +29,23 @@ bool IsWindowless(const QWidget* w)
 bool IsPanel(const QWidget* w)
 {
     return dynamic_cast<const TPanel*>(w) || (w->metaObject() == &QWidget::staticMetaObject);
+}
+
+// The uppermost shown widget of the window at the point (in the widget's coordinates): later
+// children lie above earlier ones, as raise and lower leave them. Outside the widget's own rectangle
+// nothing is there, so a point beyond a container's edge is clipped away. Other windows, such as
+// dialogs owned by this one, are not part of it.
+const QWidget* TopmostAt(const QWidget* widget, QPoint point)
+{
+    if (!widget->rect().contains(point)) return nullptr;
+    const QObjectList& children = widget->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (!(*it)->isWidgetType()) continue;
+        const auto* child = static_cast<const QWidget*>(*it);
+        if (child->isWindow() || child->isHidden()) continue;
+        if (const QWidget* found = TopmostAt(child, point - child->pos())) return found;
+    }
+    return widget;
 }
 
 bool HasDigit(const QString& text)
@@ -85,11 +99,12 @@ bool HasDisabledAncestor(const QWidget* control, const QWidget* root)
 bool IsControlOnScreen(const QWidget* control)
 {
     if (!control->isVisible() || control->width() < 1 || control->height() < 1) return false;
-    const QPoint centre = control->mapToGlobal(QPoint(control->width() / 2, control->height() / 2));
-    if (!QGuiApplication::screenAt(centre)) return false;
-    // The window there as the window system sees it: labels, pictures and shapes have no window
-    // of their own, so the point belongs to the window beneath them.
-    const QWidget* found = QApplication::widgetAt(centre);
+    // Decided from the widget tree alone: the window system may still have a closed dialog's frame
+    // mapped over the panel. Other windows never count; only the control's own window does.
+    const QWidget* window = control->window();
+    const QWidget* found =
+        TopmostAt(window, control->mapTo(window, QPoint(control->width() / 2, control->height() / 2)));
+    // Labels, pictures and shapes have no window of their own: the point belongs to the window beneath them.
     while (found && IsWindowless(found)) found = found->parentWidget();
     if (!found) return false;
     if (IsWindowless(control)) return found == control->parentWidget();
@@ -97,8 +112,9 @@ bool IsControlOnScreen(const QWidget* control)
 }
 
 void CollectControls(const QWidget* container, int offsetX, int offsetY, const QString& group, const QWidget* root,
-                     std::vector<CtrlEntry>& out)
+                     std::vector<CtrlEntry>& out, const QWidget* box)
 {
+    const quintptr boxKey = reinterpret_cast<quintptr>(box);
     std::vector<const QWidget*> children;
     for (const QObject* o : container->children())
         if (o->isWidgetType()) children.push_back(static_cast<const QWidget*>(o));
@@ -108,17 +124,17 @@ void CollectControls(const QWidget* container, int offsetX, int offsetY, const Q
         if (child->isHidden() || HasDisabledAncestor(child, root)) continue;
         const int x = offsetX + child->x();
         const int y = offsetY + child->y();
-        if (auto* box = dynamic_cast<const TGroupBox*>(child)) {
-            CollectControls(box, x, y, TrimControl(box->title()), root, out);
+        if (auto* inner = dynamic_cast<const TGroupBox*>(child)) {
+            CollectControls(inner, x, y, TrimControl(inner->title()), root, out, inner);
         } else if (IsPanel(child)) {
-            CollectControls(child, x, y, group, root, out);
+            CollectControls(child, x, y, group, root, out, box);
         } else if (auto* label = dynamic_cast<const TLabel*>(child)) {
             const QString text = TrimControl(label->Caption());
             if (!text.isEmpty() && IsControlOnScreen(label))
-                out.push_back({y, x, label->width(), label->height(), text, group, false});
+                out.push_back({y, x, label->width(), label->height(), text, group, false, boxKey});
         } else if (auto* edit = dynamic_cast<const QLineEdit*>(child)) {
             if (IsControlOnScreen(edit))
-                out.push_back({y, x, edit->width(), edit->height(), edit->text(), group, true});
+                out.push_back({y, x, edit->width(), edit->height(), edit->text(), group, true, boxKey});
         }
     }
 }
@@ -144,6 +160,8 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
         int aboveBest = -1, aboveGap = std::numeric_limits<int>::max();
         for (size_t ci = 0; ci < captions.size(); ++ci) {
             const CtrlEntry& c = *captions[ci];
+            // A caption never names a value of another group box, however close.
+            if (c.Box != v.Box) continue;
             if (std::abs(Centre(c) - Centre(v)) <= kRowTolerance && c.Left <= v.Left) {
                 const int gap = std::max(0, v.Left - Right(c));
                 if (gap <= kRowGap && gap < rowGap) {
@@ -170,7 +188,7 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
         for (size_t wi = 0; wi < values.size(); ++wi) {
             if (wi == vi || captionOf[wi] < 0) continue;
             const CtrlEntry& w = *values[wi];
-            if (std::abs(Centre(w) - Centre(v)) > kRowTolerance || Right(w) > v.Left) continue;
+            if (w.Box != v.Box || std::abs(Centre(w) - Centre(v)) > kRowTolerance || Right(w) > v.Left) continue;
             const int gap = v.Left - Right(w);
             if (gap <= kUnitGap && gap < bestGap) {
                 best = static_cast<int>(wi);
@@ -192,19 +210,26 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
         QStringList texts;
         for (const CtrlEntry* v : mine) texts << TrimControl(v->Text);
         const CtrlEntry& c = *captions[ci];
-        lines.push_back({c.Top, c.Left, c.Group, c.Text, texts.join(QLatin1Char(' '))});
+        lines.push_back({c.Top, c.Left, c.Group, c.Text, texts.join(QLatin1Char(' ')), c.Box});
         used[ci] = true;
     }
     for (size_t vi = 0; vi < values.size(); ++vi) {
         if (captionOf[vi] >= 0) continue;
         const CtrlEntry& v = *values[vi];
-        lines.push_back({v.Top, v.Left, v.Group, QString(), TrimControl(v.Text)});
+        lines.push_back({v.Top, v.Left, v.Group, QString(), TrimControl(v.Text), v.Box});
     }
     for (size_t ci = 0; ci < captions.size(); ++ci) {
         const CtrlEntry& c = *captions[ci];
-        if (!used[ci] && HasDigitOrEquals(c.Text)) lines.push_back({c.Top, c.Left, c.Group, c.Text, QString()});
+        if (!used[ci] && HasDigitOrEquals(c.Text)) lines.push_back({c.Top, c.Left, c.Group, c.Text, QString(), c.Box});
     }
     std::stable_sort(lines.begin(), lines.end(), PrintLineLess);
+    // Each group box's lines together, so that side-by-side boxes do not interleave.
+    std::vector<quintptr> boxes;
+    for (const PrintLine& l : lines)
+        if (std::find(boxes.begin(), boxes.end(), l.Box) == boxes.end()) boxes.push_back(l.Box);
+    auto rank = [&](const PrintLine& l) { return std::find(boxes.begin(), boxes.end(), l.Box) - boxes.begin(); };
+    std::stable_sort(lines.begin(), lines.end(),
+                     [&](const PrintLine& a, const PrintLine& b) { return rank(a) < rank(b); });
     return lines;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The text report's lines: the visible labels and edit boxes of a panel, each
 // value paired with the caption on its left or just above it, in reading order.
-// A pure function of the widget tree and the screen; no printer is involved.
+// A caption names only values of its own group box, and each group box's lines
+// are printed together. A pure function of the widget tree; no printer is involved.
 
 #include <QString>
+#include <QtGlobal>
 #include <vector>
 
 class QWidget;
@@ -19,6 +21,7 @@ struct CtrlEntry {
     QString Text;   // a label's trimmed caption; an edit box's text as it stands
     QString Group;  // caption of the nearest group box around it
     bool IsEdit = false;
+    quintptr Box = 0;  // that group box (its address): two boxes may share a caption; 0 for none
 };
 
 // One line of the report.
@@ -28,6 +31,7 @@ struct PrintLine {
     QString Group;
     QString Label;  // empty for a value without caption
     QString Value;  // empty for a caption printed alone
+    quintptr Box = 0;
 };
 
 // Removes the leading and trailing characters below code 33.
@@ -37,12 +41,16 @@ bool HasDigitOrEquals(const QString& text);
 bool PrintLineLess(const PrintLine& a, const PrintLine& b);
 // The control or a container above it, up to and including root, is disabled.
 bool HasDisabledAncestor(const QWidget* control, const QWidget* root);
-// The control is shown and the window system finds it at its centre.
+// The control and its containers are shown, its centre lies inside them all, and nothing of its
+// own window lies above it there; as labels have no window of their own, a label lying over a
+// label of the same container hides nothing. Other windows never count.
 bool IsControlOnScreen(const QWidget* control);
 
+// box: the group box the container belongs to, nullptr for none.
 void CollectControls(const QWidget* container, int offsetX, int offsetY, const QString& group, const QWidget* root,
-                     std::vector<CtrlEntry>& out);
-// Pairs collected entries into lines, sorted by top, then left.
+                     std::vector<CtrlEntry>& out, const QWidget* box = nullptr);
+// Pairs collected entries of the same group box into lines: group boxes in the order of their
+// first line, each box's lines by top, then left.
 std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries);
 std::vector<PrintLine> BuildPrintLines(const QWidget* root);
 

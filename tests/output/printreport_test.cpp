@@ -1,11 +1,18 @@
 // The text report's lines: pairing on hand-made geometry, collection from small
 // widget trees, and the reports of two real calculator panels.
 #include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "app/form1.h"
 #include "fixture.h"
+#include "gui/application.h"
 #include "gui/tabcontrol.h"
+#include "output/print.h"
 #include "output/printreport.h"
 #include "settings/options.h"
 
@@ -21,6 +28,12 @@ CtrlEntry Caption(const char* text, int top, int left, int width = 50, int heigh
 CtrlEntry Box(const char* text, int top, int left, int width = 60, int height = 21)
 {
     return {top, left, width, height, QString::fromUtf8(text), QString(), true};
+}
+// The entry as collected inside the group box numbered box.
+CtrlEntry In(quintptr box, CtrlEntry e)
+{
+    e.Box = box;
+    return e;
 }
 
 // Each line as "top,left|label|value".
@@ -74,6 +87,22 @@ const PairCase kPairCases[] = {
     {"values_of_one_caption_by_left",
      {Caption("Size:", 20, 10), Box("N/A", 16, 200, 40), Box("3", 16, 100)},
      {"20,10|Size:|3 N/A"}},
+    // A caption on the value's row but in another group box is no candidate; the value's own
+    // caption just above it is.
+    {"caption_of_another_group_never_pairs",
+     {Caption("Follow Us", 76, 0, 60), In(1, Caption("Loaded Conductor Temperature", 52, 200, 180)),
+      In(1, Caption("142.0F", 68, 200, 165))},
+     {"52,200|Loaded Conductor Temperature|142.0F"}},
+    {"value_of_another_group_alone", {In(1, Caption("Width:", 20, 10)), In(2, Box("10.0", 16, 100))}, {"16,100||10.0"}},
+    {"unit_box_joins_only_its_own_group",
+     {In(1, Caption("Width:", 20, 0)), In(1, Box("12.5", 16, 400)), In(2, Box("N/A", 16, 480, 40))},
+     {"16,480||N/A", "20,0|Width:|12.5"}},
+    // Two group boxes side by side: each one's lines together, the box whose first line comes
+    // first in reading order first; the root's own lines are one more group.
+    {"side_by_side_groups_print_one_after_the_other",
+     {In(1, Caption("A = 1", 20, 0)), In(2, Caption("B = 2", 30, 300)), In(1, Caption("C = 3", 60, 0)),
+      In(2, Caption("D = 4", 70, 300)), Caption("E = 5", 10, 600), Caption("F = 6", 80, 600)},
+     {"10,600|E = 5|", "80,600|F = 6|", "20,0|A = 1|", "60,0|C = 3|", "30,300|B = 2|", "70,300|D = 4|"}},
 };
 
 void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
@@ -179,29 +208,116 @@ TEST_F(CollectTest, HiddenDisabledAndOtherControlsAreLeftOut)
     EXPECT_EQ(Lines(), QStringList{"24,10|Shown:|1"});
 }
 
-TEST_F(CollectTest, ABoxOffTheScreenOrCoveredIsLeftOut)
+TEST_F(CollectTest, AControlOfTheSameWindowAboveABoxHidesIt)
+{
+    // Later children lie above earlier ones unless raised or lowered; boxes of different
+    // containers compare through the containers that share a parent.
+    struct Case {
+        const char* name;
+        std::function<void(TPanel* root, TEdit* box)> scene;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"nothing_above", [](TPanel*, TEdit*) {}, true},
+        {"later_panel_over_its_centre", [](TPanel* root, TEdit*) { (new TPanel(root))->setGeometry(120, 55, 30, 30); },
+         false},
+        {"later_panel_beside_its_centre",
+         [](TPanel* root, TEdit*) { (new TPanel(root))->setGeometry(140, 55, 30, 30); }, true},
+        {"covering_panel_hidden",
+         [](TPanel* root, TEdit*) {
+             auto* p = new TPanel(root);
+             p->setGeometry(120, 55, 30, 30);
+             p->Hide();
+         },
+         true},
+        {"covering_panel_lowered",
+         [](TPanel* root, TEdit*) {
+             auto* p = new TPanel(root);
+             p->setGeometry(120, 55, 30, 30);
+             p->lower();
+         },
+         true},
+        {"earlier_panel_raised_over_it",
+         [](TPanel* root, TEdit* box) {
+             auto* p = new TPanel(root);
+             p->setGeometry(120, 55, 30, 30);
+             p->stackUnder(box);
+             p->raise();
+         },
+         false},
+        {"picture_over_it", [](TPanel* root, TEdit*) { (new TImage(root))->setGeometry(100, 60, 60, 21); }, false},
+        {"label_over_it", [](TPanel* root, TEdit*) { (new TLabel(root))->setGeometry(100, 60, 60, 21); }, false},
+        {"box_in_a_group_under_a_later_group",
+         [](TPanel* root, TEdit* box) {
+             auto* mine = new TGroupBox(root);
+             mine->setGeometry(90, 50, 100, 40);
+             box->setParent(mine);
+             box->setGeometry(10, 10, 60, 21);
+             box->show();
+             (new TGroupBox(root))->setGeometry(80, 40, 140, 60);
+         },
+         false},
+        {"box_in_a_group_raised_over_a_later_group",
+         [](TPanel* root, TEdit* box) {
+             auto* mine = new TGroupBox(root);
+             mine->setGeometry(90, 50, 100, 40);
+             box->setParent(mine);
+             box->setGeometry(10, 10, 60, 21);
+             box->show();
+             (new TGroupBox(root))->setGeometry(80, 40, 140, 60);
+             mine->raise();
+         },
+         true},
+        {"box_beyond_its_group_edge",
+         [](TPanel* root, TEdit* box) {
+             auto* mine = new TGroupBox(root);
+             mine->setGeometry(90, 50, 40, 40);
+             box->setParent(mine);
+             box->setGeometry(10, 10, 60, 21);  // centre at 40: just outside
+             box->show();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root = std::make_unique<TPanel>();
+        root->setGeometry(20, 20, 500, 400);
+        Add<TLabel>(root.get(), 10, 24, 60, 13, "Width:");
+        Add<TEdit>(root.get(), 100, 20, 60, 21, "10.0");
+        auto* box = Add<TEdit>(root.get(), 100, 60, 60, 21, "20.0");
+        c.scene(root.get(), box);
+        const QStringList lines = Lines();
+        EXPECT_EQ(lines.contains("24,10|Width:|10.0"), true);
+        EXPECT_EQ(std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.endsWith("|20.0"); }),
+                  c.shown)
+            << lines.join(" / ").toStdString();
+    }
+}
+
+TEST_F(CollectTest, OtherWindowsAndTheWindowsPlaceOnScreenChangeNothing)
 {
     Add<TLabel>(root.get(), 10, 24, 60, 13, "Width:");
     Add<TEdit>(root.get(), 100, 20, 60, 21, "10.0");
     Add<TEdit>(root.get(), 100, 60, 60, 21, "20.0");
-    root->show();
-    QApplication::processEvents();
-    EXPECT_EQ(Lines().size(), 2);
+    const QStringList alone = Lines();
+    ASSERT_EQ(alone, QStringList({"24,10|Width:|10.0", "60,100||20.0"}));
 
-    // Another window over the second box's centre.
+    // A window left over the whole panel, such as a dialog whose frame is still mapped after it
+    // closed, and a window of the panel's own over it.
     TPanel cover;
-    const QPoint at = root->mapToGlobal(QPoint(110, 60));
-    cover.setGeometry(at.x(), at.y(), 60, 30);
+    cover.setGeometry(root->frameGeometry().adjusted(-20, -20, 20, 20));
     cover.show();
     cover.raise();
+    auto* owned = new QWidget(root.get(), Qt::Tool);
+    owned->setGeometry(QRect(root->mapToGlobal(QPoint(0, 0)), root->size()));
+    owned->show();
     QApplication::processEvents();
-    EXPECT_EQ(Lines(), QStringList{"24,10|Width:|10.0"});
-    cover.hide();
+    EXPECT_EQ(Lines(), alone);
 
-    // Off the screen to the left.
+    // Off the screen to the left: what the window shows is still its own.
     root->move(-400, 20);
     QApplication::processEvents();
-    EXPECT_EQ(Lines(), QStringList{});
+    EXPECT_EQ(Lines(), alone);
 }
 
 TEST_F(CollectTest, ALabelUnderAnotherLabelIsStillOnScreen)
@@ -307,6 +423,166 @@ TEST_F(InformationPanelReportTest, ValuesKeepTheirCaptions)
         for (const QString& line : c.lines)
             EXPECT_TRUE(printed.contains(line)) << line.toStdString() << "\n" << printed.join('\n').toStdString();
     }
+}
+
+// Each caption names values of its own group box only, and each box's lines come together.
+class GroupedReportTest : public ProgramTest, public ::testing::WithParamInterface<PanelCase> {
+protected:
+    QStringList Printed()
+    {
+        QStringList printed;
+        for (const PrintLine& l : FormPrintHelper::BuildPrintLines(Form1->Panel1))
+            printed << FormPrintHelper::LineText(l);
+        return printed;
+    }
+    void Show(int calculator)
+    {
+        const PanelCase& c = GetParam();
+        Form1->SwitchCalculator(calculator, nullptr);
+        Form6->CheckBox3->SetChecked(c.microns);
+        User::ClickRadioItem(Form1->RadioGroup6, c.units);
+        QApplication::processEvents();
+    }
+};
+
+// True when text is the blank-joined texts of some of the values.
+bool JoinedFrom(const QString& text, const QStringList& values)
+{
+    if (text.isEmpty()) return true;
+    for (const QString& v : values)
+        if (text == v || (text.startsWith(v + ' ') && JoinedFrom(text.mid(v.size() + 1), values))) return true;
+    return false;
+}
+
+TEST_P(GroupedReportTest, CaptionsNameValuesOfTheirOwnGroupOnEveryTab)
+{
+    StartProgram();
+    for (int n = 0; n < TForm1::CalculatorCount; ++n) {
+        Show(n);
+        SCOPED_TRACE(n);
+        std::vector<CtrlEntry> entries;
+        FormPrintHelper::CollectControls(Form1->Panel1, 0, 0, QString(), Form1->Panel1, entries);
+        const auto lines = FormPrintHelper::BuildPrintLines(Form1->Panel1);
+        std::vector<quintptr> boxesSeen;
+        for (const PrintLine& l : lines) {
+            SCOPED_TRACE(FormPrintHelper::LineText(l).toStdString());
+            // The caption and every value of the line sit in the same group box.
+            if (!l.Label.isEmpty()) {
+                const auto caption = std::find_if(entries.begin(), entries.end(), [&](const CtrlEntry& e) {
+                    return !e.IsEdit && e.Text == l.Label && e.Top == l.Top && e.Left == l.Left;
+                });
+                ASSERT_NE(caption, entries.end());
+                EXPECT_EQ(caption->Box, l.Box);
+                QStringList values;
+                for (const CtrlEntry& e : entries)
+                    if (e.Box == caption->Box && (e.IsEdit || FormPrintHelper::LooksNumeric(e.Text)))
+                        values << FormPrintHelper::TrimControl(e.Text);
+                EXPECT_TRUE(JoinedFrom(l.Value, values)) << values.join(" / ").toStdString();
+            }
+            // A box's lines are never interrupted by another box's.
+            if (boxesSeen.empty() || boxesSeen.back() != l.Box) {
+                EXPECT_EQ(std::count(boxesSeen.begin(), boxesSeen.end(), l.Box), 0) << "box printed in two places";
+                boxesSeen.push_back(l.Box);
+            }
+        }
+    }
+}
+
+TEST_P(GroupedReportTest, InformationValuesStayWithTheirOwnCaptions)
+{
+    StartProgram();
+    const PanelCase& c = GetParam();
+    const bool metric = c.units == 1;
+
+    Show(TForm1::ConductorProperties);
+    QStringList printed = Printed();
+    EXPECT_TRUE(printed.contains("Loaded Conductor Temperature: " + Form1->Label320->Caption()))
+        << printed.join('\n').toStdString();
+    EXPECT_FALSE(std::any_of(printed.begin(), printed.end(), [](const QString& l) { return l.contains("Follow"); }));
+    // The heading of the calculator's box is printed once, before all of its lines.
+    FormPrintHelper::ReportPage page;
+    page.width = 100000;
+    page.height = 100000;
+    page.lineHeight = 10;
+    int headings = 0;
+    for (const auto& item : FormPrintHelper::LayoutReport(FormPrintHelper::BuildPrintLines(Form1->Panel1), page,
+                                                          [](const QString& t) { return int(t.size()); }))
+        headings += item.bold && item.text == "Conductor Characteristics";
+    EXPECT_EQ(headings, 1);
+
+    Show(TForm1::ViaProperties);
+    printed = Printed();
+    // The current density alone on its row; the thermal resistance per via with the via count.
+    EXPECT_TRUE(printed.contains(metric ? "J: 88.74 A/mm2" : "J: 0.0573 A/mil2")) << printed.join('\n').toStdString();
+    EXPECT_TRUE(printed.contains("Via Count: 10 17.9 °C/W per via")) << printed.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, GroupedReportTest,
+                         ::testing::Values(PanelCase{"imperial", 0, 0, false}, PanelCase{"metric", 0, 1, false},
+                                           PanelCase{"microns", 0, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The print dialog's stand-in leaves a window over the whole main window, as a window manager may
+// still show a closed dialog's frame there while the report is built.
+class CoveringPrintDialogs : public ScriptedDialogService {
+public:
+    PrintDialogOutcome PrintDialog(QPrinter& printer) override
+    {
+        const PrintDialogOutcome outcome = ScriptedDialogService::PrintDialog(printer);
+        if (cover) {
+            cover->setGeometry(Form1->frameGeometry().adjusted(-10, -10, 10, 10));
+            cover->show();
+            cover->raise();
+            QApplication::processEvents();
+        }
+        return outcome;
+    }
+    QWidget* cover = nullptr;
+};
+
+class LeftOverWindowReportTest : public ProgramTest {};
+
+TEST_F(LeftOverWindowReportTest, TheReportIsTheSameUnderAWindowLeftOverThePanel)
+{
+    StartProgram();
+    auto service = std::make_unique<CoveringPrintDialogs>();
+    CoveringPrintDialogs* covering = service.get();
+    auto saved = Application->SetDialogs(std::move(service));
+    QTemporaryDir out;
+    QPrinter& printer = Form1->ProgramPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(300);
+    TPanel cover;
+    // The printed file without its creation time.
+    auto print = [&](const QString& name, bool covered) {
+        cover.hide();
+        covering->cover = covered ? &cover : nullptr;
+        printer.setOutputFileName(out.filePath(name));
+        covering->answers.push_back(FormPrintHelper::kTextReportButton);
+        covering->printAnswers.push_back(PrintDialogOutcome::Confirmed);
+        Form1->Button2->Click();
+        QFile f(out.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll()).remove(QRegularExpression(QStringLiteral("/CreationDate \\([^)]*\\)")));
+    };
+    for (int n : {TForm1::DifferentialPairs, TForm1::ConductorProperties, TForm1::ViaProperties}) {
+        SCOPED_TRACE(n);
+        Form1->SwitchCalculator(n, nullptr);
+        QApplication::processEvents();
+        const auto plain = FormPrintHelper::BuildPrintLines(Form1->Panel1);
+        const QString alone = print("alone.pdf", false);
+        const QString covered = print("covered.pdf", true);
+        EXPECT_TRUE(cover.isVisible());
+        EXPECT_TRUE(alone.startsWith("%PDF"));
+        EXPECT_EQ(covered, alone) << "the printed report changed under the window";
+        const auto lines = FormPrintHelper::BuildPrintLines(Form1->Panel1);
+        EXPECT_GT(plain.size(), 20u);
+        ASSERT_EQ(lines.size(), plain.size());
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(FormPrintHelper::LineText(lines[i]), FormPrintHelper::LineText(plain[i]));
+    }
+    EXPECT_TRUE(covering->Texts(DialogKind::Message).isEmpty());
+    Application->SetDialogs(std::move(saved));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelReportTest, ::testing::ValuesIn(kPanelCases),
