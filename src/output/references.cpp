@@ -17,7 +17,6 @@ const char* const kReferences[] = {
     "",
     "\"Analytical Calculation for DC Inductances of Rectangular Spiral Inductors \"",
     "\"With Finite Metal Thickness in the PEEC Formulation\"",
-    "Author as named on the published paper",
     "",
     "\"DC Line Resistance and Current Carrying Capacity\"",
     "Merix Corporation",

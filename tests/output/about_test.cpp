@@ -74,4 +74,14 @@ TEST_F(AboutTest, ReferencesAreReadOnlyAndEnterDoesNothing)
     EXPECT_EQ(Form5->Memo1->Text(), before);
 }
 
+TEST_F(AboutTest, PaperWithoutAKnownAuthorEndsAtItsTitle)
+{
+    StartProgram();
+    const QStringList lines = Form5->Memo1->Text().split('\n');
+    const qsizetype title = lines.indexOf("\"With Finite Metal Thickness in the PEEC Formulation\"");
+    ASSERT_GT(title, 0);
+    EXPECT_EQ(lines[title - 1], "\"Analytical Calculation for DC Inductances of Rectangular Spiral Inductors \"");
+    EXPECT_EQ(lines.mid(title + 1, 2), QStringList({"", "\"DC Line Resistance and Current Carrying Capacity\""}));
+}
+
 }  // namespace
