@@ -1,7 +1,6 @@
 #include "app/entry.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QThreadPool>
 #include <fontconfig/fontconfig.h>
 #include <thread>
@@ -23,6 +22,7 @@
 #include "settings/options.h"
 #include "settings/settingsstore.h"
 #include "settings/splash.h"
+#include "settings/themes.h"
 
 const char* const ApplicationTitle = "Quillon PCB Design Trellan";
 
@@ -103,7 +103,7 @@ void DestroyForms()
 int RunProgram()
 {
     try {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(CreateThemeStyle());
         // Qt hands large fills and image conversions to a pool of threads, one per core;
         // for windows of this size waking them costs more than it saves (and each keeps a
         // stack), so one helper thread serves them.

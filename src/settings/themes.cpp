@@ -1,9 +1,14 @@
 #include "settings/themes.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <cmath>
 #include <memory>
+#include <utility>
+
+#include "gui/panelstyle.h"
 
 namespace {
 
@@ -76,6 +81,56 @@ QPalette Build(const ThemeColors& t)
     return p;
 }
 
+// The shades of result navy and warning red on a dark surface, where the colours
+// themselves would hardly stand out.
+const QColor kResultOnDark(0x9c, 0xc4, 0xff);
+const QColor kWarningOnDark(0xff, 0x8a, 0x80);
+
+double Luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// Darker than the grey on which black and white text read equally well.
+bool IsDark(const QColor& surface) { return Luminance(surface) < 0.179; }
+
+// The surface a text role is painted on.
+QPalette::ColorRole SurfaceOf(QPalette::ColorRole textRole)
+{
+    switch (textRole) {
+    case QPalette::Text: return QPalette::Base;
+    case QPalette::ButtonText: return QPalette::Button;
+    default: return QPalette::Window;
+    }
+}
+
+// Fusion, with the panels' text colours painted as the active theme shows them. The
+// controls keep the colours they were given, so a value written after the theme was
+// chosen, or a theme chosen later, is painted right without touching the control.
+class ThemeStyle : public QProxyStyle {
+public:
+    ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole) const override
+    {
+        if (textRole == QPalette::NoRole) {
+            QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+            return;
+        }
+        const QColor given = pal.color(textRole);
+        const QColor shown = ShownTextColour(given, pal.color(SurfaceOf(textRole)));
+        if (shown == given) {
+            QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+            return;
+        }
+        QPalette themed = pal;
+        themed.setColor(pal.currentColorGroup(), textRole, shown);
+        QProxyStyle::drawItemText(painter, rect, flags, themed, enabled, text, textRole);
+    }
+};
+
 QPalette FusionPalette()
 {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -102,11 +157,29 @@ QPalette ThemePalette(const QString& name)
     return FusionPalette();
 }
 
+QStyle* CreateThemeStyle() { return new ThemeStyle; }
+
+QColor ShownTextColour(const QColor& given, const QColor& surface)
+{
+    if (given == kBlack) {
+        // The theme's own text colour where the surface is one of its own.
+        const QPalette theme = QApplication::palette();
+        for (auto [back, fore] :
+             {std::pair{QPalette::Window, QPalette::WindowText}, std::pair{QPalette::Base, QPalette::Text},
+              std::pair{QPalette::Button, QPalette::ButtonText}})
+            if (surface == theme.color(QPalette::Active, back)) return theme.color(QPalette::Active, fore);
+        return IsDark(surface) ? QColor(Qt::white) : given;
+    }
+    if (!IsDark(surface)) return given;
+    if (given == kNavy) return kResultOnDark;
+    if (given == kRed) return kWarningOnDark;
+    return given;
+}
+
 bool ApplyTheme(const QString& name)
 {
     if (!ThemeNames().contains(name)) return false;
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!dynamic_cast<ThemeStyle*>(QApplication::style())) QApplication::setStyle(CreateThemeStyle());
     QApplication::setPalette(ThemePalette(name));
     g_active = name;
     return true;
