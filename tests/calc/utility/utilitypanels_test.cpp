@@ -83,6 +83,36 @@ TEST_F(PdnPanel, DesignValues)
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
+TEST_F(PdnPanel, SupplyCaptionsStandOnTheirRowsLeftOfTheirCaptionsAndBoxes)
+{
+    Start("PDNImpedance1");
+    const struct {
+        TLabel* supply;
+        const char* text;
+        TLabel* caption;
+        TEdit* box;
+    } rows[] = {
+        {Form1->Label292, " Supply Voltage ", Form1->LabelRail, Form1->Edit105},
+        {Form1->Label293, " Supply Noise Margin ", Form1->LabelRipple, Form1->Edit107},
+        {Form1->Label294, " Supply Current ", Form1->LabelCurrent, Form1->Edit108},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(r.supply->Caption(), r.text);
+        EXPECT_TRUE(r.supply->isVisibleTo(Form1));
+        ASSERT_EQ(r.supply->parentWidget(), r.box->parentWidget());
+        EXPECT_TRUE(r.supply->parentWidget()->rect().contains(r.supply->geometry()));
+        // On the box's row, its whole text before the row's own caption, which stays beside the box.
+        const QRect box = r.box->geometry();
+        EXPECT_GE(r.supply->geometry().center().y(), box.top());
+        EXPECT_LE(r.supply->geometry().center().y(), box.bottom());
+        EXPECT_LE(r.supply->fontMetrics().horizontalAdvance(r.supply->Caption()), r.supply->width());
+        EXPECT_LE(r.supply->x() + r.supply->width(), r.caption->x());
+        EXPECT_LE(r.caption->fontMetrics().horizontalAdvance(r.caption->Caption()), r.caption->width());
+        EXPECT_LE(r.caption->x() + r.caption->width(), box.left());
+    }
+}
+
 struct PdnCheckCase {
     const char* name;
     TEdit* TForm1::*box;
