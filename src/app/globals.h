@@ -35,5 +35,22 @@ extern double CrossSection;
 extern double CrossSectionSqMils;
 extern double ThicknessModifier;
 
+// While an import applies a checked file, the solves its handlers start are held back:
+// each would see the file half applied, and one that failed would stop the import
+// halfway. The import ends with one solve of each window. A unit conversion on the way
+// passes over a box that holds no number, as the file's own text replaces it. Held for
+// the guard's lifetime, so an apply that throws leaves nothing held.
+class SolvesHeld {
+public:
+    SolvesHeld() { ++depth_; }
+    ~SolvesHeld() { --depth_; }
+    SolvesHeld(const SolvesHeld&) = delete;
+    SolvesHeld& operator=(const SolvesHeld&) = delete;
+    static bool Now() { return depth_ > 0; }
+
+private:
+    static inline int depth_ = 0;
+};
+
 // Puts every value back to its program-start state (tests build the program many times).
 void ResetProgramState();

@@ -38,6 +38,7 @@ void TForm1::BindSolveCycleEvents()
 
 void TForm1::Solve(TObject*)
 {
+    if (SolvesHeld::Now()) return;
     ++SolveCycles;
     if (Edit85->Text().isEmpty()) Edit85->SetText(QStringLiteral("0"));
     if (Edit80->Text().isEmpty()) Edit80->SetText(QStringLiteral("0"));

@@ -8,6 +8,7 @@
 
 #include "app/form1.h"
 #include "app/globals.h"
+#include "calc/diffpair/crosstalk.h"
 #include "gui/application.h"
 #include "gui/dialogs.h"
 #include "output/datafile.h"
@@ -72,6 +73,14 @@ void Apply(const datafile::Value& v, TObject* Sender)
         Form1->TabControl1Change(Sender);
         break;
     }
+}
+
+// What the held solves would have left: the main window solved once on the whole file, and
+// the crosstalk window, whose boxes the unit switch may have converted.
+void SolveAfterImport(TObject* Sender)
+{
+    Form1->Button1Click(Sender);
+    Form12->Button1Click(Sender);
 }
 
 }  // namespace
@@ -139,13 +148,20 @@ void TForm1::Import1Click(TObject* Sender)
     if (!read.record) throw Exception(read.error);
     ImportRecord = *read.record;
 
-    for (size_t i = 0; i < 12 && i < ImportRecord.values.size(); ++i) Apply(ImportRecord.values[i], Sender);
+    {
+        // The file was checked whole: every line goes in, whatever the boxes held before.
+        const SolvesHeld held;
+        for (size_t i = 0; i < 12 && i < ImportRecord.values.size(); ++i) Apply(ImportRecord.values[i], Sender);
+    }
     switch (TabControl1->TabIndex()) {
     case DifferentialPairs: ImportDifferentialPairs(Sender); break;
     case ViaProperties: ImportViaProperties(Sender); break;
     case ConductorProperties: ImportConductorProperties(Sender); break;
     case ConductorImpedance: ImportConductorImpedance(Sender); break;
-    default: return;
+    default:
+        // No block to read: the solves the switch and the options held back run once.
+        SolveAfterImport(Sender);
+        return;
     }
     ExportBuffer.clear();
     ImportBuffer.clear();
@@ -154,8 +170,11 @@ void TForm1::Import1Click(TObject* Sender)
 // The four readers: the block in line order, then one solve that checks it all as typed input.
 void TForm1::ImportBlock(TObject* Sender)
 {
-    for (size_t i = 12; i < ImportRecord.values.size(); ++i) Apply(ImportRecord.values[i], Sender);
-    Button1Click(Sender);
+    {
+        const SolvesHeld held;
+        for (size_t i = 12; i < ImportRecord.values.size(); ++i) Apply(ImportRecord.values[i], Sender);
+    }
+    SolveAfterImport(Sender);
 }
 
 void TForm1::ImportConductorImpedance(TObject* Sender) { ImportBlock(Sender); }

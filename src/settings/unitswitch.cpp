@@ -94,8 +94,10 @@ bool InMicrometreMode(const UnitRow& r) { return r.rule == LengthRule::L || r.ru
 
 // Reads every box a change converts before any is touched, so a box that holds no number
 // leaves all of them in one unit; throws the conversion error of the first such box.
+// An import refuses nothing here: it writes its own texts into the boxes it carries.
 void CheckConvertible(const std::vector<const UnitRow*>& rows, UnitChange change)
 {
+    if (SolvesHeld::Now()) return;
     for (const UnitRow* r : rows)
         if (r->input && !r->custom && Applies(r->convertIf, change)) InputValue(*r);
 }
@@ -107,7 +109,14 @@ void ConvertBox(const UnitRow& r, UnitChange change, bool microns)
         return;
     }
     if (!r.input || !Applies(r.convertIf, change)) return;
-    const double x = InputValue(r);
+    double x = 0;
+    try {
+        x = InputValue(r);
+    } catch (const EConvertError&) {
+        // During an import: the file's text replaces the box, or one it does not carry keeps its text.
+        if (SolvesHeld::Now()) return;
+        throw;
+    }
     r.input->SetText(FloatToStr(RoundHalfAway(Converted(r, x, change, microns), DecimalsFor(r, change))));
 }
 

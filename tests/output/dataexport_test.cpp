@@ -124,6 +124,15 @@ protected:
         Import("in.qui");
     }
     void ImportLines(const QStringList& lines) { ImportBytes(datafile::Write(lines)); }
+    // The messages and errors shown since the last call, without the file dialogs; then forgets them.
+    QStringList Shown()
+    {
+        QStringList out;
+        for (const DialogRecord& r : dialogs->records)
+            if (r.kind != DialogKind::OpenFile && r.kind != DialogKind::SaveFile) out << r.text;
+        dialogs->Clear();
+        return out;
+    }
 
     QTemporaryDir files;
 };
@@ -451,6 +460,120 @@ TEST_F(DataExportTest, OutOfRangeValuesGoToTheBoxesAndTheSolveAnswers)
     EXPECT_EQ(Form1->RadioGroup3->ItemIndex(), Form1->RadioGroup3->ItemCount() - 1);
     EXPECT_TRUE(TakeMessages().contains("Maximum temperature rise can't be greater than 200C"));
     EXPECT_EQ(Form1->Edit1->Text(), "200");
+}
+
+// ---- a checked file is applied whole, whatever state the program is in
+
+// A box left in a state that no solve accepts, typed without Enter.
+struct BrokenBox {
+    const char* name;
+    const char* menu;
+    TEdit* (*box)();
+    const char* text;
+};
+const BrokenBox kBrokenBoxes[] = {
+    {"EmptyImpedanceWidth", "RFImpedances1", [] { return Form1->Edit67; }, ""},
+    {"EmptyAmbient", "ViaProperties1", [] { return Form1->Edit2; }, ""},
+    {"EmptyViaCount", "ViaProperties1", [] { return Form1->Edit227; }, ""},
+    {"LettersInWireLoad", "Mechanical1", [] { return Form1->Edit146; }, "abc"},
+};
+
+struct BrokenStateCase {
+    const CalculatorCase* calculator;
+    const BrokenBox* broken;
+    bool otherUnits;  // the program in the units the file does not hold
+};
+std::string BrokenStateName(const BrokenStateCase& c)
+{
+    return std::string(c.calculator->name) + c.broken->name + (c.otherUnits ? "OtherUnits" : "SameUnits");
+}
+void PrintTo(const BrokenStateCase& c, std::ostream* os) { *os << BrokenStateName(c); }
+
+std::vector<BrokenStateCase> BrokenStateCases()
+{
+    std::vector<BrokenStateCase> out;
+    for (const CalculatorCase& c : kCalculators)
+        for (const BrokenBox& b : kBrokenBoxes)
+            for (bool other : {false, true}) out.push_back({&c, &b, other});
+    return out;
+}
+
+class ImportIntoBrokenState : public DataExportTest, public ::testing::WithParamInterface<BrokenStateCase> {};
+
+TEST_P(ImportIntoBrokenState, AppliesEveryLineAndShowsOnlyTheClosingSolve)
+{
+    const BrokenStateCase& c = GetParam();
+    StartProgram();
+    User::ChooseMenu(c.calculator->menu);
+    Form1->RadioGroup6->SetItemIndex(1);
+    if (Form6->CheckBox3->Checked()) Form6->CheckBox3->SetChecked(false);
+    Form6->RadioGroup2->SetItemIndex(2);
+    Form1->ComboBox1->SetItemIndex(5);
+    Form1->ComboBox1Change(nullptr);
+    const QStringList lines = ExportLines("f.qui");
+    ASSERT_EQ(lines.size(), c.calculator->lines);
+
+    // Another state, with one box that fails every solve reading it.
+    Form6->RadioGroup2->SetItemIndex(0);
+    Form1->ComboBox1->SetItemIndex(0);
+    Form1->ComboBox1Change(nullptr);
+    if (c.otherUnits) Form1->RadioGroup6->SetItemIndex(0);
+    User::ChooseMenu(c.broken->menu);
+    User::TypeInto(c.broken->box(), QString::fromLatin1(c.broken->text));
+    Form1->Button1->setFocus(Qt::OtherFocusReason);  // the box's own exit check has had its say
+    TakeMessages();
+    TakeErrors();
+
+    Import("f.qui");
+    const QStringList shown = Shown();
+    EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "the import ran to its closing solve";
+    const std::vector<datafile::LineSpec> layout = datafile::Layout(c.calculator->tab, Form6->CheckBox1->Checked());
+    for (int i = 1; i < c.calculator->lines; ++i)
+        EXPECT_EQ(ValueOf(layout[static_cast<size_t>(i)]), lines[i]) << "line " << i;
+
+    // The closing solve saw the whole file: a solve now shows what it showed.
+    User::Click(Form1->Button1);
+    EXPECT_EQ(shown, Shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculatorBoxAndUnits, ImportIntoBrokenState, ::testing::ValuesIn(BrokenStateCases()),
+                         [](const auto& info) { return BrokenStateName(info.param); });
+
+TEST_F(DataExportTest, FileWithoutItsLastLinesDoesNotStopTheNextImport)
+{
+    StartProgram();
+    User::ChooseMenu("ViaProperties1");
+    const QStringList whole = ExportLines("whole.qui");
+    Form1->RadioGroup6->SetItemIndex(1 - whole.value(1).toInt());
+    // The rules accept a file cut short: its missing temperature lines empty the boxes.
+    ImportLines(whole.mid(0, whole.size() - 2));
+    ASSERT_EQ(Form1->Edit2->Text(), "");
+    EXPECT_EQ(TakeErrors(), QStringList{"'' is not a valid floating point value for Double type"})
+        << "the closing solve says so, once";
+    Form1->RadioGroup6->SetItemIndex(1 - whole.value(1).toInt());
+    TakeMessages();
+
+    Import("whole.qui");
+    EXPECT_EQ(Shown(), QStringList());
+    const std::vector<datafile::LineSpec> layout = datafile::Layout(16, Form6->CheckBox1->Checked());
+    for (int i = 1; i < whole.size(); ++i) EXPECT_EQ(ValueOf(layout[static_cast<size_t>(i)]), whole[i]) << "line " << i;
+}
+
+TEST_F(DataExportTest, ApplyStoppedByAHandlerLeavesSolvesWorking)
+{
+    StartProgram();
+    User::ChooseMenu("RFImpedances1");
+    QStringList lines = ExportLines("f.qui");
+    lines[15] = QString::number(1 - lines[15].toInt());
+    Form1->RadioGroup24->OnClick = [](TObject*) { throw Exception("handler failed"); };
+    TakeMessages();
+    ImportLines(lines);
+    EXPECT_EQ(Shown(), QStringList{"handler failed"});
+    EXPECT_FALSE(Form1->ImportBuffer.isEmpty()) << "the import stopped at that line";
+
+    const int before = Form1->SolveCycles;
+    User::Click(Form1->Button1);
+    EXPECT_EQ(Form1->SolveCycles, before + 1) << "no solve is held after the import stopped";
 }
 
 // ---- a refused file changes nothing

@@ -2,6 +2,7 @@
 #include "calc/diffpair/crosstalk.h"
 
 #include "app/form1.h"
+#include "app/globals.h"
 #include "calc/diffpair/crosstalkmodel.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
@@ -68,6 +69,7 @@ TForm12::TForm12(QWidget* owner) : TForm(owner)
 
 void TForm12::Button1Click(TObject*)
 {
+    if (SolvesHeld::Now()) return;
     // The outside callers (unit switch, micrometre option, material list) go on after a failed
     // solve here, so the error is shown where it happens.
     try {
