@@ -191,11 +191,20 @@ void InitFormatSettings()
     FormatSettings.DecimalSeparator = sep.isEmpty() ? QLatin1Char('.') : sep.at(0);
 }
 
+QString ShortQuote(const QString& text)
+{
+    if (text.size() <= QuoteLimit) return text;
+    qsizetype n = QuoteLimit;
+    if (text.at(n - 1).isHighSurrogate()) --n;  // a character is never split in two
+    return text.left(n) + QChar(0x2026);
+}
+
 double StrToFloat(const QString& s)
 {
     double value = 0.0;
     if (!ParseFloat(s, value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value for Double type").arg(s));
+        throw EConvertError(
+            QStringLiteral("'%1' is not a valid floating point value for Double type").arg(ShortQuote(s)));
     return value;
 }
 
@@ -210,7 +219,8 @@ bool TryStrToFloat(const QString& s, double& value)
 int StrToInt(const QString& s)
 {
     int value = 0;
-    if (!ParseInt(s, value)) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+    if (!ParseInt(s, value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(ShortQuote(s)));
     return value;
 }
 

@@ -24,6 +24,12 @@ extern TFormatSettings FormatSettings;
 // DecimalSeparator := first character of SystemDecimalSeparator(), '.' when empty.
 void InitFormatSettings();
 
+// A piece of user text (a typed box text, a line of a file) to quote in a message: the
+// text itself up to QuoteLimit characters, else its first QuoteLimit characters and "…".
+// A message box lays out its whole text, so a long quote would freeze the window.
+inline constexpr qsizetype QuoteLimit = 40;
+QString ShortQuote(const QString& text);
+
 // Throws EConvertError for anything but a plain decimal number written with
 // FormatSettings.DecimalSeparator.
 double StrToFloat(const QString& s);

@@ -14,6 +14,7 @@
 
 #include "gui/application.h"
 #include "gui/events.h"
+#include "gui/numconv.h"
 #include "gui/registry.h"
 
 namespace {
@@ -264,7 +265,8 @@ bool ImportRegistryFile(const QString& path)
                     QStringLiteral(" The unreadable file \"%1\" has been kept as \"%2\".")
                         .arg(QDir::toNativeSeparators(TRegistry::FileForKey(key)), QDir::toNativeSeparators(aside));
             }
-            if (!reg.OpenKey(key, true)) return fail(QStringLiteral("the key \"%1\" could not be created.").arg(key));
+            if (!reg.OpenKey(key, true))
+                return fail(QStringLiteral("the key \"%1\" could not be created.").arg(ShortQuote(key)));
             for (const RegistryScriptValue& v : script.values)
                 if (v.key == key) reg.WriteString(v.name, v.text);
             reg.CloseKey();

@@ -141,10 +141,9 @@ void TForm1::Import1Click(TObject* Sender)
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(
             QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    ImportBuffer = datafile::DecodeLines(bytes);
+    ImportBuffer = datafile::DecodeLines(file.readAll());
     // Every line is checked before the first is applied: a refused file changes nothing.
-    const datafile::ReadResult read = datafile::Read(bytes);
+    const datafile::ReadResult read = datafile::Read(ImportBuffer);
     if (!read.record) throw Exception(read.error);
     ImportRecord = *read.record;
 

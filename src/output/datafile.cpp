@@ -84,7 +84,7 @@ std::vector<LineSpec> Block(int tab)
 
 QString Quoted(int line, const QString& text, const char* what)
 {
-    return QStringLiteral("Line %1: \"%2\" %3").arg(line).arg(text, QString::fromLatin1(what));
+    return QStringLiteral("Line %1: \"%2\" %3").arg(line).arg(ShortQuote(text), QString::fromLatin1(what));
 }
 
 }  // namespace
@@ -130,24 +130,22 @@ QStringList DecodeLines(const QByteArray& bytes)
         if (utf8.hasError()) text = QString::fromLatin1(bytes);
     }
     QStringList lines;
-    QString line;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.push_back(line);
-            line.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
-        } else {
-            line.push_back(c);
-        }
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        lines.push_back(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+        start = i + 1;
     }
-    if (!line.isEmpty()) lines.push_back(line);
+    if (start < text.size()) lines.push_back(text.mid(start));
     return lines;
 }
 
-ReadResult Read(const QByteArray& bytes)
+ReadResult Read(const QByteArray& bytes) { return Read(DecodeLines(bytes)); }
+
+ReadResult Read(const QStringList& lines)
 {
-    const QStringList lines = DecodeLines(bytes);
     const auto at = [&lines](int i) { return i < lines.size() ? lines.at(i) : QString(); };
     ReadResult r;
     try {

@@ -74,6 +74,7 @@ QStringList DecodeLines(const QByteArray& bytes);
 // number conversion (its error text where it refuses), "Not a valid QWIRV file!"
 // for another number.
 ReadResult Read(const QByteArray& bytes);
+ReadResult Read(const QStringList& lines);
 // The bytes of a file: every line with CR LF, UTF-8 without a byte-order mark.
 QByteArray Write(const QStringList& lines);
 // The text of one value as the file holds it.

@@ -98,6 +98,41 @@ TEST_F(NumConv, StrToFloatRejectsEverythingElseWithTheExactMessage)
     }
 }
 
+TEST_F(NumConv, ShortQuoteCutsALongTextAtFortyCharactersWithAnEllipsis)
+{
+    const QString forty = QString(40, QLatin1Char('7'));
+    const QString ellipsis(QChar(0x2026));
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+    const std::pair<QString, QString> cases[] = {
+        {"", ""},
+        {"4,6", "4,6"},
+        {forty, forty},
+        {forty + "8", forty + ellipsis},
+        {QString(5'000'000, QLatin1Char('9')), QString(40, QLatin1Char('9')) + ellipsis},
+        {QString(39, QLatin1Char('a')) + smile + "b", QString(39, QLatin1Char('a')) + ellipsis},
+        {QString(38, QLatin1Char('a')) + smile + "b", QString(38, QLatin1Char('a')) + smile + ellipsis},
+    };
+    for (const auto& [text, quoted] : cases) EXPECT_EQ(ShortQuote(text), quoted) << text.left(60).toStdString();
+}
+
+TEST_F(NumConv, ConversionErrorsQuoteAShortPieceOfALongText)
+{
+    const QString typed = QString(1'000'000, QLatin1Char('x'));
+    const QString piece = QString(40, QLatin1Char('x')) + QChar(0x2026);
+    try {
+        StrToFloat(typed);
+        ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'" + piece + "' is not a valid floating point value for Double type");
+    }
+    try {
+        StrToInt(typed);
+        ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'" + piece + "' is not a valid integer value");
+    }
+}
+
 TEST_F(NumConv, InitFormatSettingsTakesTheFirstCharacterOfTheSystemSeparator)
 {
     const std::pair<QString, QChar> cases[] = {

@@ -578,10 +578,20 @@ TEST_F(DataExportTest, ApplyStoppedByAHandlerLeavesSolvesWorking)
 
 // ---- a refused file changes nothing
 
+// Files too big to keep as seeds.
+QByteArray OneLineOf50MegaBytes() { return QByteArray(50 * 1024 * 1024, 'x'); }
+QByteArray LineTwoOf5MegaBytesOfDigits()
+{
+    QStringList lines = datafile::DecodeLines(Seed("via.qui"));
+    lines[2] = QString(5 * 1024 * 1024, QLatin1Char('9'));
+    return datafile::Write(lines);
+}
+
 struct RefusalCase {
     const char* name;
-    const char* seed;  // nullptr: a file that does not exist
+    const char* seed;  // nullptr: a file that does not exist, unless made
     const char* error;
+    QByteArray (*make)();  // the file's bytes, made by the test
 };
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
@@ -600,7 +610,9 @@ TEST_P(RefusedFile, ChangesNoControlAndNoStoredSetting)
     const QByteArray settings = ReadBytes(ConfigFile());
     ASSERT_FALSE(settings.isEmpty());
 
-    if (c.seed) {
+    if (c.make) {
+        ImportBytes(c.make());
+    } else if (c.seed) {
         ImportBytes(Seed(c.seed));
     } else {
         Import("missing.qui");
@@ -617,16 +629,25 @@ TEST_P(RefusedFile, ChangesNoControlAndNoStoredSetting)
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedFile,
     ::testing::Values(
-        RefusalCase{"MissingFile", nullptr, "File does not exist."},
-        RefusalCase{"MagicPlusOne", "magic-plus-one.qui", "Not a valid QWIRV file!"},
-        RefusalCase{"LettersFirst", "letters.qui", "'abc' is not a valid floating point value for Double type"},
-        RefusalCase{"EmptyFile", "empty.qui", "'' is not a valid floating point value for Double type"},
-        RefusalCase{"IndexNotWhole", "index-letters.qui", "Line 14: \"abc\" is not a whole number."},
-        RefusalCase{"TabOutsideCalculators", "tab-19.qui", "Line 2: \"19\" names no calculator."},
-        RefusalCase{"SubstrateOutsideList", "substrate-46.qui", "Line 14: \"46\" is not an item of its list."},
-        RefusalCase{"ProtocolOutsideList", "protocol-18.qui", "Line 15: \"18\" is not an item of its list."},
-        RefusalCase{"LimitNotANumber", "limit-letters.qui", "Line 10: \"x\" is not a number."},
-        RefusalCase{"Truncated", "truncated.qui", "Line 10: \"\" is not a number."}),
+        RefusalCase{"MissingFile", nullptr, "File does not exist.", nullptr},
+        RefusalCase{"MagicPlusOne", "magic-plus-one.qui", "Not a valid QWIRV file!", nullptr},
+        RefusalCase{"LettersFirst", "letters.qui", "'abc' is not a valid floating point value for Double type",
+                    nullptr},
+        RefusalCase{"EmptyFile", "empty.qui", "'' is not a valid floating point value for Double type", nullptr},
+        RefusalCase{"IndexNotWhole", "index-letters.qui", "Line 14: \"abc\" is not a whole number.", nullptr},
+        RefusalCase{"TabOutsideCalculators", "tab-19.qui", "Line 2: \"19\" names no calculator.", nullptr},
+        RefusalCase{"SubstrateOutsideList", "substrate-46.qui", "Line 14: \"46\" is not an item of its list.", nullptr},
+        RefusalCase{"ProtocolOutsideList", "protocol-18.qui", "Line 15: \"18\" is not an item of its list.", nullptr},
+        RefusalCase{"LimitNotANumber", "limit-letters.qui", "Line 10: \"x\" is not a number.", nullptr},
+        RefusalCase{"Truncated", "truncated.qui", "Line 10: \"\" is not a number.", nullptr},
+        // A huge line is quoted short.
+        RefusalCase{
+            "OneLineOf50MegaBytes", nullptr,
+            "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026' is not a valid floating point value for Double type",
+            OneLineOf50MegaBytes},
+        RefusalCase{"LineTwoOf5MegaBytesOfDigits", nullptr,
+                    "Line 2: \"9999999999999999999999999999999999999999\u2026\" is not a whole number.",
+                    LineTwoOf5MegaBytesOfDigits}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- no selection in any radio group solves soundly

@@ -166,6 +166,30 @@ TEST_F(DataFileTest, WriteEndsEveryLineWithCrLfAndReadsBackByteForByte)
     EXPECT_EQ(datafile::Write({"", "x"}), QByteArray("\r\nx\r\n"));
 }
 
+TEST_F(DataFileTest, RefusalsQuoteAShortPieceOfAHugeLine)
+{
+    const QString ellipsis(QChar(0x2026));
+    const QString digits = QString(40, QLatin1Char('9')) + ellipsis, letters = QString(40, QLatin1Char('x')) + ellipsis;
+    const QStringList valid = datafile::DecodeLines(Seed("diffpair.qui"));
+    const auto with = [&valid](int line, const QString& text) {
+        QStringList lines = valid;
+        lines[line] = text;
+        return datafile::Write(lines);
+    };
+    const QString hugeDigits(5 * 1024 * 1024, QLatin1Char('9')), hugeLetters(5 * 1024 * 1024, QLatin1Char('x'));
+    const std::pair<QByteArray, QString> cases[] = {
+        {QByteArray(50 * 1024 * 1024, 'x'), "'" + letters + "' is not a valid floating point value for Double type"},
+        {with(0, hugeLetters), "'" + letters + "' is not a valid floating point value for Double type"},
+        {with(0, hugeDigits), "'" + digits + "' is not a valid floating point value for Double type"},
+        {with(2, hugeDigits), "Line 2: \"" + digits + "\" is not a whole number."},
+        {with(10, hugeLetters), "Line 10: \"" + letters + "\" is not a number."},
+        {with(15, hugeDigits), "Line 15: \"" + digits + "\" is not a whole number."},
+        {with(2, "9" + QString(39, QLatin1Char('0'))),
+         "Line 2: \"9" + QString(39, QLatin1Char('0')) + "\" is not a whole number."},  // forty: whole
+    };
+    for (const auto& [bytes, error] : cases) EXPECT_EQ(datafile::Read(bytes).error, error);
+}
+
 TEST_F(DataFileTest, LayoutLengthsPerCalculator)
 {
     EXPECT_EQ(datafile::Layout(1, false).size(), 21u);
