@@ -283,6 +283,7 @@ public:
     QStringList ExportBuffer;  // the lines of the file being written
     QStringList ImportBuffer;  // the lines of the file last read
     datafile::Record ImportRecord;
+    QString DataFileFolder;  // where the file dialogs start: the last data file's folder, for this run
     // ---- end of data files
     // ---- Differential pairs (calc/diffpair/)
     // Zdiff of the last solve of this calculator (the band and "Send to Via Calculator" read it)

@@ -214,6 +214,7 @@ int ScriptedDialogService::Choose(const QString& caption, const QString& text, c
 QString ScriptedDialogService::OpenFileName(const FileDialogOptions& o)
 {
     records.push_back({DialogKind::OpenFile, o.title, o.filter});
+    fileDialogFolders << o.initialDir;
     if (fileNames.empty()) return {};
     QString f = fileNames.front();
     fileNames.pop_front();
@@ -223,6 +224,7 @@ QString ScriptedDialogService::OpenFileName(const FileDialogOptions& o)
 QString ScriptedDialogService::SaveFileName(const FileDialogOptions& o)
 {
     records.push_back({DialogKind::SaveFile, o.title, o.filter});
+    fileDialogFolders << o.initialDir;
     if (fileNames.empty()) return {};
     QString f = fileNames.front();
     fileNames.pop_front();

@@ -122,7 +122,8 @@ public:
     std::deque<QString> fileNames;  // for the file dialogs
     std::deque<bool> printerAnswers;
     std::deque<PrintDialogOutcome> printAnswers;
-    bool taskDialogFails = false;  // the task dialog cannot be shown
+    QStringList fileDialogFolders;  // the folder each file dialog was to open in, in order
+    bool taskDialogFails = false;   // the task dialog cannot be shown
 
     // Texts of all records, in order; of one kind only when given.
     QStringList Texts() const;

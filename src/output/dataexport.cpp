@@ -75,6 +75,10 @@ void Apply(const datafile::Value& v, TObject* Sender)
     }
 }
 
+// Where the file dialogs open: the folder of the last data file chosen in this run, at first
+// the user's home folder (never the working folder, which may be the program's own).
+QString StartFolder() { return Form1->DataFileFolder.isEmpty() ? QDir::homePath() : Form1->DataFileFolder; }
+
 // What the held solves would have left: the main window solved once on the whole file, and
 // the crosstalk window, whose boxes the unit switch may have converted.
 void SolveAfterImport(TObject* Sender)
@@ -104,8 +108,10 @@ void TForm1::Export1Click(TObject*)
     options.title = QStringLiteral("Export PCB Trellan Data");
     options.filter = QStringLiteral("Quillon PCB File (*.qui)");
     options.defaultExt = QStringLiteral("qui");
+    options.initialDir = StartFolder();
     const QString path = Application->Dialogs().SaveFileName(options);
     if (path.isEmpty()) throw Exception(QStringLiteral("Export cancelled by user."));
+    DataFileFolder = QFileInfo(path).absolutePath();
 
     // Written whole or not at all: a failed write leaves an existing file as it was.
     // Unbuffered, so that a short write is seen here and not lost in the final flush,
@@ -134,8 +140,10 @@ void TForm1::Import1Click(TObject* Sender)
     FileDialogOptions options;
     options.title = QStringLiteral("Import PCB Trellan Data");
     options.filter = QStringLiteral("Quillon PCB File (*.qui);;All FIles (*)");
+    options.initialDir = StartFolder();
     const QString path = Application->Dialogs().OpenFileName(options);
     if (path.isEmpty()) throw Exception(QStringLiteral("Import cancelled by user."));
+    DataFileFolder = QFileInfo(path).absolutePath();
     QFile file(path);
     if (!QFileInfo(path).isFile()) throw Exception(QStringLiteral("File does not exist."));
     if (!file.open(QIODevice::ReadOnly))

@@ -286,6 +286,28 @@ TEST_F(DataExportTest, WriteErrorNamesThePathAndLeavesAnExistingFileAsItWas)
     EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList{"old.qui"}) << "no temporary file left behind";
 }
 
+TEST_F(DataExportTest, FileDialogsStartInTheHomeFolderThenWhereTheLastDataFileWas)
+{
+    StartProgram();
+    User::ChooseMenu("ViaProperties1");
+    const QString home = QDir::homePath();
+    ASSERT_NE(home, QDir::currentPath()) << "the test needs a working folder apart from home";
+    User::ChooseMenu("Import1");  // cancelled
+    User::ChooseMenu("Export1");  // cancelled
+    EXPECT_EQ(dialogs->fileDialogFolders, (QStringList{home, home})) << "a cancelled dialog moves nothing";
+
+    ASSERT_TRUE(QDir(files.path()).mkdir("sub"));
+    Export("sub/a.qui");
+    User::ChooseMenu("Import1");
+    EXPECT_EQ(dialogs->fileDialogFolders.mid(2), (QStringList{home, files.filePath("sub")}));
+
+    Import("sub/a.qui");
+    EXPECT_EQ(dialogs->fileDialogFolders.last(), files.filePath("sub"));
+    Import("missing.qui");  // the folder was chosen, although the file is not there
+    User::ChooseMenu("Export1");
+    EXPECT_EQ(dialogs->fileDialogFolders.last(), files.path());
+}
+
 // ---- what an import puts back
 
 TEST_F(DataExportTest, OpenDialogTitleAndFiltersAndCancel)
