@@ -166,6 +166,18 @@ double ValueOf(const QString& text)
     return v;
 }
 
+bool Covered(const QWidget* w)
+{
+    for (const QWidget* a = w; a && !a->isWindow(); a = a->parentWidget()) {
+        const QObjectList& siblings = a->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(a)) + 1; i < siblings.size(); ++i) {
+            const auto* s = qobject_cast<const QWidget*>(siblings[i]);
+            if (s && !s->isWindow() && s->isVisible() && s->geometry().contains(a->geometry())) return true;
+        }
+    }
+    return false;
+}
+
 int EnterCycles(TEdit* box, const QString& text)
 {
     const int before = Form1->SolveCycles;

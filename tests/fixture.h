@@ -40,6 +40,8 @@ void ChooseMenu(const QString& itemName);  // an item of the main window's menu,
 double ValueOf(const QString& text);
 // Solve cycles that typing the text into the box and pressing Enter start.
 int EnterCycles(TEdit* box, const QString& text);
+// Whether a later sibling (drawn above) of the widget or of one of its containers lies over it whole.
+bool Covered(const QWidget* w);
 
 // Points the user's configuration folder (where the settings file lives) at a fresh temporary folder.
 class ConfigFolderTest : public ::testing::Test {

@@ -19,19 +19,6 @@ bool IsReadOnlyBox(const QWidget* w)
     return false;
 }
 
-// Whether a later sibling (drawn above) of the widget or of one of its containers lies over it whole.
-bool Covered(const QWidget* w)
-{
-    for (const QWidget* a = w; a && !a->isWindow(); a = a->parentWidget()) {
-        const QObjectList& siblings = a->parentWidget()->children();
-        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(a)) + 1; i < siblings.size(); ++i) {
-            const auto* s = qobject_cast<const QWidget*>(siblings[i]);
-            if (s && !s->isWindow() && s->isVisible() && s->geometry().contains(a->geometry())) return true;
-        }
-    }
-    return false;
-}
-
 QString Name(const QWidget* w) { return w ? w->objectName() : QStringLiteral("(none)"); }
 
 // The container's first input in the tab order: its first editable box, else its first

@@ -226,19 +226,6 @@ TEST_F(MechanicalPanel, Charts)
     EXPECT_LT(Form1->Label203->Left(), Form1->Label204->Left());
 }
 
-// Whether a later sibling (drawn above) of the widget or of one of its containers lies over it whole.
-bool Covered(const QWidget* w)
-{
-    for (const QWidget* a = w; a && !a->isWindow(); a = a->parentWidget()) {
-        const QObjectList& siblings = a->parentWidget()->children();
-        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(a)) + 1; i < siblings.size(); ++i) {
-            const auto* s = qobject_cast<const QWidget*>(siblings[i]);
-            if (s && !s->isWindow() && s->isVisible() && s->geometry().contains(a->geometry())) return true;
-        }
-    }
-    return false;
-}
-
 // The screw chart that is not in front is hidden, so Tab reaches only what the user sees
 // and never types into the metric chart.
 TEST_F(MechanicalPanel, TabReachesOnlyTheScrewChartInFront)
