@@ -208,6 +208,25 @@ TEST_F(CollectTest, HiddenDisabledAndOtherControlsAreLeftOut)
     EXPECT_EQ(Lines(), QStringList{"24,10|Shown:|1"});
 }
 
+// A panel over the centre of the box at 100, 60 (60 x 21) of the cases below.
+TPanel* PanelOverTheBox(TPanel* root)
+{
+    auto* p = new TPanel(root);
+    p->setGeometry(120, 55, 30, 30);
+    return p;
+}
+
+// Moves the box into a new group box of the given width at 90, 50.
+TGroupBox* GroupAroundTheBox(TPanel* root, TEdit* box, int width)
+{
+    auto* group = new TGroupBox(root);
+    group->setGeometry(90, 50, width, 40);
+    box->setParent(group);
+    box->setGeometry(10, 10, 60, 21);
+    box->show();
+    return group;
+}
+
 TEST_F(CollectTest, AControlOfTheSameWindowAboveABoxHidesIt)
 {
     // Later children lie above earlier ones unless raised or lowered; boxes of different
@@ -219,28 +238,14 @@ TEST_F(CollectTest, AControlOfTheSameWindowAboveABoxHidesIt)
     };
     const Case cases[] = {
         {"nothing_above", [](TPanel*, TEdit*) {}, true},
-        {"later_panel_over_its_centre", [](TPanel* root, TEdit*) { (new TPanel(root))->setGeometry(120, 55, 30, 30); },
-         false},
+        {"later_panel_over_its_centre", [](TPanel* root, TEdit*) { PanelOverTheBox(root); }, false},
         {"later_panel_beside_its_centre",
          [](TPanel* root, TEdit*) { (new TPanel(root))->setGeometry(140, 55, 30, 30); }, true},
-        {"covering_panel_hidden",
-         [](TPanel* root, TEdit*) {
-             auto* p = new TPanel(root);
-             p->setGeometry(120, 55, 30, 30);
-             p->Hide();
-         },
-         true},
-        {"covering_panel_lowered",
-         [](TPanel* root, TEdit*) {
-             auto* p = new TPanel(root);
-             p->setGeometry(120, 55, 30, 30);
-             p->lower();
-         },
-         true},
+        {"covering_panel_hidden", [](TPanel* root, TEdit*) { PanelOverTheBox(root)->Hide(); }, true},
+        {"covering_panel_lowered", [](TPanel* root, TEdit*) { PanelOverTheBox(root)->lower(); }, true},
         {"earlier_panel_raised_over_it",
          [](TPanel* root, TEdit* box) {
-             auto* p = new TPanel(root);
-             p->setGeometry(120, 55, 30, 30);
+             TPanel* p = PanelOverTheBox(root);
              p->stackUnder(box);
              p->raise();
          },
@@ -249,34 +254,19 @@ TEST_F(CollectTest, AControlOfTheSameWindowAboveABoxHidesIt)
         {"label_over_it", [](TPanel* root, TEdit*) { (new TLabel(root))->setGeometry(100, 60, 60, 21); }, false},
         {"box_in_a_group_under_a_later_group",
          [](TPanel* root, TEdit* box) {
-             auto* mine = new TGroupBox(root);
-             mine->setGeometry(90, 50, 100, 40);
-             box->setParent(mine);
-             box->setGeometry(10, 10, 60, 21);
-             box->show();
+             GroupAroundTheBox(root, box, 100);
              (new TGroupBox(root))->setGeometry(80, 40, 140, 60);
          },
          false},
         {"box_in_a_group_raised_over_a_later_group",
          [](TPanel* root, TEdit* box) {
-             auto* mine = new TGroupBox(root);
-             mine->setGeometry(90, 50, 100, 40);
-             box->setParent(mine);
-             box->setGeometry(10, 10, 60, 21);
-             box->show();
+             TGroupBox* mine = GroupAroundTheBox(root, box, 100);
              (new TGroupBox(root))->setGeometry(80, 40, 140, 60);
              mine->raise();
          },
          true},
-        {"box_beyond_its_group_edge",
-         [](TPanel* root, TEdit* box) {
-             auto* mine = new TGroupBox(root);
-             mine->setGeometry(90, 50, 40, 40);
-             box->setParent(mine);
-             box->setGeometry(10, 10, 60, 21);  // centre at 40: just outside
-             box->show();
-         },
-         false},
+        // The box's centre, at 40 in the group, lies just outside a group 40 wide.
+        {"box_beyond_its_group_edge", [](TPanel* root, TEdit* box) { GroupAroundTheBox(root, box, 40); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
