@@ -1,8 +1,11 @@
-// The bandwidth and wavelength models. Target: under 1 us each.
+// The bandwidth and wavelength models (target: under 1 us each), and one solve cycle on the
+// "Bandwidth & Max Conductor Length", "Er Effective" and "Wavelength Calculator" tabs.
 #include <benchmark/benchmark.h>
 
+#include "app/form1.h"
 #include "calc/impedance/bandwidth.h"
 #include "calc/impedance/wavelength.h"
+#include "program.h"
 
 namespace {
 
@@ -41,5 +44,34 @@ void BM_Wavelength(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Wavelength);
+
+// Target: under 100 us median for one whole cycle, widget updates included.
+// The input method: 0 rise time, 1 frequency.
+void BM_SolveBandwidth(benchmark::State& state)
+{
+    Program program;
+    Form1->SwitchCalculator(TForm1::Bandwidth, Form1->TabControl1);
+    Form1->RadioGroup12->SetItemIndex(static_cast<int>(state.range(0)));
+    for (auto _ : state) Form1->Solve(Form1->Button1);
+}
+BENCHMARK(BM_SolveBandwidth)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+void BM_SolveErEffective(benchmark::State& state)
+{
+    Program program;
+    Form1->SwitchCalculator(TForm1::ErEffective, Form1->TabControl1);
+    for (auto _ : state) Form1->Solve(Form1->Button1);
+}
+BENCHMARK(BM_SolveErEffective)->Unit(benchmark::kMicrosecond);
+
+// The input method: 0 period, 1 frequency.
+void BM_SolveWavelength(benchmark::State& state)
+{
+    Program program;
+    Form1->SwitchCalculator(TForm1::Wavelength, Form1->TabControl1);
+    Form1->RadioGroup22->SetItemIndex(static_cast<int>(state.range(0)));
+    for (auto _ : state) Form1->Solve(Form1->Button1);
+}
+BENCHMARK(BM_SolveWavelength)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

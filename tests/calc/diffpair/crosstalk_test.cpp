@@ -299,6 +299,45 @@ TEST_F(CrosstalkWindowTest, MaterialWritesItsErAndSolves)
     }
 }
 
+// The window's own material list gives what the main window's list gives, row for row and in
+// both decimal modes, except where the two lists were decided to differ: this list names row 16
+// without its grade letter, and gives PCL-FR-370HR one Er in both modes.
+TEST_F(CrosstalkWindowTest, MaterialListMatchesTheMainWindowsButForTwoRows)
+{
+    struct Difference {
+        int row;
+        const char *name, *erPoint, *erComma;  // null: as in the main window
+    };
+    const Difference differences[] = {{16, "RO4350", nullptr, nullptr}, {30, nullptr, "4.6", "4,6"}};
+    for (const char* separator : {".", ","}) {
+        const bool comma = *separator == ',';
+        SCOPED_TRACE(separator);
+        Open(QString::fromLatin1(separator));
+        Form1->ComboBox1->setEnabled(true);
+        const QStringList mainNames = Form1->ComboBox1->Items();
+        ASSERT_EQ(mainNames.size(), 46);
+        ASSERT_EQ(Form12->ComboBox1->Items().size(), mainNames.size());
+        for (int row = 0; row < mainNames.size(); ++row) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " " << mainNames[row].toStdString());
+            User::ChooseComboItem(Form1->ComboBox1, row);
+            QString name = mainNames[row];
+            QString er = Form1->Edit7->Text();
+            for (const Difference& d : differences) {
+                if (d.row != row) continue;
+                if (d.name) name = QString::fromLatin1(d.name);
+                if (d.erPoint) er = QString::fromLatin1(comma ? d.erComma : d.erPoint);
+                EXPECT_NE(name + er, mainNames[row] + Form1->Edit7->Text()) << "a difference the lists no longer have";
+            }
+            User::ChooseComboItem(Form12->ComboBox1, row);
+            EXPECT_EQ(Form12->ComboBox1->Text(), name);
+            EXPECT_EQ(Form12->Edit7->Text(), er);
+        }
+        EXPECT_EQ(TakeMessages(), QStringList());
+        EXPECT_EQ(TakeErrors(), QStringList());
+        Restart();
+    }
+}
+
 TEST_F(CrosstalkWindowTest, CustomKeepsTheErBoxAndReportsALowErOnce)
 {
     Open();

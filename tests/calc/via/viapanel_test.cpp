@@ -322,27 +322,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The reset is the hole plus one step, written as a box shows it: hole sizes with no exact binary
+// form (150.1 um is 0.15009999999999998 mm once read) still give the plain decimal sum, which the
+// next solve accepts.
 TEST_F(ViaPanelTest, PadEqualToTheHoleIsPutBackAStepAbove)
 {
     const struct {
-        int units;  // 1 millimetres, 2 micrometres
-        const char *hole, *reset;
-    } cases[] = {{1, "0.254", "0.2794"}, {2, "254", "279.4"}};
+        bool microns;
+        const char *separator, *hole, *reset;
+    } cases[] = {{false, ".", "0.254", "0.2794"}, {true, ".", "254", "279.4"},   {false, ".", "0.1501", "0.1755"},
+                 {true, ".", "150.1", "175.5"},   {true, ".", "150.3", "175.7"}, {true, ",", "150,3", "175,7"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.reset);
-        Open();
+        SCOPED_TRACE(c.hole);
+        Open(QString::fromLatin1(c.separator));
+        // The settings folder keeps the unit mode of the case before.
         ChooseMetric();
-        if (c.units == 2) UseMicrons();
+        if (Form6->CheckBox3->Checked() != c.microns) UseMicrons();
+        ASSERT_EQ(Form1->Edit53->Text(), QString::fromLatin1(c.microns ? "um" : "mm"));
         TakeMessages();
         User::TypeInto(Form1->Edit3, c.hole);
         User::TypeAndEnter(Form1->Edit4, c.hole);
         EXPECT_EQ(TakeMessages(), QStringList{"The PTH via pad diameter should be larger than via hole diameter"});
-        EXPECT_EQ(Form1->Edit4->Text(), c.reset);
+        EXPECT_EQ(Form1->Edit4->Text(), QString::fromLatin1(c.reset));
         Solve();
         EXPECT_EQ(TakeMessages(), QStringList());
-        EXPECT_EQ(Form1->Edit4->Text(), c.reset);
-        TearDown();
-        SetUp();
+        EXPECT_EQ(Form1->Edit4->Text(), QString::fromLatin1(c.reset));
+        Restart();
     }
 }
 
@@ -480,6 +485,55 @@ TEST_F(ViaPanelTest, StubModeArrangement)
     EXPECT_EQ(Form1->Label5->Caption(), "Via Hole Diameter");
     EXPECT_EQ(Form1->Label10->Caption(), "Conductor Cross Section");
     EXPECT_EQ(Form1->Edit8->Text(), "34.56 Sq.mils");
+}
+
+// Each box that changes its meaning with the mode changes its caption and its hint together,
+// there and back: a hint left from the other mode tells the user to type the wrong size.
+TEST_F(ViaPanelTest, CaptionsAndHintsFollowTheMode)
+{
+    struct Row {
+        TLabel* caption;
+        TEdit* box;
+        const char *singleCaption, *singleHint, *stubCaption, *stubHint;
+    };
+    Open();
+    const Row rows[] = {
+        {Form1->Label5, Form1->Edit3, "Via Hole Diameter", "Enter the finished hole diameter of the via.",
+         "Drill Hole Diameter", "Enter the drill diameter of the via."},
+        {Form1->Label7, Form1->Edit5, "Ref Plane Opening Diam",
+         "Enter the internal reference plane opening diameter of the via.", "Ref Plane Opening H",
+         "Enter the internal reference plane opening H of the via."},
+        {Form1->Label8, Form1->Edit6, "Via Height", "Enter the length of the via.", "Ref Plane Opening W",
+         "Enter the internal reference plane opening W of the via."},
+        {Form1->Label10, Form1->Edit8, "Conductor Cross Section",
+         "Approximated equivilent conductor cross section of via.", "Differential Impedance",
+         "Differential impedance based on via structure."},
+        {Form1->Label12, Form1->Edit10, "Via Current",
+         "Approximated current that will cause given temprise in via body.", "Er Effective",
+         "Effective dielectric constant based on via structure."},
+        {Form1->Label83, Form1->Edit49, "Via DC Resistance", "Via DC resistance in Ohms.", "Maximum Stub Length",
+         "Maximum stub length of via to avoid unwanted resonant frequency nulls."},
+        {Form1->Label84, Form1->Edit50, "Power Dissipation", "Via power dissipation in Watts.", "Odd Mode Impedance",
+         "Odd mode impedance based on via structure."},
+        {Form1->Label15, Form1->Edit13, "Step Response",
+         "T10-90% step response. Impact on the rise time of a 50 Ohm transmission line.", "Insertion Loss",
+         "Insertion loss based on differential calculations."},
+    };
+    const struct {
+        const char* when;
+        int mode;  // the item chosen first; -1 for the mode the program starts in
+    } steps[] = {{"at start", -1}, {"stub mode", 1}, {"back to a single via", 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.when);
+        if (step.mode >= 0) User::ClickRadioItem(Form1->RadioGroup5, step.mode);
+        const bool stub = step.mode == 1;
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.box->objectName().toStdString());
+            EXPECT_EQ(r.caption->Caption(), QString::fromLatin1(stub ? r.stubCaption : r.singleCaption));
+            EXPECT_EQ(r.box->Hint(), QString::fromLatin1(stub ? r.stubHint : r.singleHint));
+            EXPECT_EQ(r.box->statusTip(), r.box->Hint()) << "the status bar shows the same hint";
+        }
+    }
 }
 
 TEST_F(ViaPanelTest, StubReferencePair)
