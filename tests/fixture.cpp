@@ -38,7 +38,9 @@ void ProgramTest::SetUp()
     dialogs = scripted.get();
     savedDialogs_ = Application->SetDialogs(std::move(scripted));
     // No test reaches the desktop: links and outside programs are only recorded.
-    savedShell_ = SetShell(std::make_unique<RecordingShell>());
+    auto recording = std::make_unique<RecordingShell>();
+    shell_ = recording.get();
+    savedShell_ = SetShell(std::move(recording));
     Application->SetTitle(QString::fromLatin1(ApplicationTitle));
 }
 
@@ -49,6 +51,7 @@ void ProgramTest::TearDown()
     InitFormatSettings();
     Application->SetDialogs(std::move(savedDialogs_));
     SetShell(std::move(savedShell_));
+    shell_ = nullptr;
     dialogs = nullptr;
     ConfigFolderTest::TearDown();
 }
@@ -103,6 +106,25 @@ QStringList ProgramTest::TakeErrors()
     QStringList out = dialogs->Texts(DialogKind::Error);
     dialogs->Clear();
     return out;
+}
+
+void ProgramTest::ExpectRefused(const RefusedInput& c, const std::function<QStringList()>& results)
+{
+    for (const auto& [other, text] : c.before) (Form1->*other)->SetText(QString::fromUtf8(text));
+    TEdit* box = Form1->*c.box;
+    EXPECT_EQ(EnterCycles(box, QString::fromUtf8(c.typed)), c.cycles);
+    EXPECT_EQ(TakeMessages(), *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+    EXPECT_EQ(box->Text(), QString::fromUtf8(c.reset));
+    if (c.result) {
+        EXPECT_EQ((Form1->*c.result)->Text(), QString::fromUtf8(c.shows));
+    }
+    const QStringList refusedRun = results ? results() : QStringList();
+    User::PressEnter(box);
+    EXPECT_EQ(TakeMessages(), QStringList()) << "the text put back passes its check";
+    if (results) {
+        EXPECT_EQ(results(), refusedRun) << "the refused solve computed with the value put back";
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
 namespace User {

@@ -10,8 +10,12 @@
 #include "gui/dialogs.h"
 #include "gui/shell.h"
 
+#include <functional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
+class TForm1;
 class TTabControl;
 
 // Readable texts in test failures.
@@ -42,6 +46,36 @@ double ValueOf(const QString& text);
 int EnterCycles(TEdit* box, const QString& text);
 // Whether a later sibling (drawn above) of the widget or of one of its containers lies over it whole.
 bool Covered(const QWidget* w);
+
+// A value a calculator's check refuses: typed into its box with Enter, it shows its one
+// message, the box is put back, and the solve goes on with what was put back. A table of
+// these checks a panel's refusals; an empty message makes a row of a value that passes.
+struct RefusedInput {
+    const char* name;  // the case's name in the test list
+    TEdit* TForm1::*box;
+    const char* typed;
+    const char* message;  // "": the value passes as typed
+    const char* reset;    // the box's text afterwards
+    int cycles;           // solve cycles Enter starts: 2 where the refusal solves once more
+    // How the panel is set up first; each panel's test applies the separator, units and sub-type.
+    const char* separator = ".";
+    int units = 0;    // 0 imperial, 1 metric, 2 micrometres
+    int subtype = 0;  // the item of the calculator's own selector (structure, mode, topology)
+    std::vector<std::pair<TEdit * TForm1::*, const char*>> before = {};  // other boxes' texts, no Enter
+    // A result box and the text it shows afterwards.
+    TEdit* TForm1::*result = nullptr;
+    const char* shows = "";
+
+    RefusedInput Shows(TEdit* TForm1::*box, const char* text) const
+    {
+        RefusedInput c = *this;
+        c.result = box;
+        c.shows = text;
+        return c;
+    }
+};
+inline void PrintTo(const RefusedInput& c, std::ostream* os) { *os << c.name; }
+inline std::string NameOf(const ::testing::TestParamInfo<RefusedInput>& info) { return info.param.name; }
 
 // Points the user's configuration folder (where the settings file lives) at a fresh temporary folder.
 class ConfigFolderTest : public ::testing::Test {
@@ -78,6 +112,13 @@ protected:
 
     ScriptedDialogService* dialogs = nullptr;
     QString ConfigFile() const;
+    // The shell stand-in every test runs with: what the program asked of the desktop.
+    RecordingShell& Recorded() { return *shell_; }
+
+    // Sets c.before, types c.typed into its box with Enter and checks the message, the text
+    // put back, the solve cycles and c.result; then Enter on the text put back: it passes, and
+    // results() reads as before (the refused solve computed with the value put back).
+    void ExpectRefused(const RefusedInput& c, const std::function<QStringList()>& results = {});
 
     // The program's own start up to the splash on screen, the other windows not yet
     // built (CreateForms and Form1->Show() go on from there).
@@ -89,6 +130,7 @@ private:
     void PrepareStart(const QString& separator);
     std::unique_ptr<DialogService> savedDialogs_;
     std::unique_ptr<ShellService> savedShell_;
+    RecordingShell* shell_ = nullptr;
     bool started_ = false;
 };
 

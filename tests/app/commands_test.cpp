@@ -20,18 +20,6 @@ namespace {
 
 class CommandsTest : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        auto recording = std::make_unique<RecordingShell>();
-        shell = recording.get();
-        saved_ = SetShell(std::move(recording));
-    }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        SetShell(std::move(saved_));
-    }
     QMap<QString, QString> StoredTemperatures() const
     {
         return ReadSettings({QStringLiteral("Temperature_R"), QStringLiteral("Temperature_A")});
@@ -42,11 +30,6 @@ protected:
         QFile::remove(ConfigFile());
         ASSERT_TRUE(QDir().mkpath(ConfigFile()));
     }
-
-    RecordingShell* shell = nullptr;
-
-private:
-    std::unique_ptr<ShellService> saved_;
 };
 
 TEST_F(CommandsTest, ExitStoresTheTemperatureTextsUncheckedAndEnds)
@@ -59,7 +42,7 @@ TEST_F(CommandsTest, ExitStoresTheTemperatureTextsUncheckedAndEnds)
     User::ChooseMenu(QStringLiteral("Exit1"));
     EXPECT_EQ(StoredTemperatures().value(QStringLiteral("Temperature_R")), QStringLiteral("250.5"));
     EXPECT_EQ(StoredTemperatures().value(QStringLiteral("Temperature_A")), QStringLiteral("-100"));
-    EXPECT_EQ(shell->endings, std::vector<int>{0});
+    EXPECT_EQ(Recorded().endings, std::vector<int>{0});
     EXPECT_TRUE(TakeMessages().isEmpty());
     EXPECT_TRUE(Form1->isVisible()) << "the program ends without closing its window";
 }
@@ -84,7 +67,7 @@ TEST_F(CommandsTest, AFailingStoreIsReportedAndTheProgramStillEnds)
     EXPECT_EQ(TakeErrors(), failure);
     User::ChooseMenu(QStringLiteral("Exit1"));
     EXPECT_EQ(TakeErrors(), failure);
-    EXPECT_EQ(shell->endings, std::vector<int>{0});
+    EXPECT_EQ(Recorded().endings, std::vector<int>{0});
 }
 
 TEST_F(CommandsTest, SomeWindowsDisableTheMainWindowUntilTheyClose)
@@ -123,11 +106,11 @@ TEST_F(CommandsTest, TheMainWindowTakesNoClicksWhileAboutIsOpen)
     for (int round = 0; round < 2; ++round) {
         User::ChooseMenu(QStringLiteral("About1"));
         User::Click(Form1->Image6);
-        EXPECT_TRUE(shell->opened.isEmpty());
+        EXPECT_TRUE(Recorded().opened.isEmpty());
         Form2->close();
         User::Click(Form1->Image6);
-        EXPECT_EQ(shell->opened, QStringList{QStringLiteral("https://www.quillonpcbdesign.com/")});
-        shell->opened.clear();
+        EXPECT_EQ(Recorded().opened, QStringList{QStringLiteral("https://www.quillonpcbdesign.com/")});
+        Recorded().opened.clear();
     }
     EXPECT_EQ(ownHideRuns, 2);
 }
@@ -151,10 +134,10 @@ TEST_F(CommandsTest, OutsideToolsStartTheInstalledProgramElseSayWhatIsMissing)
                         "gnome-text-editor, kate, kwrite, mousepad, pluma, xed, leafpad, featherpad.")},
     };
     for (const auto& c : cases) {
-        shell->installed = {c.installed};
-        shell->started.clear();
+        Recorded().installed = {c.installed};
+        Recorded().started.clear();
         User::ChooseMenu(QString::fromLatin1(c.item));
-        EXPECT_EQ(shell->started, c.installed.isEmpty() ? QStringList() : QStringList{c.installed}) << c.item;
+        EXPECT_EQ(Recorded().started, c.installed.isEmpty() ? QStringList() : QStringList{c.installed}) << c.item;
         EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.item;
     }
 }
@@ -170,22 +153,22 @@ TEST_F(CommandsTest, PageLinksOpenTheMakersPagesWithoutSolving)
     TMenuItem* contact = Form1->MainMenu1->Find(QStringLiteral("Feedback1"));
     for (int i = 0; i < contact->Count(); ++i) {
         if (contact->Items(i)->isSeparator()) continue;
-        shell->opened.clear();
+        Recorded().opened.clear();
         User::ChooseMenu(contact->Items(i)->objectName());
-        ASSERT_EQ(shell->opened.size(), 1) << contact->Items(i)->objectName().toStdString();
-        menuPages << shell->opened[0];
+        ASSERT_EQ(Recorded().opened.size(), 1) << contact->Items(i)->objectName().toStdString();
+        menuPages << Recorded().opened[0];
     }
     QStringList imagePages;
     for (TImage* image :
          {Form1->Image6, Form1->Image43, Form1->Image77, Form1->Image44, Form1->Image55, Form1->Image57}) {
-        shell->opened.clear();
+        Recorded().opened.clear();
         User::Click(image);
-        ASSERT_EQ(shell->opened.size(), 1) << image->objectName().toStdString();
-        imagePages << shell->opened[0];
+        ASSERT_EQ(Recorded().opened.size(), 1) << image->objectName().toStdString();
+        imagePages << Recorded().opened[0];
     }
-    shell->opened.clear();
+    Recorded().opened.clear();
     User::ChooseMenu(QStringLiteral("HelpTopics1"));
-    const QStringList help = shell->opened;
+    const QStringList help = Recorded().opened;
 
     for (const QString& page : menuPages + imagePages + help) EXPECT_TRUE(page.startsWith(site)) << page.toStdString();
     EXPECT_EQ(QSet<QString>(menuPages.begin(), menuPages.end()).size(), menuPages.size());
@@ -215,7 +198,15 @@ TEST_F(CommandsTest, TheLicenceIsHandedToTheShellFromTheProgramsFolderEvenWhenMi
     TakeMessages();
     User::ChooseMenu(QStringLiteral("EULA1"));
     EXPECT_TRUE(TakeMessages().isEmpty());
-    EXPECT_EQ(shell->opened, QStringList{eula});
+    EXPECT_EQ(Recorded().opened, QStringList{eula});
+}
+
+TEST_F(CommandsTest, FileCommandsAndPrintAreAvailable)
+{
+    StartProgram();
+    for (const char* item : {"Print1", "Export1", "Import1", "PrinterSetup1", "Exit1"})
+        EXPECT_TRUE(Form1->MainMenu1->Find(item)->isEnabled()) << item;
+    EXPECT_TRUE(Form1->Button2->isEnabled()) << "Print";
 }
 
 }  // namespace

@@ -9,10 +9,7 @@
 
 namespace {
 
-class AboutTest : public ProgramTest {
-protected:
-    RecordingShell& Recorded() { return static_cast<RecordingShell&>(Shell()); }
-};
+class AboutTest : public ProgramTest {};
 
 TEST_F(AboutTest, LinksOpenTheirPagesAndTheWindowStaysOpen)
 {

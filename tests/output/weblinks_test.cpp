@@ -10,18 +10,17 @@ class WebLinksTest : public ProgramTest {};
 TEST_F(WebLinksTest, TwinButtonsOpenTheSamePage)
 {
     StartProgram();
-    auto& shell = static_cast<RecordingShell&>(Shell());
     const int before = Form1->SolveCycles;
     struct Pair {
         TButton* TForm1::*a;
         TButton* TForm1::*b;
     };
     for (const Pair& p : {Pair{&TForm1::Button16, &TForm1::Button8}, Pair{&TForm1::Button10, &TForm1::Button9}}) {
-        shell.opened.clear();
+        Recorded().opened.clear();
         (Form1->*p.a)->Click();
         (Form1->*p.b)->Click();
-        ASSERT_EQ(shell.opened.size(), 2);
-        EXPECT_EQ(shell.opened[0], shell.opened[1]) << (Form1->*p.a)->Caption().toStdString();
+        ASSERT_EQ(Recorded().opened.size(), 2);
+        EXPECT_EQ(Recorded().opened[0], Recorded().opened[1]) << (Form1->*p.a)->Caption().toStdString();
         EXPECT_EQ((Form1->*p.a)->Hint(), "Click for internet resource.");
     }
     EXPECT_EQ(Form1->SolveCycles, before);
@@ -30,17 +29,16 @@ TEST_F(WebLinksTest, TwinButtonsOpenTheSamePage)
 TEST_F(WebLinksTest, HelpButtonsOpenTheirPageUnderAHandCursor)
 {
     StartProgram();
-    auto& shell = static_cast<RecordingShell&>(Shell());
     const int before = Form1->SolveCycles;
     for (TBitBtn* help : {Form1->BitBtn5, Form1->BitBtn8, Form1->BitBtn9, Form1->BitBtn10}) {
         SCOPED_TRACE(help->objectName().toStdString());
         EXPECT_EQ(help->text(), "&Help");
         EXPECT_EQ(help->Hint(), "Open help on this topic.");
         EXPECT_EQ(help->cursor().shape(), Qt::PointingHandCursor);
-        shell.opened.clear();
+        Recorded().opened.clear();
         help->Click();
-        ASSERT_EQ(shell.opened.size(), 1);
-        EXPECT_TRUE(shell.opened[0].startsWith("https://"));
+        ASSERT_EQ(Recorded().opened.size(), 1);
+        EXPECT_TRUE(Recorded().opened[0].startsWith("https://"));
     }
     EXPECT_EQ(Form1->SolveCycles, before);
     User::ChooseMenu("DifferentialPairs1");

@@ -65,19 +65,6 @@ const BrokenStore kCases[] = {
 
 class BrokenStoreTest : public ProgramTest, public ::testing::WithParamInterface<BrokenStore> {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        auto recording = std::make_unique<RecordingShell>();
-        shell = recording.get();
-        savedShell_ = SetShell(std::move(recording));
-    }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        SetShell(std::move(savedShell_));
-    }
-
     QString Ini() const { return Config() + "/Quillon PCB Design, Inc./PCB Trellan.ini"; }
     QString ConfigHomeFile() const { return Config() + "/not-a-folder"; }
 
@@ -144,11 +131,6 @@ protected:
         EXPECT_DOUBLE_EQ(ConductorTemperature, QString(rise).toDouble() + QString(ambient).toDouble());
         EXPECT_FALSE(Form1->Label27->Caption().isEmpty());
     }
-
-    RecordingShell* shell = nullptr;
-
-private:
-    std::unique_ptr<ShellService> savedShell_;
 };
 
 TEST_P(BrokenStoreTest, StartsToAUsableWindowKeepsTheBytesAndStartsCleanlyNextTime)

@@ -20,23 +20,17 @@ protected:
         ASSERT_TRUE(workDir.isValid());
         // The installer writes into the working folder of the program's start.
         QDir::setCurrent(workDir.path());
-        auto recording = std::make_unique<RecordingShell>();
-        shell = recording.get();
-        savedShell_ = SetShell(std::move(recording));
     }
     void TearDown() override
     {
         ProgramTest::TearDown();
-        SetShell(std::move(savedShell_));
         QDir::setCurrent(savedDir_);
     }
     QString RegFile() const { return workDir.filePath(QStringLiteral("QWIRV_Reg.reg")); }
 
     QTemporaryDir workDir;
-    RecordingShell* shell = nullptr;
 
 private:
-    std::unique_ptr<ShellService> savedShell_;
     QString savedDir_;
 };
 
@@ -73,7 +67,7 @@ TEST_F(InstallerTest, RunImportsTheEighteenDefaultsAndEndsTheProgram)
     StartProgram();
     StoreSettings(QStringLiteral("Temperature_R"), QStringLiteral("35"), QStringLiteral("Program"),
                   QStringLiteral("4"));
-    shell->importRegFiles = true;
+    Recorded().importRegFiles = true;
     dialogs->answers = {mrYes};
     // The working folder changing later (a file dialog) must not move the file.
     QTemporaryDir elsewhere;
@@ -81,8 +75,8 @@ TEST_F(InstallerTest, RunImportsTheEighteenDefaultsAndEndsTheProgram)
     Form8->Show();
     User::Click(Form8->Button1);
 
-    EXPECT_EQ(shell->opened, QStringList{RegFile()});
-    EXPECT_EQ(shell->endings, std::vector<int>{0});
+    EXPECT_EQ(Recorded().opened, QStringList{RegFile()});
+    EXPECT_EQ(Recorded().endings, std::vector<int>{0});
     EXPECT_FALSE(Form8->isVisible());
     EXPECT_TRUE(Form1->isVisible()) << "no window is closed first";
 
@@ -104,7 +98,7 @@ TEST_F(InstallerTest, RunReplacesADamagedStoreAndKeepsItsBytes)
         f.write(damaged);
     }
     TakeMessages();
-    shell->importRegFiles = true;
+    Recorded().importRegFiles = true;
     dialogs->answers = {mrYes};
     Form8->Show();
     User::Click(Form8->Button1);
@@ -128,8 +122,8 @@ TEST_F(InstallerTest, CancelLeavesEverythingAsItWas)
     User::Click(Form8->Button2);
     EXPECT_FALSE(Form8->isVisible());
     EXPECT_FALSE(QFile::exists(RegFile()));
-    EXPECT_TRUE(shell->opened.isEmpty());
-    EXPECT_TRUE(shell->endings.empty());
+    EXPECT_TRUE(Recorded().opened.isEmpty());
+    EXPECT_TRUE(Recorded().endings.empty());
     EXPECT_EQ(ReadBytes(ConfigFile()), before);
     // It can be opened again.
     User::ChooseMenu(QStringLiteral("ReinstallRegistryKeys1"));
@@ -148,8 +142,8 @@ TEST_F(InstallerTest, AFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
     EXPECT_TRUE(
         messages[0].startsWith(QStringLiteral("The registry key file \"%1\" could not be written").arg(RegFile())))
         << messages[0].toStdString();
-    EXPECT_TRUE(shell->opened.isEmpty());
-    EXPECT_TRUE(shell->endings.empty());
+    EXPECT_TRUE(Recorded().opened.isEmpty());
+    EXPECT_TRUE(Recorded().endings.empty());
     EXPECT_TRUE(Form8->isVisible());
 }
 

@@ -286,80 +286,63 @@ TEST_F(ConductorPanelTest, ComputedWidthBelowTheThickness)
 }
 
 // Refused inputs: message, reset text, and the run goes on with the value put back.
-struct CheckCase {
-    const char* name;
-    const char* separator;
-    int units;  // 0 imperial, 1 metric, 2 micrometres
-    TEdit* TForm1::*box;
-    const char* typed;
-    const char* message;
-    const char* reset;
-};
-
-class ConductorPanelChecks : public ConductorPanelTest, public ::testing::WithParamInterface<CheckCase> {};
+class ConductorPanelChecks : public ConductorPanelTest, public ::testing::WithParamInterface<RefusedInput> {};
 
 TEST_P(ConductorPanelChecks, MessageAndReset)
 {
-    const CheckCase c = GetParam();
+    const RefusedInput& c = GetParam();
     Open(c.separator);
     if (c.units >= 1) ChooseMetric();
     if (c.units == 2) UseMicrons();
     User::ClickRadioItem(Form1->RadioGroup2, 1);  // the plane distance is checked only with a plane
     TakeMessages();
-    TEdit* box = Form1->*c.box;
-    const int before = Form1->SolveCycles;
-    User::TypeAndEnter(box, c.typed);
-    EXPECT_EQ(TakeMessages(), QStringList{c.message});
-    EXPECT_EQ(box->Text(), c.reset);
-    EXPECT_EQ(Form1->SolveCycles - before, 1) << "no restart";
-    const auto results = [] {
+    ExpectRefused(c, [] {
         QStringList texts;
         for (TEdit* r : {Form1->Edit16, Form1->Edit17, Form1->Edit20, Form1->Edit48, Form1->Edit78, Form1->Edit406})
             texts << r->Text();
         return texts << Form1->Label72->Caption() << Form1->Label320->Caption();
-    };
-    const QStringList refusedRun = results();
-    User::PressEnter(box);
-    EXPECT_EQ(TakeMessages(), QStringList()) << "the reset value is accepted";
-    EXPECT_EQ(refusedRun, results()) << "the refused run computed with the value put back";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ConductorPanel, ConductorPanelChecks,
-    ::testing::Values(
-        CheckCase{"LongImperial", ".", 0, &TForm1::Edit18, "2000000",
-                  "Max conductor length can't be greater than 1200000mils", "1200000"},
-        CheckCase{"ShortImperial", ".", 0, &TForm1::Edit18, "0.5", "Minimum conductor length can't be less than 1mil",
-                  "1"},
-        CheckCase{"LongMetric", ".", 1, &TForm1::Edit18, "30481", "Max conductor length can't be greater than 30480mm",
-                  "30480"},
-        CheckCase{"LongMicrons", ".", 2, &TForm1::Edit18, "30480001",
-                  "Max conductor length can't be greater than 30480000um", "30480000"},
-        CheckCase{"ShortMetric", ".", 1, &TForm1::Edit18, "0.02",
-                  "Minimum conductor length can't be less than 0.0254mm", "0.0254"},
-        CheckCase{"ShortMetricComma", ",", 1, &TForm1::Edit18, "0,02",
-                  "Minimum conductor length can't be less than 0,0254mm", "0,0254"},
-        CheckCase{"ShortMicrons", ".", 2, &TForm1::Edit18, "25", "Minimum conductor length can't be less than 25.4um",
-                  "25.4"},
-        CheckCase{"ShortMicronsComma", ",", 2, &TForm1::Edit18, "25",
-                  "Minimum conductor length can't be less than 25,4um", "25,4"},
-        CheckCase{"BoardImperial", ".", 0, &TForm1::Edit126, "0.5", "PCB Thickness can't be less than 1mil", "1"},
-        CheckCase{"BoardMetric", ".", 1, &TForm1::Edit126, "0.01", "PCB Thickness can't be less than 0.0254mm",
-                  "0.0254"},
-        CheckCase{"BoardMetricComma", ",", 1, &TForm1::Edit126, "0,01", "PCB Thickness can't be less than 0,0254mm",
-                  "0,0254"},
-        CheckCase{"BoardMicrons", ".", 2, &TForm1::Edit126, "10", "PCB Thickness can't be less than 25.4um", "25.4"},
-        CheckCase{"BoardMicronsComma", ",", 2, &TForm1::Edit126, "10", "PCB Thickness can't be less than 25,4um",
-                  "25,4"},
-        CheckCase{"PlaneImperial", ".", 0, &TForm1::Edit132, "0.5", "Plane distance can't be less than 1mil", "1"},
-        CheckCase{"PlaneMetric", ".", 1, &TForm1::Edit132, "0.01", "Plane distance can't be less than 0.0254mm",
-                  "0.0254"},
-        CheckCase{"PlaneMetricComma", ",", 1, &TForm1::Edit132, "0,01", "Plane distance can't be less than 0,0254mm",
-                  "0,0254"},
-        CheckCase{"PlaneMicrons", ".", 2, &TForm1::Edit132, "10", "Plane distance can't be less than 25.4um", "25.4"},
-        CheckCase{"PlaneMicronsComma", ",", 2, &TForm1::Edit132, "10", "Plane distance can't be less than 25,4um",
-                  "25,4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(RefusedInput{"LongImperial", &TForm1::Edit18, "2000000",
+                                   "Max conductor length can't be greater than 1200000mils", "1200000", 1, ".", 0},
+                      RefusedInput{"ShortImperial", &TForm1::Edit18, "0.5",
+                                   "Minimum conductor length can't be less than 1mil", "1", 1, ".", 0},
+                      RefusedInput{"LongMetric", &TForm1::Edit18, "30481",
+                                   "Max conductor length can't be greater than 30480mm", "30480", 1, ".", 1},
+                      RefusedInput{"LongMicrons", &TForm1::Edit18, "30480001",
+                                   "Max conductor length can't be greater than 30480000um", "30480000", 1, ".", 2},
+                      RefusedInput{"ShortMetric", &TForm1::Edit18, "0.02",
+                                   "Minimum conductor length can't be less than 0.0254mm", "0.0254", 1, ".", 1},
+                      RefusedInput{"ShortMetricComma", &TForm1::Edit18, "0,02",
+                                   "Minimum conductor length can't be less than 0,0254mm", "0,0254", 1, ",", 1},
+                      RefusedInput{"ShortMicrons", &TForm1::Edit18, "25",
+                                   "Minimum conductor length can't be less than 25.4um", "25.4", 1, ".", 2},
+                      RefusedInput{"ShortMicronsComma", &TForm1::Edit18, "25",
+                                   "Minimum conductor length can't be less than 25,4um", "25,4", 1, ",", 2},
+                      RefusedInput{"BoardImperial", &TForm1::Edit126, "0.5", "PCB Thickness can't be less than 1mil",
+                                   "1", 1, ".", 0},
+                      RefusedInput{"BoardMetric", &TForm1::Edit126, "0.01", "PCB Thickness can't be less than 0.0254mm",
+                                   "0.0254", 1, ".", 1},
+                      RefusedInput{"BoardMetricComma", &TForm1::Edit126, "0,01",
+                                   "PCB Thickness can't be less than 0,0254mm", "0,0254", 1, ",", 1},
+                      RefusedInput{"BoardMicrons", &TForm1::Edit126, "10", "PCB Thickness can't be less than 25.4um",
+                                   "25.4", 1, ".", 2},
+                      RefusedInput{"BoardMicronsComma", &TForm1::Edit126, "10",
+                                   "PCB Thickness can't be less than 25,4um", "25,4", 1, ",", 2},
+                      RefusedInput{"PlaneImperial", &TForm1::Edit132, "0.5", "Plane distance can't be less than 1mil",
+                                   "1", 1, ".", 0},
+                      RefusedInput{"PlaneMetric", &TForm1::Edit132, "0.01",
+                                   "Plane distance can't be less than 0.0254mm", "0.0254", 1, ".", 1},
+                      RefusedInput{"PlaneMetricComma", &TForm1::Edit132, "0,01",
+                                   "Plane distance can't be less than 0,0254mm", "0,0254", 1, ",", 1},
+                      RefusedInput{"PlaneMicrons", &TForm1::Edit132, "10", "Plane distance can't be less than 25.4um",
+                                   "25.4", 1, ".", 2},
+                      RefusedInput{"PlaneMicronsComma", &TForm1::Edit132, "10",
+                                   "Plane distance can't be less than 25,4um", "25,4", 1, ",", 2}),
+    NameOf);
 
 TEST_F(ConductorPanelTest, RefusedLengthComputesWithTheBoxAsPutBack)
 {
@@ -390,20 +373,13 @@ TEST_F(ConductorPanelTest, HiddenParallelCountIsCheckedToo)
 }
 
 // Width not above the copper thickness: message, 1.5 x thickness, one nested solve with the same results.
-struct WidthResetCase {
-    const char* separator;
-    bool microns;
-    const char* typed;
-    const char* reset;
-};
-
-class ConductorPanelWidthReset : public ConductorPanelTest, public ::testing::WithParamInterface<WidthResetCase> {};
+class ConductorPanelWidthReset : public ConductorPanelTest, public ::testing::WithParamInterface<RefusedInput> {};
 
 TEST_P(ConductorPanelWidthReset, CorrectsAndSolvesOnceMore)
 {
-    const WidthResetCase c = GetParam();
+    const RefusedInput& c = GetParam();
     Open(c.separator);
-    if (c.microns) {
+    if (c.units == 2) {
         ChooseMetric();
         UseMicrons();
     }
@@ -411,26 +387,18 @@ TEST_P(ConductorPanelWidthReset, CorrectsAndSolvesOnceMore)
     // their group was disabled do not take clicks yet.)
     Form1->RadioGroup4->SetItemIndex(2);
     TakeMessages();
-    const int before = Form1->SolveCycles;
-    User::TypeAndEnter(Form1->Edit15, c.typed);
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width can't be less than or equal to conductor thickness"});
-    EXPECT_EQ(Form1->Edit15->Text(), c.reset);
-    EXPECT_EQ(Form1->SolveCycles - before, 2) << "one nested solve";
-    const QString current = Form1->Edit17->Text();
-    User::PressEnter(Form1->Edit15);
-    EXPECT_EQ(TakeMessages(), QStringList());
-    EXPECT_EQ(Form1->Edit17->Text(), current) << "the results are those of the corrected width";
+    ExpectRefused(c, [] { return QStringList{Form1->Edit17->Text()}; });
 }
 
-INSTANTIATE_TEST_SUITE_P(ConductorPanel, ConductorPanelWidthReset,
-                         ::testing::Values(WidthResetCase{".", false, "2.8", "4.2"},
-                                           WidthResetCase{",", false, "2,8", "4,2"},
-                                           WidthResetCase{".", true, "50", "105"}),
-                         [](const auto& info) {
-                             const WidthResetCase& c = info.param;
-                             return std::string(c.microns ? "Micrometres" : "Mils") +
-                                    (std::string(c.separator) == "," ? "Comma" : "Point");
-                         });
+const char* const kWidthNotAboveThickness = "Conductor width can't be less than or equal to conductor thickness";
+
+INSTANTIATE_TEST_SUITE_P(
+    ConductorPanel, ConductorPanelWidthReset,
+    ::testing::Values(RefusedInput{"MilsPoint", &TForm1::Edit15, "2.8", kWidthNotAboveThickness, "4.2", 2},
+                      RefusedInput{"MilsComma", &TForm1::Edit15, "2,8", kWidthNotAboveThickness, "4,2", 2, ","},
+                      RefusedInput{"MicrometresPoint", &TForm1::Edit15, "50", kWidthNotAboveThickness, "105", 2, ".",
+                                   2}),
+    NameOf);
 
 TEST_F(ConductorPanelTest, DefaultThicknessIsSlightlyBelowTwoPointOne)
 {

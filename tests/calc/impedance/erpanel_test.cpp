@@ -135,11 +135,10 @@ TEST_F(ErEffectivePanel, NotANumberStopsTheSolve)
 TEST_F(ErEffectivePanel, InformationButtonOpensItsPageWithoutSolving)
 {
     Open();
-    auto& shell = static_cast<RecordingShell&>(Shell());
     const int cycles = Form1->SolveCycles;
     User::Click(Form1->Button16);
-    EXPECT_EQ(shell.opened, QStringList{QString::fromLatin1(ErEffectiveInformationPage)});
-    EXPECT_TRUE(shell.opened.value(0).startsWith("https://"));
+    EXPECT_EQ(Recorded().opened, QStringList{QString::fromLatin1(ErEffectiveInformationPage)});
+    EXPECT_TRUE(Recorded().opened.value(0).startsWith("https://"));
     EXPECT_EQ(Form1->SolveCycles, cycles);
     EXPECT_EQ(Form1->Button5->Caption(), "Send to Wavelength Calculator");
 }

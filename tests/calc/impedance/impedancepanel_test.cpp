@@ -262,14 +262,6 @@ TEST_F(ImpedancePanel, EmbeddedMicrostripHeightChecks)
     User::TypeAndEnter(Form1->Edit74, "9.5");
     EXPECT_EQ(TakeMessages().size(), 1) << "10.2 >= 10";
 
-    // A zero H2 is put back to 1 mil and this solve already computes with it.
-    User::TypeAndEnter(Form1->Edit74, "1");
-    const QStringList withOneMil = Results();
-    EXPECT_EQ(EnterCycles(Form1->Edit74, "0"), 1);
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor height cannot be less than or equal to zero."});
-    EXPECT_EQ(Form1->Edit74->Text(), "1");
-    EXPECT_EQ(Results(), withOneMil);
-
     // H1 refused by the head: a nested solve; the stack message comes from both runs.
     User::TypeAndEnter(Form1->Edit74, "8");
     TakeMessages();
@@ -277,23 +269,6 @@ TEST_F(ImpedancePanel, EmbeddedMicrostripHeightChecks)
     const QString stack = "Conductor Height2 can't be greater than or equal to Conductor Height1 + Copper Weight";
     EXPECT_EQ(TakeMessages(), (QStringList{"Conductor height cannot be less than or equal to zero.", stack, stack}));
     EXPECT_EQ(Form1->Edit68->Text(), "1");
-}
-
-TEST_F(ImpedancePanel, EmbeddedMicrostripMetricHeightReset)
-{
-    Open();
-    Structure(kEmbedded);
-    Metric();
-    User::TypeAndEnter(Form1->Edit74, "0.0254");
-    const QStringList withOneMil = Results();
-    User::TypeAndEnter(Form1->Edit74, "-1");
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor height cannot be less than or equal to zero."});
-    EXPECT_EQ(Form1->Edit74->Text(), "0.0254");
-    EXPECT_EQ(Results(), withOneMil);
-    Micrometres();
-    User::TypeAndEnter(Form1->Edit74, "0");
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor height cannot be less than or equal to zero."});
-    EXPECT_EQ(Form1->Edit74->Text(), "25.4");
 }
 
 TEST_F(ImpedancePanel, StriplineWideConductorGivesNegativeImpedance)
@@ -306,18 +281,11 @@ TEST_F(ImpedancePanel, StriplineWideConductorGivesNegativeImpedance)
     EXPECT_EQ(Form1->Label261->FontColor(), kRed);
 }
 
-TEST_F(ImpedancePanel, StriplineMetricRefusedHeightComputesWithTheResetValue)
+TEST_F(ImpedancePanel, StriplineLeavesTheHiddenSecondBoxUnchecked)
 {
     Open();
     Structure(kStripline);
     Metric();
-    User::TypeAndEnter(Form1->Edit68, "0.0254");
-    const QStringList withOneMil = Results();
-    EXPECT_EQ(EnterCycles(Form1->Edit68, "-1"), 1) << "no nested solve in metric units";
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor height cannot be less than or equal to zero."});
-    EXPECT_EQ(Form1->Edit68->Text(), "0.0254");
-    EXPECT_EQ(Results(), withOneMil);
-    // The hidden second box is not checked for this structure.
     Form1->Edit74->SetText("0");
     User::TypeAndEnter(Form1->Edit67, "0.4318");
     EXPECT_TRUE(TakeMessages().isEmpty());
@@ -364,7 +332,7 @@ TEST_F(ImpedancePanel, AsymmetricStriplineModesAndFormulas)
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
-TEST_F(ImpedancePanel, AsymmetricStriplineLevelConductorAndZeroHeight)
+TEST_F(ImpedancePanel, AsymmetricStriplineLevelConductor)
 {
     Open();
     Structure(kAsymmetric);
@@ -376,13 +344,6 @@ TEST_F(ImpedancePanel, AsymmetricStriplineLevelConductorAndZeroHeight)
     EXPECT_TRUE(Form1->Edit70->Text().endsWith(" Ohms"));
     User::TypeAndEnter(Form1->Edit74, "8");
     EXPECT_FALSE(Form1->Label188->Visible());
-
-    User::TypeAndEnter(Form1->Edit74, "1");
-    const QStringList withOneMil = Results();
-    EXPECT_EQ(EnterCycles(Form1->Edit74, "0"), 1);
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor height cannot be less than or equal to zero."});
-    EXPECT_EQ(Form1->Edit74->Text(), "1");
-    EXPECT_EQ(Results(), withOneMil);
 }
 
 // W equal to T: the wide formula's edge term takes its limit, so Zo is the formula's value.
@@ -417,18 +378,10 @@ TEST_F(ImpedancePanel, AsymmetricStriplineWithoutAComputableZoSaysSo)
     EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
-TEST_F(ImpedancePanel, DualStriplineSpacingAndErrorTexts)
+TEST_F(ImpedancePanel, DualStriplineErrorTexts)
 {
     Open();
     Structure(kDual);
-    User::TypeAndEnter(Form1->Edit74, "1");
-    const QStringList withOneMil = Results();
-    EXPECT_EQ(EnterCycles(Form1->Edit74, "0"), 1);
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor spacing cannot be less than or equal to zero."});
-    EXPECT_EQ(Form1->Edit74->Text(), "1");
-    EXPECT_EQ(Results(), withOneMil);
-
-    User::TypeAndEnter(Form1->Edit74, "8");
     User::TypeAndEnter(Form1->Edit67, "60");
     User::TypeAndEnter(Form1->Edit68, "5");
     EXPECT_NEAR(ValueOf(Form1->Edit70->Text()), -29.6, 0.05);
@@ -473,11 +426,6 @@ TEST_F(ImpedancePanel, CoplanarWaveguide)
     User::TypeAndEnter(Form1->Edit67, "17");
     User::TypeAndEnter(Form1->Edit74, "1");
     const QString withOneMil = Form1->Edit70->Text();
-    EXPECT_EQ(EnterCycles(Form1->Edit74, "0"), 1);
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor gap cannot be less than or equal to zero."});
-    EXPECT_EQ(Form1->Edit74->Text(), "1");
-    EXPECT_EQ(Form1->Edit70->Text(), withOneMil);
-
     Metric();
     EXPECT_EQ(Form1->Label86->Caption(), "T = 53um");
     EXPECT_EQ(Form1->Edit70->Text(), withOneMil) << "ratios of lengths only";
@@ -494,55 +442,54 @@ TEST_F(ImpedancePanel, HelpButtonExplainsTheFixedCopper)
     EXPECT_EQ(Form1->SolveCycles, cycles);
 }
 
-TEST_F(ImpedancePanel, ErBelowOneIsPutBackAndSolvedAgain)
+const char* const kEr = "Minimum Er value can't be less than or equal to 1";
+const char* const kWidth = "Conductor width cannot be less than or equal to zero.";
+const char* const kHeight = "Conductor height cannot be less than or equal to zero.";
+
+class ImpedanceRefused : public ImpedancePanel, public testing::WithParamInterface<RefusedInput> {};
+
+// In mils a refused width, height or Er solves once more; in millimetres, and in the boxes
+// the structures add, the solve goes on at once with the value put back.
+TEST_P(ImpedanceRefused, MessageResetAndTheResultsOfTheValuePutBack)
 {
-    Open();
-    User::TypeAndEnter(Form1->Edit7, "1.01");
-    const QStringList expected = Results();
-    User::TypeAndEnter(Form1->Edit7, "4.6");
-    EXPECT_EQ(EnterCycles(Form1->Edit7, "1"), 2);
-    EXPECT_EQ(TakeMessages(), QStringList{"Minimum Er value can't be less than or equal to 1"});
-    EXPECT_EQ(Form1->Edit7->Text(), "1.01");
-    EXPECT_EQ(Results(), expected);
+    const RefusedInput& c = GetParam();
+    Open(c.separator);
+    if (c.subtype != kMicrostrip) Structure(c.subtype);
+    if (c.units >= 1) Metric();
+    if (c.units == 2) Micrometres();
+    TakeMessages();
+    ExpectRefused(c, Results);
 }
 
-TEST_F(ImpedancePanel, ImperialWidthAndHeightChecksSolveAgain)
+INSTANTIATE_TEST_SUITE_P(
+    ImpedancePanel, ImpedanceRefused,
+    testing::Values(
+        RefusedInput{"Er", &TForm1::Edit7, "1", kEr, "1.01", 2},
+        RefusedInput{"Width", &TForm1::Edit67, "0", kWidth, "1", 2},
+        RefusedInput{"Height", &TForm1::Edit68, "0", kHeight, "1", 2},
+        RefusedInput{"StriplineWidthMetric", &TForm1::Edit67, "-2", kWidth, "0.0254", 1, ".", 1, kStripline},
+        RefusedInput{"StriplineWidthMicrometres", &TForm1::Edit67, "-2", kWidth, "25.4", 1, ".", 2, kStripline},
+        RefusedInput{"StriplineHeightMetric", &TForm1::Edit68, "-1", kHeight, "0.0254", 1, ".", 1, kStripline},
+        RefusedInput{"EmbeddedH2", &TForm1::Edit74, "0", kHeight, "1", 1, ".", 0, kEmbedded},
+        RefusedInput{"EmbeddedH2Metric", &TForm1::Edit74, "-1", kHeight, "0.0254", 1, ".", 1, kEmbedded},
+        RefusedInput{"EmbeddedH2Micrometres", &TForm1::Edit74, "0", kHeight, "25.4", 1, ".", 2, kEmbedded},
+        RefusedInput{"AsymmetricH2", &TForm1::Edit74, "0", kHeight, "1", 1, ".", 0, kAsymmetric},
+        RefusedInput{"DualSpacing", &TForm1::Edit74, "0", "Conductor spacing cannot be less than or equal to zero.",
+                     "1", 1, ".", 0, kDual},
+        RefusedInput{"CoplanarGap", &TForm1::Edit74, "0", "Conductor gap cannot be less than or equal to zero.", "1", 1,
+                     ".", 0, kCoplanar}),
+    NameOf);
+
+// Both refused: each message once, width first.
+TEST_F(ImpedancePanel, WidthAndHeightRefusedInOneSolve)
 {
     Open();
-    User::TypeAndEnter(Form1->Edit67, "1");
-    const QStringList expected = Results();
-    User::TypeAndEnter(Form1->Edit67, "17");
-    EXPECT_EQ(EnterCycles(Form1->Edit67, "0"), 2);
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width cannot be less than or equal to zero."});
-    EXPECT_EQ(Form1->Edit67->Text(), "1");
-    EXPECT_EQ(Results(), expected);
-
-    // Both refused: each message once, width first.
     Form1->Edit67->SetText("0");
     EXPECT_EQ(EnterCycles(Form1->Edit68, "0"), 3);
     EXPECT_EQ(TakeMessages(), (QStringList{"Conductor width cannot be less than or equal to zero.",
                                            "Conductor height cannot be less than or equal to zero."}));
     EXPECT_EQ(Form1->Edit67->Text(), "1");
     EXPECT_EQ(Form1->Edit68->Text(), "1");
-}
-
-TEST_F(ImpedancePanel, MetricWidthCheckResetsWithoutSolvingAgain)
-{
-    Open();
-    Structure(kStripline);
-    Metric();
-    User::TypeAndEnter(Form1->Edit67, "0.0254");
-    const QStringList expected = Results();
-    EXPECT_EQ(EnterCycles(Form1->Edit67, "-2"), 1);
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width cannot be less than or equal to zero."});
-    EXPECT_EQ(Form1->Edit67->Text(), "0.0254");
-    EXPECT_EQ(Results(), expected);
-
-    Micrometres();
-    User::TypeAndEnter(Form1->Edit67, "-2");
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width cannot be less than or equal to zero."});
-    EXPECT_EQ(Form1->Edit67->Text(), "25.4");
-    EXPECT_EQ(Results(), expected);
 }
 
 TEST_F(ImpedancePanel, DecimalCommaMode)

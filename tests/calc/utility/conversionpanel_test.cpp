@@ -183,13 +183,12 @@ TEST_F(ConversionPanel, EnterSolvesInEachInputBox)
 TEST_F(ConversionPanel, ReferenceButtonsOpenTheirPagesWithoutSolving)
 {
     Open();
-    auto& shell = static_cast<RecordingShell&>(Shell());
     const int cycles = Form1->SolveCycles;
     for (TButton* b : {Form1->Button6, Form1->Button12, Form1->Button13, Form1->Button14, Form1->Button19}) {
         User::Click(b);
         EXPECT_EQ(b->Hint(), "Click for internet resource.");
     }
-    EXPECT_EQ(shell.opened,
+    EXPECT_EQ(Recorded().opened,
               QStringList({SiPrefixesPage, DbmChartPage, OhmsLawPage, CapacitorChartPage, ParallelResistorPage}));
     EXPECT_EQ(Form1->SolveCycles, cycles);
 }

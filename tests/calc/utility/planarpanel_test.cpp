@@ -122,10 +122,9 @@ TEST_F(PlanarPanel, EnterKeysAndReferenceButton)
         EXPECT_EQ(EnterCycles(box, box->Text()), 1);
         EXPECT_EQ(box->MaxLength(), 8);
     }
-    auto& shell = static_cast<RecordingShell&>(Shell());
     const int cycles = Form1->SolveCycles;
     User::Click(Form1->Button15);
-    EXPECT_EQ(shell.opened, QStringList({PlanarInductancePage}));
+    EXPECT_EQ(Recorded().opened, QStringList({PlanarInductancePage}));
     EXPECT_EQ(Form1->SolveCycles, cycles);
 }
 

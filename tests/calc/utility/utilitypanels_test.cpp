@@ -113,42 +113,25 @@ TEST_F(PdnPanel, SupplyCaptionsStandOnTheirRowsLeftOfTheirCaptionsAndBoxes)
     }
 }
 
-struct PdnCheckCase {
-    const char* name;
-    TEdit* TForm1::*box;
-    const char* typed;
-    const char* message;  // empty: none
-    const char* reset;
-    const char* target;
-};
-void PrintTo(const PdnCheckCase& c, std::ostream* os) { *os << c.name; }
+class PdnChecks : public PdnPanel, public testing::WithParamInterface<RefusedInput> {};
 
-class PdnChecks : public PdnPanel, public testing::WithParamInterface<PdnCheckCase> {};
-
+// The message, the text put back and the target impedance; the text put back passes the check.
 TEST_P(PdnChecks, MessageResetAndTargetImpedance)
 {
-    const PdnCheckCase& c = GetParam();
     Start("PDNImpedance1");
-    TEdit* box = Form1->*c.box;
-    EXPECT_EQ(EnterCycles(box, c.typed), 1);
-    const QStringList expected = *c.message ? QStringList{c.message} : QStringList{};
-    EXPECT_EQ(TakeMessages(), expected);
-    EXPECT_EQ(box->Text(), c.reset);
-    EXPECT_EQ(Form1->Edit109->Text(), c.target);
-    // The reset text passes the check.
-    User::PressEnter(box);
-    EXPECT_TRUE(TakeMessages().isEmpty());
+    ExpectRefused(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PdnPanel, PdnChecks,
-    testing::Values(PdnCheckCase{"TransientZero", &TForm1::Edit110, "0", "Transient current percentage can't be <= 0",
-                                 "1", "12.5000 Ohms"},
-                    PdnCheckCase{"RippleBelowZero", &TForm1::Edit107, "-1", "Maximum AC ripple percentage can't be < 0",
-                                 "0", "0.0000 Ohms"},
-                    PdnCheckCase{"RippleZeroAccepted", &TForm1::Edit107, "0", "", "0", "0.0000 Ohms"},
-                    PdnCheckCase{"NoCurrent", &TForm1::Edit108, "0", "", "0", "+INF Ohms"}),
-    [](const testing::TestParamInfo<PdnCheckCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        RefusedInput{"TransientZero", &TForm1::Edit110, "0", "Transient current percentage can't be <= 0", "1", 1}
+            .Shows(&TForm1::Edit109, "12.5000 Ohms"),
+        RefusedInput{"RippleBelowZero", &TForm1::Edit107, "-1", "Maximum AC ripple percentage can't be < 0", "0", 1}
+            .Shows(&TForm1::Edit109, "0.0000 Ohms"),
+        RefusedInput{"RippleZeroAccepted", &TForm1::Edit107, "0", "", "0", 1}.Shows(&TForm1::Edit109, "0.0000 Ohms"),
+        RefusedInput{"NoCurrent", &TForm1::Edit108, "0", "", "0", 1}.Shows(&TForm1::Edit109, "+INF Ohms")),
+    NameOf);
 
 TEST_F(PdnPanel, DielectricBelowOneSolvesOnceMoreWithOne)
 {
@@ -276,53 +259,43 @@ TEST_F(PpmXtalPanel, DesignValuesInBothDecimalModes)
               QStringList({"1250,00", "50001250,00", "49998750,00", "1,00", "31,25", "10,00 pF", "14,00 pF"}));
 }
 
-struct RefusedCase {
-    const char* name;
-    TEdit* TForm1::*box;
-    const char* typed;
-    const char* message;
-    int result;  // index into Results()
-    const char* expected;
-};
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+const char* const kCentreZero = "Center frequency cannot be less than or equal to zero.";
 
-class PpmXtalRefused : public PpmXtalPanel, public testing::WithParamInterface<RefusedCase> {};
+class PpmXtalRefused : public PpmXtalPanel, public testing::WithParamInterface<RefusedInput> {};
 
 // A refused value shows its message, the box reads "1", and the results are those of the 1.
 TEST_P(PpmXtalRefused, ResultsUseTheValuePutBack)
 {
-    const RefusedCase& c = GetParam();
     Start("PPMCalculator1");
-    User::TypeAndEnter(Form1->*c.box, c.typed);
-    EXPECT_EQ(TakeMessages(), QStringList{c.message});
-    EXPECT_EQ((Form1->*c.box)->Text(), "1");
-    EXPECT_EQ(Results()[c.result], c.expected);
+    ExpectRefused(GetParam(), Results);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PpmXtalPanel, PpmXtalRefused,
     testing::Values(
-        RefusedCase{"CentreZeroVariation", &TForm1::Edit170, "0",
-                    "Center frequency cannot be less than or equal to zero.", 0, "0.00"},
-        RefusedCase{"CentreZeroMaximum", &TForm1::Edit170, "0",
-                    "Center frequency cannot be less than or equal to zero.", 1, "1.00"},
-        RefusedCase{"CentreZeroMinimum", &TForm1::Edit170, "0",
-                    "Center frequency cannot be less than or equal to zero.", 2, "1.00"},
-        RefusedCase{"NegativePpm", &TForm1::Edit171, "-5", "PPM Value cannot be less than or equal to zero.", 0,
-                    "50.00"},
-        RefusedCase{"HertzCentreZeroVariation", &TForm1::Edit181, "0",
-                    "Center frequency cannot be less than or equal to zero.", 3, "32000.00"},
-        RefusedCase{"HertzCentreZeroPpm", &TForm1::Edit181, "0",
-                    "Center frequency cannot be less than or equal to zero.", 4, "32000000000.00"},
-        RefusedCase{"MaximumZero", &TForm1::Edit182, "0", "Maximum frequency cannot be less than or equal to zero.", 3,
-                    "-31999.00"},
-        RefusedCase{"LoadZero", &TForm1::Edit106, "0", "Load capacitance cannot be less than or equal to zero.", 6,
-                    "-4.00 pF"},
-        RefusedCase{"StrayNegative", &TForm1::Edit115, "-3", "Stray capacitance cannot be less than or equal to zero.",
-                    5, "8.00 pF"},
-        RefusedCase{"C1Zero", &TForm1::Edit339, "0", "C1 value cannot be less than or equal to zero.", 5, "3.93 pF"},
-        RefusedCase{"C2Zero", &TForm1::Edit338, "0", "C2 value cannot be less than or equal to zero.", 5, "3.93 pF"}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+        RefusedInput{"CentreZeroVariation", &TForm1::Edit170, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit172, "0.00"),
+        RefusedInput{"CentreZeroMaximum", &TForm1::Edit170, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit173, "1.00"),
+        RefusedInput{"CentreZeroMinimum", &TForm1::Edit170, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit180, "1.00"),
+        RefusedInput{"NegativePpm", &TForm1::Edit171, "-5", "PPM Value cannot be less than or equal to zero.", "1", 1}
+            .Shows(&TForm1::Edit172, "50.00"),
+        RefusedInput{"HertzCentreZeroVariation", &TForm1::Edit181, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit183,
+                                                                                                   "32000.00"),
+        RefusedInput{"HertzCentreZeroPpm", &TForm1::Edit181, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit184,
+                                                                                             "32000000000.00"),
+        RefusedInput{"MaximumZero", &TForm1::Edit182, "0", "Maximum frequency cannot be less than or equal to zero.",
+                     "1", 1}
+            .Shows(&TForm1::Edit183, "-31999.00"),
+        RefusedInput{"LoadZero", &TForm1::Edit106, "0", "Load capacitance cannot be less than or equal to zero.", "1",
+                     1}
+            .Shows(&TForm1::Edit340, "-4.00 pF"),
+        RefusedInput{"StrayNegative", &TForm1::Edit115, "-3", "Stray capacitance cannot be less than or equal to zero.",
+                     "1", 1}
+            .Shows(&TForm1::Edit341, "8.00 pF"),
+        RefusedInput{"C1Zero", &TForm1::Edit339, "0", "C1 value cannot be less than or equal to zero.", "1", 1}.Shows(
+            &TForm1::Edit341, "3.93 pF"),
+        RefusedInput{"C2Zero", &TForm1::Edit338, "0", "C2 value cannot be less than or equal to zero.", "1", 1}.Shows(
+            &TForm1::Edit341, "3.93 pF")),
+    NameOf);
 
 TEST_F(PpmXtalPanel, EveryRefusalInBoxOrderOncePerSolve)
 {
@@ -359,8 +332,7 @@ TEST_F(PpmXtalPanel, HelpButtonOpensTheArticle)
     Start("PPMCalculator1");
     const int before = Form1->SolveCycles;
     User::Click(Form1->BitBtn5);
-    auto& shell = static_cast<RecordingShell&>(Shell());
-    EXPECT_EQ(shell.opened, QStringList{TForm1::CrystalLoadPage});
+    EXPECT_EQ(Recorded().opened, QStringList{TForm1::CrystalLoadPage});
     EXPECT_EQ(Form1->SolveCycles, before);
 }
 

@@ -627,11 +627,10 @@ TEST_F(ViaPanelTest, ButtonsOfTheStubMode)
     EXPECT_EQ(TakeMessages(), QStringList{"Insertion loss requires a complex formula with multiple variables for a "
                                           "differential via structure, this is simply a rough estimate based on known "
                                           "impedance values."});
-    auto& shell = static_cast<RecordingShell&>(Shell());
-    shell.opened.clear();
+    Recorded().opened.clear();
     User::Click(Form1->BitBtn9);
     User::Click(Form1->BitBtn10);
-    EXPECT_EQ(shell.opened, (QStringList{TForm1::ViaStubsPage, TForm1::ViaModellingPage}));
+    EXPECT_EQ(Recorded().opened, (QStringList{TForm1::ViaStubsPage, TForm1::ViaModellingPage}));
     EXPECT_NE(TForm1::ViaStubsPage, TForm1::ViaModellingPage);
 }
 
