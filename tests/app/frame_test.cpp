@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "app/form1.h"
 #include "calc/conductor/designrules.h"
@@ -174,6 +175,26 @@ TEST_F(FrameTest, HiddenStateControlsStartAsDesigned)
     EXPECT_FALSE(Form1->Button3->Visible());
     EXPECT_EQ(Form1->RadioGroup6->Items(), QStringList({"Imperial", "Metric"}));
     EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 0);
+}
+
+// The window system gets the caption alone: a display name of the application
+// would be added to every title.
+TEST_F(FrameTest, WindowTitlesAreExactlyTheCaptions)
+{
+    StartProgram();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName())
+        << "no display name is set";
+    const std::pair<TForm*, QString> windows[] = {
+        {Form1, "Quillon PCB Design, Inc. - PCB Trellan V8.47 - " + MakerWebAddress},
+        {Form6, "Program Options - PCB Trellan"},
+        {Form8, "Registry Key Install..."},
+    };
+    for (const auto& [window, caption] : windows) {
+        window->Show();
+        ASSERT_TRUE(window->windowHandle()) << caption.toStdString();
+        EXPECT_EQ(window->windowHandle()->title(), caption);
+    }
+    EXPECT_EQ(Application->Title(), "Quillon PCB Design Trellan") << "message boxes keep the title";
 }
 
 }  // namespace

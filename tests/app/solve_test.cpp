@@ -6,6 +6,7 @@
 
 #include "app/form1.h"
 #include "app/globals.h"
+#include "calc/conductor/spacing.h"
 #include "fixture.h"
 #include "settings/settingsstore.h"
 
@@ -209,6 +210,46 @@ TEST_F(SolveTest, UnwritableSettingsEndTheCycleWithTheStoreError)
     User::TypeAndEnter(Form1->Edit1, "30");
     EXPECT_EQ(TakeErrors(), QStringList({"Failed to set data for 'Temperature_R'"}));
     EXPECT_DOUBLE_EQ(TempRise, 30);
+}
+
+TEST_F(SolveTest, LeavingTheAmbientUpDownChecksTheAmbientTemperatureWithoutSolving)
+{
+    StartProgram();
+    Form1->Edit2->SetText("250");
+    Form1->UpDown2->setFocus(Qt::OtherFocusReason);
+    const int cycles = Form1->SolveCycles;
+    Form1->Edit1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(TakeMessages(), QStringList{"Maximum ambient temperature can't be greater than 200C"});
+    EXPECT_EQ(Form1->Edit2->Text(), "200");
+    EXPECT_DOUBLE_EQ(AmbientTemp, 200);
+    EXPECT_EQ(Form1->SolveCycles, cycles);
+}
+
+// Enter in a box that only solves reaches the box after the cycle, which beeps;
+// in the boxes that swallow it, nothing beeps.
+TEST_F(SolveTest, EnterBeepsOnlyInTheBoxesThatOnlySolve)
+{
+    StartProgram();
+    const struct {
+        const char* name;
+        int calculator;
+        TEdit* box;
+        int beeps;
+    } cases[] = {
+        {"Edit79", TForm1::ConductorSpacing, Form1->Edit79, 1},
+        {"Edit1", TForm1::ConductorProperties, Form1->Edit1, 0},
+        {"Edit18", TForm1::ConductorProperties, Form1->Edit18, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        User::ChooseTab(Form1->TabControl1, c.calculator);
+        if (c.box == Form1->Edit79) User::ClickRadioItem(Form1->RadioGroup9, spacing::HighVoltageClass);
+        ASSERT_TRUE(c.box->isEnabled());
+        const int before = Recorded().beeps;
+        EXPECT_EQ(EnterCycles(c.box, c.box->Text()), 1);
+        EXPECT_EQ(Recorded().beeps - before, c.beeps);
+    }
+    TakeMessages();
 }
 
 }  // namespace

@@ -142,4 +142,24 @@ TEST_F(ManualCopperTest, TickingEnablesTheGroupsTheCalculatorShownUses)
     EXPECT_EQ(TakeErrors(), QStringList());
 }
 
+// In manual copper mode, after "Internal Layer" disabled the plating group on
+// "Conductor Properties", the calculators that use the plating enable the group with its box.
+TEST_F(ManualCopperTest, ManualPlatingIsUsableOnFusingCurrentAndErEffective)
+{
+    StartProgram();
+    User::ChooseTab(Form1->TabControl1, TForm1::ConductorProperties);
+    Form6->CheckBox1->SetChecked(true);
+    User::ClickRadioItem(Form1->RadioGroup3, 0);
+    ASSERT_FALSE(Form1->GroupBox32->isEnabled());
+    for (int calculator : {TForm1::FusingCurrent, TForm1::ErEffective}) {
+        SCOPED_TRACE(calculator);
+        User::ChooseTab(Form1->TabControl1, TForm1::ConductorProperties);
+        User::ClickRadioItem(Form1->RadioGroup3, 0);
+        User::ChooseTab(Form1->TabControl1, calculator);
+        EXPECT_TRUE(Form1->GroupBox32->isEnabled());
+        EXPECT_TRUE(Form1->Edit138->isEnabled()) << "enabled, with its group";
+    }
+    TakeMessages();
+}
+
 }  // namespace

@@ -427,4 +427,33 @@ TEST_F(StartupTest, SplashStatusTextsFollowTheProgress)
     EXPECT_EQ(Form4->Label3->Caption(), "Starting program....");
 }
 
+// A stored copper index outside its list takes the list's default item and is stored back.
+TEST_F(StartupTest, DamagedCopperIndexesTakeTheirDefaultsAndAreStoredBack)
+{
+    const struct {
+        const char* name;
+        const char* units;
+        const char* base;
+        const char* plate;
+    } cases[] = {
+        {"imperial, below the lists", "0", "-1", "-1"}, {"imperial, past the lists", "0", "12", "12"},
+        {"metric, below the lists", "1", "-1", "-1"},   {"metric, past the lists", "1", "12", "12"},
+        {"metric, not numbers", "1", "x", "2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreSetting("Units", c.units);
+        StoreSetting("Base_Weight", c.base);
+        StoreSetting("Plate_Weight", c.plate);
+        StartProgram();
+        EXPECT_EQ(Form1->RadioGroup4->ItemIndex(), 1);
+        EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 2);
+        const auto stored = ReadSettings({"Base_Weight", "Plate_Weight"});
+        EXPECT_EQ(stored.value("Base_Weight"), "1");
+        EXPECT_EQ(stored.value("Plate_Weight"), "2");
+        EXPECT_TRUE(TakeErrors().isEmpty());
+        Restart();
+    }
+}
+
 }  // namespace

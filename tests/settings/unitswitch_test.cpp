@@ -228,4 +228,23 @@ TEST_F(UnitSwitchTest, MicronsInImperialUnitsOnlySolves)
     EXPECT_EQ(ReadSettings({"Microns"}).value("Microns"), "");
 }
 
+// The conductor panel's relabel solves with the lists and the plane group of the new units.
+TEST_F(UnitSwitchTest, TheUnitSwitchRelabelsAfterTheListsAreRefilled)
+{
+    StartProgram();
+    User::ChooseTab(Form1->TabControl1, TForm1::ConductorProperties);
+    QStringList seen;
+    Form1->AfterUnitConversion.insert(Form1->AfterUnitConversion.begin(), [&seen](TObject*) {
+        seen << Form1->RadioGroup4->Item(Form1->RadioGroup4->ItemIndex())
+             << Form1->RadioGroup1->Item(Form1->RadioGroup1->ItemIndex())
+             << Form1->RadioGroup5->Item(Form1->RadioGroup5->ItemIndex());
+    });
+    User::ClickRadioItem(Form1->RadioGroup6, 1);
+    EXPECT_EQ(seen, QStringList({"18um", "35um", "35um"}));
+    seen.clear();
+    User::ClickRadioItem(Form1->RadioGroup6, 0);
+    EXPECT_EQ(seen, QStringList({"0.5oz", "1oz", "1oz"}));
+    TakeMessages();
+}
+
 }  // namespace
