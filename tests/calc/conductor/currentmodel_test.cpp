@@ -33,6 +33,7 @@ TEST_P(CurrentModelAreaBand, EdgesBelongToTheDocumentedBand)
     EXPECT_EQ(b.e, c.e) << "rise " << c.rise;
 }
 
+// kA and e: the published area-factor table, at the edges of its bands.
 INSTANTIATE_TEST_SUITE_P(
     CurrentModel, CurrentModelAreaBand,
     ::testing::Values(BandCase{"Rise1", 1, 3.0364, -0.145}, BandCase{"Rise20", 20, 3.0364, -0.145},
@@ -43,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CurrentModel, AreaFactorOfOneHundredSquareMilsInEachBand)
 {
+    // Worked example: 100 square mils in each band.
     const struct {
         double rise, expected;
     } cases[] = {{10, 1.56}, {40, 1.61}, {80, 1.65}, {150, 1.68}};
@@ -57,6 +59,7 @@ TEST(CurrentModel, MetricAreaFactorUsesExactly1550)
 
 TEST(CurrentModel, ConstantsByModeAndLayer)
 {
+    // k: the published table of constants by mode and layer.
     const struct {
         int mode;
         bool external;
@@ -132,6 +135,7 @@ TEST_P(CurrentModelThickness, BandsIncludeTheirLowerEdge)
     EXPECT_EQ(cm::ThicknessModifier(c.value, c.metric), c.expected) << c.value << (c.metric ? " mm" : " mils");
 }
 
+// Modifiers: the published board-thickness table, at the edges of its bands.
 INSTANTIATE_TEST_SUITE_P(
     CurrentModel, CurrentModelThickness,
     ::testing::Values(ModifierCase{"Mils100", 100, false, 1.3}, ModifierCase{"MilsJustBelow100", 99.99, false, 1.2},
@@ -160,6 +164,7 @@ TEST_P(CurrentModelPlane, ByDistanceAndPlaneCopper)
     EXPECT_EQ(cm::PlaneModifier(c.distance, c.metric, c.twoOunce), c.expected) << c.distance;
 }
 
+// Modifiers: the published plane-modifier table, at the edges of its bands.
 INSTANTIATE_TEST_SUITE_P(CurrentModel, CurrentModelPlane,
                          ::testing::Values(PlaneCase{"Mils10TwoOunce", 10, false, true, 1.59},
                                            PlaneCase{"MilsJustBelow10TwoOunce", 9.99, false, true, 1.63},
@@ -200,6 +205,7 @@ TEST(CurrentModel, LoadedRiseHasNoValueWithoutACapacityOrForANegativeLoad)
 
 TEST(CurrentModelElectrical, ResistivityBandsHoldTheirUpperEdge)
 {
+    // Resistivities: the published band table, at the edges of its bands.
     const struct {
         double tc, imperial, metric;
     } cases[] = {{-41, 0.000519, 0.02043},  {-40, 0.000519, 0.02043}, {-39.9, 0.000572, 0.02252},

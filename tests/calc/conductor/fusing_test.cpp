@@ -255,10 +255,9 @@ TEST_F(FusingPanel, TextThatIsNoNumberStopsTheRun)
 TEST_F(FusingPanel, OnderdonkButtonOpensItsPage)
 {
     Open();
-    auto& shell = static_cast<RecordingShell&>(Shell());
     const int cycles = Form1->SolveCycles;
     User::Click(Form1->Button17);
-    EXPECT_EQ(shell.opened, QStringList{TForm1::FusingReferenceAddress()});
+    EXPECT_EQ(Recorded().opened, QStringList{TForm1::FusingReferenceAddress()});
     EXPECT_TRUE(TForm1::FusingReferenceAddress().startsWith("https://"));
     EXPECT_EQ(Form1->SolveCycles, cycles) << "a link computes nothing";
 }

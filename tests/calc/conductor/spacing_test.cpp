@@ -19,6 +19,7 @@ TEST(SpacingModel, TableCellsAsWritten)
         const char *mils, *mm;
         long um;
     };
+    // Reference numbers: the published spacing table.
     const Case cases[] = {
         {B1, 0, "1.97", "0.05", 50},     {B1, 1, "1.97", "0.05", 50},       {B1, 8, "9.84", "0.25", 250},
         {B2, 2, "25.17", "0.64", 640},   {B2, 3, "25.17", "0.64", 640},     {B2, 4, "25.17", "0.64", 640},
@@ -44,6 +45,7 @@ TEST(SpacingModel, HighVoltageRule)
         bool metric;
         double spacing;
     };
+    // Base and step per volt: the published table of the high-voltage rule.
     const Case cases[] = {
         {B1, 501, false, 9.8425 + 0.098425},
         {B1, 501, true, 0.25 + 0.0025},
@@ -286,9 +288,8 @@ TEST_F(SpacingPanel, SelectionsSurviveSwitchAndUnitChange)
 TEST_F(SpacingPanel, StandardsButtonOpensItsPage)
 {
     Open();
-    auto& shell = static_cast<RecordingShell&>(Shell());
     User::Click(Form1->Button11);
-    EXPECT_EQ(shell.opened, QStringList{TForm1::SpacingReferenceAddress()});
+    EXPECT_EQ(Recorded().opened, QStringList{TForm1::SpacingReferenceAddress()});
     EXPECT_TRUE(TForm1::SpacingReferenceAddress().startsWith("https://"));
 }
 

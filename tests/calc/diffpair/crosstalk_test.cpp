@@ -35,6 +35,7 @@ crosstalk::Inputs With(crosstalk::Inputs in, double crosstalk::Inputs::*field, d
     return in;
 }
 
+// No published numbers for these rows.
 const ModelCase kModelCases[] = {
     {"microstrip_defaults", Defaults(), -23.81689, 0.32220},
     {"stripline_defaults", Defaults(Structure::Stripline), -37.70900, 0.06509},

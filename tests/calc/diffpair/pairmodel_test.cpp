@@ -34,6 +34,7 @@ TEST_P(PairImpedanceTable, MatchesReference)
     EXPECT_NEAR(r.zdiff, c.zdiff, c.tolerance);
 }
 
+// Reference numbers: the worked examples of each topology.
 INSTANTIATE_TEST_SUITE_P(
     Topologies, PairImpedanceTable,
     testing::Values(
@@ -110,6 +111,7 @@ TEST(PairModel, SaturationLengths)
         const char* name;
         double er, mils;
     };
+    // Reference numbers: worked examples.
     const Case cases[] = {
         {"external effective Er", ExternalPairImpedance(10, 5, 15, 2.1, kEr).erEff, 3289.27},
         {"plain Er", kEr, 2750.89},
@@ -162,6 +164,7 @@ TEST(PairModel, NearEndVoltageSaturatesAtTheSaturationLength)
         const char* name;
         double length, lsat, share;
     };
+    // No published numbers: the share is the coupled length over the saturation length, at most 1.
     const Case cases[] = {
         {"half way", 50, 100, 0.5},
         {"at the length", 100, 100, 1},
@@ -194,6 +197,7 @@ TEST(PairModel, UncoupledPairHasNoCouplingAndInfiniteDecibels)
 
 TEST(PairModel, ToleranceTableAndBandEdges)
 {
+    // Limits: the published tolerance table.
     ToleranceBand band;
     ASSERT_TRUE(ToleranceOf(4, band));
     EXPECT_EQ(band.upper, 1.125);

@@ -15,6 +15,7 @@ TEST(AsymStriplineModel, ReferenceResults)
         AsymMode mode;
         double zo;
     };
+    // The Default rows: worked examples; the IPC-2141 and Wadell rows have no published numbers.
     // Er 4.6, H1 10, T 1.4 mils.
     const Case cases[] = {
         {AsymFormula::Default, 17, 8, AsymMode::Wide, 31.0}, {AsymFormula::Default, 5, 8, AsymMode::Narrow, 53.3},

@@ -32,6 +32,7 @@ struct RiseCase {
     double lengthTolerance;
 };
 
+// Reference numbers: worked examples.
 // Rise factor 0.25 and fraction 1/7 (the sliders' design positions).
 const RiseCase kRiseCases[] = {
     {"design imperial", 1, 4.6, PassiveCircuit::Microstrip, false, 350, 33.7, 1.77, 140e6, 4.82, 0.05},
@@ -63,6 +64,7 @@ TEST(BandwidthModel, FrequencyReferenceResults)
         bool metric;
         double wavelength, length;
     };
+    // Reference numbers: worked example, the same frequency typed in each unit.
     // 100 MHz in each unit: about 118 / 16.9 Inches, 300 / 42.8 cm.
     const Case cases[] = {
         {100, 1, false, 118, 16.9},    {100, 1, true, 300, 42.8}, {0.1, 0, false, 118, 16.9},
@@ -297,10 +299,9 @@ TEST_F(BandwidthPanel, EnterSolvesOnceAndAMalformedNumberEndsTheSolve)
 TEST_F(BandwidthPanel, SpeedOfLightOpensItsPageWithoutSolving)
 {
     Start();
-    auto& shell = static_cast<RecordingShell&>(Shell());
     const int before = Form1->SolveCycles;
     User::Click(Form1->Button10);
-    EXPECT_EQ(shell.opened, QStringList{TForm1::SpeedOfLightPage});
+    EXPECT_EQ(Recorded().opened, QStringList{TForm1::SpeedOfLightPage});
     EXPECT_EQ(Form1->Button10->Hint(), "Click for internet resource.");
     EXPECT_EQ(Form1->SolveCycles, before);
 }

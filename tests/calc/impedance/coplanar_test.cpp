@@ -12,6 +12,7 @@ TEST(CoplanarModel, ReferenceResults)
     struct Case {
         double w, h, g, zo, tol;
     };
+    // Reference numbers: worked examples.
     const Case cases[] = {
         {17, 10, 8, 49.5, 0.05}, {10, 10, 5, 60.4, 0.05}, {30, 10, 3, 31.5, 0.05}, {1, 10, 5, 131, 0.5}};
     for (const Case& c : cases) {

@@ -20,6 +20,7 @@ TEST(MicrostripModel, ReferenceResults)
         double w, h, t, er, fMHz;
         double erEff, erEffTol, zo, zoTol;  // zoTol 0: no reference Zo
     };
+    // Reference numbers: worked examples.
     const Case cases[] = {
         {17, 10, 2.1, 4.6, 500, 3.2776, 0.00005, 49.7, 0.05},
         {17, 10, 2.1, 4.6, 1, 3.28, 0.005, 0, 0},

@@ -10,6 +10,7 @@ TEST(StriplineModel, ReferenceResults)
     struct Case {
         double w, h, t, zo;
     };
+    // Reference numbers: worked examples.
     const Case cases[] = {{17, 10, 0.7, 28.3}, {60, 5, 0.7, -24.4}};
     for (const Case& c : cases) EXPECT_NEAR(StriplineZo(c.w, c.h, c.t, 4.6), c.zo, 0.05) << c.w;
 }
@@ -31,6 +32,7 @@ TEST(DualStriplineModel, ReferenceResults)
     struct Case {
         double w, h, c, zo;
     };
+    // Reference numbers: worked examples.
     const Case cases[] = {{17, 10, 8, 32.7}, {17, 10, 0, 28.9}, {17, 10, 1e6, 37.7}, {60, 5, 8, -29.6}};
     for (const Case& c : cases) EXPECT_NEAR(DualStriplineZo(c.w, c.h, c.c, 0.7, 4.6), c.zo, 0.05) << c.w << " " << c.c;
 }

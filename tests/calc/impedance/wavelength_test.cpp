@@ -33,6 +33,7 @@ struct Case {
     double expected, tolerance;
 };
 
+// Reference numbers: worked examples; the 10 ps row worked by hand.
 const Case kCases[] = {
     {"design imperial", 10, InputMethod::Period, 0, 4, 0, false, 59.0, 0.05},
     {"design metric", 10, InputMethod::Period, 0, 4, 0, true, 150, 0.5},
@@ -80,7 +81,6 @@ protected:
         TakeMessages();
     }
     static void ChooseUnits(int item) { User::ClickRadioItem(Form1->RadioGroup6, item); }
-    static RecordingShell& Recorded() { return static_cast<RecordingShell&>(Shell()); }
 };
 
 TEST_F(WavelengthPanel, DesignStateInEveryUnitsMode)

@@ -26,6 +26,7 @@ TEST(PadstackModel, PlatedPadAndRelief)
         const char* name;
         double hole, ring, isolation, pad, relief, tolerance;
     };
+    // Reference numbers: worked examples.
     const Case cases[] = {
         {"mils 32/12/12", 32, 12, 12, 56.00, 80.00, 0.005},
         {"mm 0.8128/0.3048/0.3048", 0.8128, 0.3048, 0.3048, 1.4224, 2.0320, 0.00005},
@@ -50,6 +51,7 @@ TEST(PadstackModel, SpokeBandsIncludeTheirUpperBound)
         Unit unit;
         const char* text;
     };
+    // Widths: the published spoke table, at the edges of its bands.
     const Case cases[] = {
         {"14 mils", 14, Unit::Mils, "6 mils"},
         {"14.5 mils", 14.5, Unit::Mils, "8 mils"},
@@ -93,6 +95,7 @@ TEST(PadstackModel, ModeDefaultsAreWrittenNotConverted)
         Unit unit;
         std::array<const char*, 5> texts;
     };
+    // Texts: the published table of mode defaults.
     const Case cases[] = {
         {"thru-hole um", ThruHolePad, Unit::Micrometres, {"812.8", "304.8", "304.8", nullptr, nullptr}},
         {"pad TH mm", ConductorPadTh, Unit::Millimetres, {"2.54", "0.3048", "0.3048", "0.8128", "0.1778"}},
@@ -127,6 +130,7 @@ TEST(PadstackModel, BgaLandTextsInEachForm)
         const char* land;
         const char* variation;
     };
+    // Land sizes: the published BGA table.
     const Case cases[] = {
         {"first row", 0, BgaVariant::Point, "0.75 mm", "0.55 mm", "0.60 mm - 0.50 mm"},
         {"0.50 mm", 4, BgaVariant::Point, "0.50 mm", "0.40 mm", "0.45 mm - 0.35 mm"},
@@ -159,6 +163,7 @@ TEST(PadstackModel, ConductorsBetweenPadsAndLands)
         double pitch, second, spacing;  // width (pads) or land (lands)
         double expected, tolerance;
     };
+    // Reference numbers: worked examples.
     const Case cases[] = {
         {"one conductor, pads", ConductorPadTh, 100, 12, 12, 64.00, 0.005},
         {"two conductors, pads", TwoConductorsPadTh, 100, 10, 10, 50.00, 0.005},
@@ -203,6 +208,7 @@ TEST(PadstackModel, CornerToCornerAndSuggestedDrills)
         bool metric;
         double c, cTolerance, minDrill, maxDrill, drillTolerance;
     };
+    // Reference numbers: worked examples.
     const Case cases[] = {
         {"100 x 100 mils", 100, 100, false, 141.42, 0.005, 143.00, 152.00, 0.005},
         {"2.54 x 2.54 mm", 2.54, 2.54, true, 3.592, 0.0005, 3.643, 3.872, 0.0005},

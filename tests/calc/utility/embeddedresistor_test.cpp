@@ -11,6 +11,7 @@ using namespace embeddedresistor;
 
 TEST(EmbeddedResistor, RectangleInEachUnit)
 {
+    // Reference numbers: worked examples.
     const struct {
         const char* name;
         LengthUnit unit;
@@ -37,6 +38,7 @@ TEST(EmbeddedResistor, ZeroWidthIsAnInfiniteResistance)
 
 TEST(EmbeddedResistor, RingInEachUnit)
 {
+    // Reference numbers: worked examples.
     const struct {
         const char* name;
         LengthUnit unit;

@@ -27,6 +27,7 @@ TEST_P(WheelerShapes, DefaultSpiral)
     EXPECT_NEAR(r.nanohenries, c.nanohenries, 0.00005);
 }
 
+// Reference numbers: worked examples.
 INSTANTIATE_TEST_SUITE_P(PlanarInductor, WheelerShapes,
                          testing::Values(ShapeCase{"Square", Square, 248.5936},
                                          ShapeCase{"Hexagonal", Hexagonal, 208.0525},

@@ -56,6 +56,7 @@ TEST_P(PowerRanges, ValueAndUnit)
     EXPECT_NEAR(p.value, c.value, c.tolerance);
 }
 
+// The first row: worked example; the range edges worked by hand.
 INSTANTIATE_TEST_SUITE_P(UnitConverters, PowerRanges,
                          testing::Values(PowerCase{"Minus47", -47, 19.952623, "%.6f nWatts", 0.0000005},
                                          PowerCase{"Zero", 0, 1.0, "%.4f mWatts", 0.00005},
@@ -80,6 +81,7 @@ TEST_P(PolarForm, KeepsTheQuadrant)
     EXPECT_NEAR(p.degrees, c.degrees, 0.00005);
 }
 
+// Reference numbers: worked examples; the other quadrants worked by hand.
 INSTANTIATE_TEST_SUITE_P(UnitConverters, PolarForm,
                          testing::Values(PolarCase{"Design", 50, 0, 50, 0},
                                          PolarCase{"FirstQuadrant", 3, 4, 5, 53.1301},

@@ -45,6 +45,7 @@ TEST_P(OhmsLawEir, ResultAndPower)
     EXPECT_NEAR(r.power, c.power, 0.00005);
 }
 
+// Reference numbers: worked examples; the negative current worked by hand.
 INSTANTIATE_TEST_SUITE_P(
     OhmsLawModel, OhmsLawEir,
     testing::Values(EirCase{"VoltsFromOneAmpTwelveOhms", ohmslaw::SolveFor::Volts, 1, 12, 12, 12},
@@ -84,6 +85,7 @@ TEST_P(OhmsLawLed, ValueAndPower)
     EXPECT_NEAR(r.power, c.power, 0.00005);
 }
 
+// Reference numbers: worked examples; the last two rows worked by hand.
 INSTANTIATE_TEST_SUITE_P(OhmsLawModel, OhmsLawLed,
                          testing::Values(LedCase{"ResistorForTenMilliamps", false, 12, 2, 10, 1000.0, 0.1000},
                                          LedCase{"CurrentThroughOneKilohm", true, 12, 2, 1000, 10.0, 0.1000},
@@ -124,6 +126,7 @@ TEST_P(OhmsLawChains, SeriesAndParallelOfEqualResistors)
     for (int k = 0; k < c.count; ++k) EXPECT_NEAR(p.perRow[static_cast<size_t>(k)], 0.0152, 0.00005);
 }
 
+// Reference numbers: worked examples; the parallel 82.5 worked by hand.
 INSTANTIATE_TEST_SUITE_P(OhmsLawModel, OhmsLawChains,
                          testing::Values(ChainCase{"TwoResistors", 2, 660, 0.00757576, 2.5, 165},
                                          ChainCase{"ThreeResistors", 3, 990, 0.00505051, 1.6667, 110},
@@ -188,6 +191,7 @@ TEST_P(OhmsLawAttenuators, RowsShowInputSideOutputSideAndMiddle)
     EXPECT_EQ(pi.inputLarger, c.zin >= c.zout);
 }
 
+// Reference numbers: worked examples.
 INSTANTIATE_TEST_SUITE_P(
     OhmsLawModel, OhmsLawAttenuators,
     testing::Values(
@@ -238,6 +242,7 @@ TEST_P(PdnTarget, Impedance)
     EXPECT_NEAR(pdn::TargetImpedance(5, GetParam().ripple, 2, GetParam().transient), GetParam().ohms, 0.00005);
 }
 
+// Reference numbers: worked examples.
 INSTANTIATE_TEST_SUITE_P(PdnModel, PdnTarget,
                          testing::Values(TargetCase{"Defaults", 5, 50, 0.2500},
                                          TargetCase{"OnePercentTransient", 5, 1, 12.5000},
@@ -265,6 +270,7 @@ TEST_P(PdnPlanes, CapacitanceAndReactance)
     }
 }
 
+// Reference numbers: worked examples.
 INSTANTIATE_TEST_SUITE_P(
     PdnModel, PdnPlanes,
     testing::Values(PlaneCase{"FiveSquareInchesTwoMils", pdn::PlaneUnits::Imperial, 5, 2, 4.6, 2587.50, 61.5092},
@@ -313,6 +319,7 @@ TEST_P(PpmXtalLoad, CapacitorsAndRuleOfThumb)
     EXPECT_NEAR(ppmxtal::RuleOfThumb(c.load, c.stray), c.ruleOfThumb, 0.005);
 }
 
+// Reference numbers: worked examples; the load below the stray capacitance worked by hand.
 INSTANTIATE_TEST_SUITE_P(PpmXtalModel, PpmXtalLoad,
                          testing::Values(LoadCase{"Defaults", 10, 3, 14, 14, 10.00, 14.00},
                                          LoadCase{"UnequalCapacitors", 10, 3, 14, 22, 11.56, 14.00},
@@ -348,7 +355,8 @@ TEST_P(ReactanceResults, XcXlAndResonance)
     EXPECT_NEAR(reactance::ResonantFrequency(farads, henries), c.f0, std::abs(c.f0) * 1e-8);
 }
 
-// 2 pi as 6.28318: Xl at 1 MHz and 1 mH is 6283.1800, not 6283.1853.
+// Reference numbers: worked example; the other rows are the same circuit in other units, worked
+// by hand. 2 pi as 6.28318: Xl at 1 MHz and 1 mH is 6283.1800, not 6283.1853.
 INSTANTIATE_TEST_SUITE_P(ReactanceModel, ReactanceResults,
                          testing::Values(ReactanceCase{"OneMegahertzMicrofaradMillihenry", 1, 1, 1, 0, 1, 0, 0.1592,
                                                        6283.1800, 5032.9255},

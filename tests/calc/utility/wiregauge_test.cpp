@@ -39,6 +39,8 @@ TEST_P(WireGauges, RowReadsAsWritten)
     EXPECT_NEAR(PowerTransmissionAmps(g.millimetres / 25.4 * 1000), c.powerAmps, 0.0005);
 }
 
+// Gauge columns: the published gauge table; the power-transmission amps: worked examples where
+// there are any, the other rows worked by hand.
 INSTANTIATE_TEST_SUITE_P(
     WireGauge, WireGauges,
     testing::Values(GaugeCase{"4/0", 0, 0.46, 11.684, "0.05", "0.16072", "380", "380", 302.286},
@@ -55,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         return "Gauge" + n;
     });
 
+// Reference numbers: the published gauge table.
 // Every row of the gauge list, in list order: gauge, diameter in inches and millimetres,
 // ohms per 1000 feet and per km, chassis amps in imperial and metric units.
 const char* const kGaugeTable[][7] = {
@@ -133,6 +136,7 @@ TEST(WireGauge, ListOrderAndOutOfRangeIndex)
 
 TEST(WireGauge, VoltageDropOfOneConductor)
 {
+    // Resistances: the published gauge table; drops: worked examples, the rest worked by hand.
     const struct {
         double amps, ohms, length, volts, tolerance;
     } cases[] = {
@@ -158,6 +162,7 @@ TEST(WireGauge, DrillChartRows)
 
 TEST(WireGauge, UnifiedThreadDiameters)
 {
+    // The first three rows: worked examples; the 64-thread rows have no published numbers.
     const struct {
         const char* name;
         double major, tpi;

@@ -67,6 +67,7 @@ TEST_P(ViaSingle, ReferenceVia)
     }
 }
 
+// Reference numbers: worked examples.
 INSTANTIATE_TEST_SUITE_P(
     ViaModel, ViaSingle,
     ::testing::Values(SingleViaCase{"ImperialWithModifiers", false, 0, false, 34.56, 2, 1.9785, 0.00153, 0.00599,
@@ -135,6 +136,7 @@ TEST_P(ViaElectrical, ReferenceResults)
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// The first row: worked example; the other rows have no published numbers.
 INSTANTIATE_TEST_SUITE_P(
     ViaModel, ViaElectrical,
     ::testing::Values(ElectricalCase{"MultiLayer", viamodel::MultiLayer, 0.010, 0.020, 0.040, 0.062, 0, 0.4021, 1.3262,
@@ -182,6 +184,7 @@ TEST_P(ViaStub, ReferencePair)
     EXPECT_NEAR(inUnit, c.stubInUnit, Digits(c.stubDecimals));
 }
 
+// Reference numbers: worked example.
 INSTANTIATE_TEST_SUITE_P(ViaModel, ViaStub,
                          ::testing::Values(StubCase{"Mils", 1, 304.19, 2}, StubCase{"Millimetres", 0.0254, 7.7263, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -245,6 +248,7 @@ TEST_P(ViaLimits, RowsThatFire)
     EXPECT_EQ(Fired(c.values, c.units, c.stub, c.layerSet), c.fired);
 }
 
+// Limits: the published checks table.
 INSTANTIATE_TEST_SUITE_P(
     ViaModel, ViaLimits,
     ::testing::Values(
@@ -290,6 +294,7 @@ TEST_P(ViaResets, NumberWrittenBack)
     EXPECT_NEAR(Named(c.row).ResetValue(c.values, c.units), c.reset, 1e-9);
 }
 
+// Reset values: the published checks table.
 INSTANTIATE_TEST_SUITE_P(
     ViaModel, ViaResets,
     ::testing::Values(ResetCase{"PadFromTheHoleAsRead", "P2", Via(300, 20, 40), viachecks::Imperial, 301},
