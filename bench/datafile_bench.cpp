@@ -1,10 +1,12 @@
-// The refusal of a huge data file: the reader and a whole "&Import" through the main
-// window. Both stay linear in the file size, and the one message quotes a short piece.
+// The refusal of a huge data file: the reader, and a whole "&Import" through the main
+// window, which refuses a file beyond the largest it reads by its size alone and gives
+// back what it held of a file it read. The one message quotes a short piece.
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "program.h"
+#include "resident.h"
 
 #include "app/form1.h"
 #include "gui/application.h"
@@ -28,15 +30,17 @@ void BM_ReadRefusesFiftyMegaByteLine(benchmark::State& state)
 }
 BENCHMARK(BM_ReadRefusesFiftyMegaByteLine)->Unit(benchmark::kMillisecond);
 
-// Target: under 1 s for 50 MB, file reading and the message included.
-void BM_ImportRefusesFiftyMegaByteLine(benchmark::State& state)
+// One import of the file through the menu, repeated; the one message it shows must be short.
+// Counter kept_KiB: the resident memory the first import left behind (the import's buffers
+// are given back on every way out).
+void ImportRefuses(benchmark::State& state, const QByteArray& contents)
 {
     Program program;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("huge.qui"));
     {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(FiftyMegaBytes, 'x')) != FiftyMegaBytes) {
+        if (!f.open(QIODevice::WriteOnly) || f.write(contents) != contents.size()) {
             state.SkipWithError("cannot write the file");
             return;
         }
@@ -47,18 +51,35 @@ void BM_ImportRefusesFiftyMegaByteLine(benchmark::State& state)
         return;
     }
     TMenuItem* import = Form1->MainMenu1->Find(QStringLiteral("Import1"));
+    const double before = ResidentBytes();
+    double after = 0;
     for (auto _ : state) {
         dialogs->fileNames.push_back(path);
         import->trigger();  // as the menu does: the refusal goes to the exception display
         state.PauseTiming();
+        if (after == 0) after = ResidentBytes();
         const QStringList errors = dialogs->Texts(DialogKind::Error);
         if (errors.size() != 1 || errors.first().size() > 100)
             state.SkipWithError("the file was not refused with one short message");
         dialogs->Clear();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() * FiftyMegaBytes);
+    state.counters["kept_KiB"] = (after - before) / 1024;
+    state.SetBytesProcessed(state.iterations() * contents.size());
 }
-BENCHMARK(BM_ImportRefusesFiftyMegaByteLine)->Unit(benchmark::kMillisecond);
+
+// Target: under 10 ms, the message included; under 1 MiB kept.
+void BM_ImportRefusesFiftyMegaByteFile(benchmark::State& state)
+{
+    ImportRefuses(state, QByteArray(FiftyMegaBytes, 'x'));
+}
+BENCHMARK(BM_ImportRefusesFiftyMegaByteFile)->Unit(benchmark::kMillisecond);
+
+// The largest file the import reads, refused by its first line: under 1 MiB kept.
+void BM_ImportRefusesLineAtTheSizeLimit(benchmark::State& state)
+{
+    ImportRefuses(state, QByteArray(datafile::MaxFileBytes, 'x'));
+}
+BENCHMARK(BM_ImportRefusesLineAtTheSizeLimit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

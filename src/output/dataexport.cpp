@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <exception>
 
 #include "app/form1.h"
 #include "app/globals.h"
@@ -80,12 +82,29 @@ void Apply(const datafile::Value& v, TObject* Sender)
 QString StartFolder() { return Form1->DataFileFolder.isEmpty() ? QDir::homePath() : Form1->DataFileFolder; }
 
 // What the held solves would have left: the main window solved once on the whole file, and
-// the crosstalk window, whose boxes the unit switch may have converted.
+// the crosstalk window, whose boxes the unit switch may have converted. The crosstalk window
+// was held as well, so a main solve that fails must not cost it its solve: the failure is
+// shown where it happens, as the crosstalk window shows its own.
 void SolveAfterImport(TObject* Sender)
 {
-    Form1->Button1Click(Sender);
+    try {
+        Form1->Button1Click(Sender);
+    } catch (...) {
+        Application->HandleException(std::current_exception());
+    }
     Form12->Button1Click(Sender);
 }
+
+// Empties what an import holds of its file, giving the memory back, however the import ends.
+struct ImportEmptied {
+    TForm1& form;
+    ~ImportEmptied()
+    {
+        form.ImportBuffer = QStringList();
+        form.ImportRecord = datafile::Record();
+        form.ExportBuffer = QStringList();
+    }
+};
 
 }  // namespace
 
@@ -136,6 +155,7 @@ void TForm1::Export1Click(TObject*)
 
 void TForm1::Import1Click(TObject* Sender)
 {
+    const ImportEmptied emptied{*this};
     Button1->setFocus(Qt::OtherFocusReason);
     FileDialogOptions options;
     options.title = QStringLiteral("Import PCB Trellan Data");
@@ -144,12 +164,20 @@ void TForm1::Import1Click(TObject* Sender)
     const QString path = Application->Dialogs().OpenFileName(options);
     if (path.isEmpty()) throw Exception(QStringLiteral("Import cancelled by user."));
     DataFileFolder = QFileInfo(path).absolutePath();
+    const QFileInfo info(path);
+    if (!info.isFile()) throw Exception(QStringLiteral("File does not exist."));
+    // Refused by its size before a byte is read.
+    if (info.size() > datafile::MaxFileBytes) throw Exception(datafile::TooLargeMessage(info.size()));
     QFile file(path);
-    if (!QFileInfo(path).isFile()) throw Exception(QStringLiteral("File does not exist."));
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(
             QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    ImportBuffer = datafile::DecodeLines(file.readAll());
+    // Never more than the limit, should the file have grown since.
+    QByteArray bytes = file.read(datafile::MaxFileBytes + 1);
+    if (bytes.size() > datafile::MaxFileBytes)
+        throw Exception(datafile::TooLargeMessage(std::max<qint64>(file.size(), bytes.size())));
+    ImportBuffer = datafile::DecodeLines(bytes);
+    bytes = QByteArray();
     // Every line is checked before the first is applied: a refused file changes nothing.
     const datafile::ReadResult read = datafile::Read(ImportBuffer);
     if (!read.record) throw Exception(read.error);
@@ -168,10 +196,8 @@ void TForm1::Import1Click(TObject* Sender)
     default:
         // No block to read: the solves the switch and the options held back run once.
         SolveAfterImport(Sender);
-        return;
+        break;
     }
-    ExportBuffer.clear();
-    ImportBuffer.clear();
 }
 
 // The four readers: the block in line order, then one solve that checks it all as typed input.

@@ -226,4 +226,12 @@ QString LineText(const Value& v)
     }
 }
 
+QString TooLargeMessage(qint64 bytes)
+{
+    // Whole kilobytes, rounded up, so that a file just over the limit never reads as the limit.
+    return QStringLiteral("File too large: %1 KB. A data file is at most %2 KB.")
+        .arg((bytes + 1023) / 1024)
+        .arg(MaxFileBytes / 1024);
+}
+
 }  // namespace datafile

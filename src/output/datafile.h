@@ -21,6 +21,10 @@ inline constexpr int ConductorImpedanceTab = 1, ConductorPropertiesTab = 2, Diff
 inline constexpr int CalculatorTabs = 19;
 // Item counts of the two lists a file names.
 inline constexpr int SubstrateItems = 46, ProtocolItems = 18;
+// The largest file the import reads. A data file is a few hundred bytes; reading a
+// bigger file chosen by mistake would cost several times its size and seconds of a
+// frozen window before it could be refused.
+inline constexpr qint64 MaxFileBytes = 1024 * 1024;
 
 enum class Window { Main, Options };
 enum class Kind {
@@ -79,5 +83,7 @@ ReadResult Read(const QStringList& lines);
 QByteArray Write(const QStringList& lines);
 // The text of one value as the file holds it.
 QString LineText(const Value& v);
+// Why a file of that many bytes (more than MaxFileBytes) is refused unread.
+QString TooLargeMessage(qint64 bytes);
 
 }  // namespace datafile

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include "app/form1.h"
+#include "calc/diffpair/crosstalk.h"
 #include "fixture.h"
 #include "gui/tabcontrol.h"
 #include "output/datafile.h"
@@ -546,9 +547,10 @@ TEST_P(ImportIntoBrokenState, AppliesEveryLineAndShowsOnlyTheClosingSolve)
     TakeMessages();
     TakeErrors();
 
+    const int solves = Form1->SolveCycles;
     Import("f.qui");
     const QStringList shown = Shown();
-    EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "the import ran to its closing solve";
+    EXPECT_EQ(Form1->SolveCycles, solves + 1) << "the import ran to its closing solve, and only that one";
     const std::vector<datafile::LineSpec> layout = datafile::Layout(c.calculator->tab, Form6->CheckBox1->Checked());
     for (int i = 1; i < c.calculator->lines; ++i)
         EXPECT_EQ(ValueOf(layout[static_cast<size_t>(i)]), lines[i]) << "line " << i;
@@ -572,6 +574,8 @@ TEST_F(DataExportTest, FileWithoutItsLastLinesDoesNotStopTheNextImport)
     ASSERT_EQ(Form1->Edit2->Text(), "");
     EXPECT_EQ(TakeErrors(), QStringList{"'' is not a valid floating point value for Double type"})
         << "the closing solve says so, once";
+    EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "a failed solve empties the buffers too";
+    EXPECT_TRUE(Form1->ImportRecord.values.empty());
     Form1->RadioGroup6->SetItemIndex(1 - whole.value(1).toInt());
     TakeMessages();
 
@@ -587,25 +591,60 @@ TEST_F(DataExportTest, ApplyStoppedByAHandlerLeavesSolvesWorking)
     User::ChooseMenu("RFImpedances1");
     QStringList lines = ExportLines("f.qui");
     lines[15] = QString::number(1 - lines[15].toInt());
+    lines[16] = "12.5";  // the width, after the group whose handler fails
+    ASSERT_NE(Form1->Edit67->Text(), "12.5");
     Form1->RadioGroup24->OnClick = [](TObject*) { throw Exception("handler failed"); };
     TakeMessages();
+    int before = Form1->SolveCycles;
     ImportLines(lines);
     EXPECT_EQ(Shown(), QStringList{"handler failed"});
-    EXPECT_FALSE(Form1->ImportBuffer.isEmpty()) << "the import stopped at that line";
+    EXPECT_NE(Form1->Edit67->Text(), "12.5") << "the import stopped at that line";
+    EXPECT_EQ(Form1->SolveCycles, before) << "without its closing solve";
+    EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "what it held of the file is given back";
+    EXPECT_TRUE(Form1->ImportRecord.values.empty());
 
-    const int before = Form1->SolveCycles;
+    before = Form1->SolveCycles;
     User::Click(Form1->Button1);
     EXPECT_EQ(Form1->SolveCycles, before + 1) << "no solve is held after the import stopped";
 }
 
+TEST_F(DataExportTest, ClosingSolveThatFailsStillSolvesTheCrosstalkWindowAfterIt)
+{
+    StartProgram();
+    User::ChooseMenu("ViaProperties1");
+    const QStringList whole = ExportLines("whole.qui");
+    const QStringList cut = whole.mid(0, whole.size() - 2);  // no temperatures: the main solve fails
+    const QString conversion = "'%1' is not a valid floating point value for Double type";
+
+    // A crosstalk input changed without a solve: only the crosstalk window's closing solve shows it.
+    const QString volts = Form12->Edit207->Text();
+    Form12->Edit148->SetText("2.5");
+    TakeMessages();
+    TakeErrors();
+    ImportLines(cut);
+    EXPECT_EQ(TakeErrors(), QStringList{conversion.arg("")});
+    EXPECT_NE(Form12->Edit207->Text(), volts) << "the crosstalk window was solved";
+    const QString solved = Form12->Edit207->Text();
+    Form12->Button1Click(nullptr);
+    EXPECT_EQ(Form12->Edit207->Text(), solved);
+
+    // Both fail: each shows its own error, the main window's first, as they ran.
+    Form12->Edit146->SetText("abc");
+    ImportLines(cut);
+    EXPECT_EQ(TakeErrors(), (QStringList{conversion.arg(""), conversion.arg("abc")}));
+    EXPECT_TRUE(Form1->ImportBuffer.isEmpty());
+}
+
 // ---- a refused file changes nothing
 
-// Files too big to keep as seeds.
+// Files too big to keep as seeds: beyond the largest the import reads, and at it.
 QByteArray OneLineOf50MegaBytes() { return QByteArray(50 * 1024 * 1024, 'x'); }
-QByteArray LineTwoOf5MegaBytesOfDigits()
+QByteArray OneByteBeyondTheLimit() { return QByteArray(datafile::MaxFileBytes + 1, 'x'); }
+QByteArray OneLineAtTheLimit() { return QByteArray(datafile::MaxFileBytes, 'x'); }
+QByteArray LineTwoOfAMillionDigits()
 {
     QStringList lines = datafile::DecodeLines(Seed("via.qui"));
-    lines[2] = QString(5 * 1024 * 1024, QLatin1Char('9'));
+    lines[2] = QString(1000 * 1000, QLatin1Char('9'));
     return datafile::Write(lines);
 }
 
@@ -646,6 +685,8 @@ TEST_P(RefusedFile, ChangesNoControlAndNoStoredSetting)
     dialogs->Clear();
     EXPECT_EQ(EveryControl(), before);
     EXPECT_EQ(ReadBytes(ConfigFile()), settings);
+    EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "nothing of the file is kept";
+    EXPECT_TRUE(Form1->ImportRecord.values.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -662,14 +703,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ProtocolOutsideList", "protocol-18.qui", "Line 15: \"18\" is not an item of its list.", nullptr},
         RefusalCase{"LimitNotANumber", "limit-letters.qui", "Line 10: \"x\" is not a number.", nullptr},
         RefusalCase{"Truncated", "truncated.qui", "Line 10: \"\" is not a number.", nullptr},
-        // A huge line is quoted short.
+        // A file too big to be a data file is refused by its size, unread.
+        RefusalCase{"OneLineOf50MegaBytes", nullptr, "File too large: 51200 KB. A data file is at most 1024 KB.",
+                    OneLineOf50MegaBytes},
+        RefusalCase{"OneByteBeyondTheLimit", nullptr, "File too large: 1025 KB. A data file is at most 1024 KB.",
+                    OneByteBeyondTheLimit},
+        // Up to the limit it is read, and a huge line is quoted short.
         RefusalCase{
-            "OneLineOf50MegaBytes", nullptr,
+            "OneLineAtTheLimit", nullptr,
             "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026' is not a valid floating point value for Double type",
-            OneLineOf50MegaBytes},
-        RefusalCase{"LineTwoOf5MegaBytesOfDigits", nullptr,
+            OneLineAtTheLimit},
+        RefusalCase{"LineTwoOfAMillionDigits", nullptr,
                     "Line 2: \"9999999999999999999999999999999999999999\u2026\" is not a whole number.",
-                    LineTwoOf5MegaBytesOfDigits}),
+                    LineTwoOfAMillionDigits}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- no selection in any radio group solves soundly
@@ -692,9 +738,10 @@ TEST_P(NoSelection, ImportsAndSolvesWithoutAnError)
     lines[c.line] = "-1";
     TakeMessages();
     TakeErrors();
+    const int solves = Form1->SolveCycles;
     ImportLines(lines);
     EXPECT_EQ(TakeErrors(), QStringList());
-    EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "the import ran to its closing solve";
+    EXPECT_EQ(Form1->SolveCycles, solves + 1) << "the import ran to its closing solve";
     const datafile::ReadResult r = datafile::Read(datafile::Write(lines));
     ASSERT_TRUE(r.record);
     const datafile::LineSpec& spec = r.record->values[static_cast<size_t>(c.line)].spec;

@@ -190,6 +190,16 @@ TEST_F(DataFileTest, RefusalsQuoteAShortPieceOfAHugeLine)
     for (const auto& [bytes, error] : cases) EXPECT_EQ(datafile::Read(bytes).error, error);
 }
 
+TEST_F(DataFileTest, TooLargeMessageGivesTheSizeInWholeKilobytesRoundedUp)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        {datafile::MaxFileBytes + 1, "File too large: 1025 KB. A data file is at most 1024 KB."},
+        {50LL * 1024 * 1024, "File too large: 51200 KB. A data file is at most 1024 KB."},
+        {5LL * 1024 * 1024 * 1024 + 1, "File too large: 5242881 KB. A data file is at most 1024 KB."},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(datafile::TooLargeMessage(bytes).toStdString(), text) << bytes;
+}
+
 TEST_F(DataFileTest, LayoutLengthsPerCalculator)
 {
     EXPECT_EQ(datafile::Layout(1, false).size(), 21u);
