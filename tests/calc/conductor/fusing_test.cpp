@@ -154,24 +154,21 @@ TEST_F(FusingPanel, EtchFactorChoosesShapeTextAndPicture)
     }
 }
 
+const char* const kWidthNotAboveThickness = "Conductor width can't be less than or equal to conductor thickness";
+
+// A refused width re-runs the cycle once with 1.5 x T; 1.5 x T itself is accepted.
 TEST_F(FusingPanel, WidthNotAboveThicknessIsResetAndSolvedAgain)
 {
     Open();
     // T = 0.7 + 1.4 mils.
-    EXPECT_EQ(EnterCycles(Form1->Edit140, "2"), 2) << "the refused width re-runs the cycle once";
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width can't be less than or equal to conductor thickness"});
-    EXPECT_EQ(Form1->Edit140->Text(), "3.15");
+    ExpectRefused({"2", &TForm1::Edit140, "2", kWidthNotAboveThickness, "3.15", 2});
     EXPECT_NEAR(ValueOf(Form1->Edit159->Text()), (3.15 - 1.05) * 2.1, 0.005);
 
     // 1 oz base and 1 oz plating: T = 2.8 exactly, so a typed 2.8 is equal and refused.
     User::ClickRadioItem(Form1->RadioGroup4, 2);
     EXPECT_EQ(Form1->Label56->Caption(), "2.80 mils");
-    EXPECT_EQ(EnterCycles(Form1->Edit140, "2.8"), 2);
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width can't be less than or equal to conductor thickness"});
-    EXPECT_EQ(Form1->Edit140->Text(), "4.2");
-    // 1.5 x T itself is accepted.
-    EXPECT_EQ(EnterCycles(Form1->Edit140, "4.2"), 1);
-    EXPECT_TRUE(TakeMessages().isEmpty());
+    ExpectRefused({"2.8", &TForm1::Edit140, "2.8", kWidthNotAboveThickness, "4.2", 2});
+    ExpectRefused({"4.2", &TForm1::Edit140, "4.2", "", "4.2", 1});
 }
 
 TEST_F(FusingPanel, RefusedWidthInMetricUnits)
@@ -179,50 +176,34 @@ TEST_F(FusingPanel, RefusedWidthInMetricUnits)
     Open();
     Metric();
     // T = 18 + 35 um.
-    EXPECT_EQ(EnterCycles(Form1->Edit140, "0.05"), 2);
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width can't be less than or equal to conductor thickness"});
-    EXPECT_EQ(Form1->Edit140->Text(), "0.0795");
+    ExpectRefused({"0.05", &TForm1::Edit140, "0.05", kWidthNotAboveThickness, "0.0795", 2});
     Micrometres();
-    EXPECT_EQ(EnterCycles(Form1->Edit140, "53"), 2);
-    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width can't be less than or equal to conductor thickness"});
-    EXPECT_EQ(Form1->Edit140->Text(), "79.5");
-    EXPECT_EQ(EnterCycles(Form1->Edit140, "79.5"), 1);
-    EXPECT_TRUE(TakeMessages().isEmpty());
+    ExpectRefused({"53", &TForm1::Edit140, "53", kWidthNotAboveThickness, "79.5", 2});
+    ExpectRefused({"79.5", &TForm1::Edit140, "79.5", "", "79.5", 1});
 }
 
 TEST_F(FusingPanel, FuseTimeAndMultiplierChecks)
 {
     Open();
     const double base = ValueOf(Form1->Edit160->Text());
-    struct Case {
-        TEdit* box;
-        const char* typed;
-        const char* message;  // empty: accepted
-        const char* after;
-        double factor;  // of the base current
+    const char* const timeRefused = "Fuse time can't be less than or equal to 0";
+    const char* const multiplierRefused = "Multiplier can't be less than 1";
+    // No re-run; the current as a factor of the base current.
+    const std::pair<RefusedInput, double> cases[] = {
+        {{"time 0", &TForm1::Edit153, "0", timeRefused, "1", 1}, 1},
+        {{"time -2", &TForm1::Edit153, "-2", timeRefused, "1", 1}, 1},
+        {{"time 4", &TForm1::Edit153, "4", "", "4", 1}, 0.5},
+        {{"time 1", &TForm1::Edit153, "1", "", "1", 1}, 1},
+        {{"multiplier 0.5", &TForm1::Edit337, "0.5", multiplierRefused, "1", 1}, 1},
+        {{"multiplier 1", &TForm1::Edit337, "1", "", "1", 1}, 1},
+        {{"multiplier 2", &TForm1::Edit337, "2", "", "2", 1}, 2},
+        {{"multiplier 1 again", &TForm1::Edit337, "1", "", "1", 1}, 1},
     };
-    const Case cases[] = {
-        {Form1->Edit153, "0", "Fuse time can't be less than or equal to 0", "1", 1},
-        {Form1->Edit153, "-2", "Fuse time can't be less than or equal to 0", "1", 1},
-        {Form1->Edit153, "4", "", "4", 0.5},
-        {Form1->Edit153, "1", "", "1", 1},
-        {Form1->Edit337, "0.5", "Multiplier can't be less than 1", "1", 1},
-        {Form1->Edit337, "1", "", "1", 1},
-        {Form1->Edit337, "2", "", "2", 2},
-        {Form1->Edit337, "1", "", "1", 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box->objectName().toStdString()) + " " + c.typed);
-        EXPECT_EQ(EnterCycles(c.box, c.typed), 1) << "no re-run";
-        const QStringList messages = TakeMessages();
-        if (*c.message) {
-            EXPECT_EQ(messages, QStringList{c.message});
-        } else {
-            EXPECT_TRUE(messages.isEmpty());
-        }
-        EXPECT_EQ(c.box->Text(), c.after);
+    for (const auto& [c, factor] : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRefused(c);
         // Both texts are rounded to 0.0001.
-        EXPECT_NEAR(ValueOf(Form1->Edit160->Text()), base * c.factor, 0.0002);
+        EXPECT_NEAR(ValueOf(Form1->Edit160->Text()), base * factor, 0.0002);
     }
 }
 

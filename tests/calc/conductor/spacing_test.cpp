@@ -185,14 +185,12 @@ TEST_F(SpacingPanel, VoltageBelow501IsResetAndSolvedAgain)
 {
     Open();
     Choose(9, B1);
+    // One nested cycle, with the spacing of 501 V.
     for (const char* typed : {"500", "500.5", "-3"}) {
         SCOPED_TRACE(typed);
-        const int before = Form1->SolveCycles;
-        User::TypeAndEnter(Form1->Edit79, typed);
-        EXPECT_EQ(Form1->SolveCycles - before, 2) << "one nested cycle";
-        EXPECT_EQ(TakeMessages(), QStringList{"Voltage must be equal to or greater than 501V"});
-        EXPECT_EQ(Form1->Edit79->Text(), "501");
-        EXPECT_EQ(Result(), "9.9409 mils");
+        ExpectRefused(
+            RefusedInput{typed, &TForm1::Edit79, typed, "Voltage must be equal to or greater than 501V", "501", 2}
+                .Shows(&TForm1::Edit51, "9.9409 mils"));
     }
     // A low value left in the box is not checked once a table class closes it.
     User::TypeInto(Form1->Edit79, "200");

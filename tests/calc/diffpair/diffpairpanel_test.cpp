@@ -257,30 +257,25 @@ TEST_F(DiffPairPanel, BroadsidePairsHaveNoSingleConductorResults)
 
 TEST_F(DiffPairPanel, BroadsideStackThatDoesNotFitIsResetAndSolvedOnce)
 {
-    struct Case {
-        const char* name;
-        int topology;
-        const char* separator;
-        const char *typed, *reset, *zdiff, *wh;
+    const char* const message = "Conductor height can't be less than or equal to conductor thickness + spacing";
+    // One nested solve; Zdiff of the height put back.
+    const RefusedInput cases[] = {
+        RefusedInput{"shielded", &TForm1::Edit27, "6", message, "7.8", 2, ".", 0, kShielded}.Shows(&TForm1::Edit29,
+                                                                                                   "16.227 Ohms"),
+        RefusedInput{"shielded at the limit", &TForm1::Edit27, "6.4", message, "7.8", 2, ".", 0, kShielded}.Shows(
+            &TForm1::Edit29, "16.227 Ohms"),
+        RefusedInput{"shielded comma", &TForm1::Edit27, "6", message, "7,8", 2, ",", 0, kShielded}.Shows(
+            &TForm1::Edit29, "16,227 Ohms"),
+        RefusedInput{"not shielded", &TForm1::Edit27, "6", message, "7.8", 2, ".", 0, kBroadside}.Shows(&TForm1::Edit29,
+                                                                                                        "47.315 Ohms"),
     };
-    const Case cases[] = {
-        {"shielded", kShielded, ".", "6", "7.8", "16.227 Ohms", "1.282"},
-        {"shielded at the limit", kShielded, ".", "6.4", "7.8", "16.227 Ohms", "1.282"},
-        {"shielded comma", kShielded, ",", "6", "7,8", "16,227 Ohms", "1,282"},
-        {"not shielded", kBroadside, ".", "6", "7.8", "47.315 Ohms", "1.282"},
-    };
-    for (const Case& c : cases) {
+    for (const RefusedInput& c : cases) {
         SCOPED_TRACE(c.name);
         Open(QString::fromLatin1(c.separator));
-        Topology(c.topology);
-        EXPECT_EQ(EnterCycles(Form1->Edit27, QString::fromLatin1(c.typed)), 2) << "one nested solve";
-        EXPECT_EQ(TakeMessages(),
-                  QStringList{"Conductor height can't be less than or equal to conductor thickness + spacing"});
-        EXPECT_EQ(Form1->Edit27->Text(), c.reset);
-        EXPECT_EQ(Form1->Edit29->Text(), c.zdiff);
-        EXPECT_EQ(Form1->Label397->Caption(), c.wh);
-        TearDown();
-        SetUp();
+        Topology(c.subtype);
+        ExpectRefused(c);
+        EXPECT_EQ(Form1->Label397->Caption(), *c.separator == ',' ? "1,282" : "1.282");
+        Restart();
     }
 }
 
@@ -349,25 +344,18 @@ TEST_F(DiffPairPanel, ManualCopperIsJudgedBeforeTheDielectricConstant)
 
 TEST_F(DiffPairPanel, DielectricConstantBelowOneComputesWithOne)
 {
-    struct Case {
-        const char* name;
-        const char* typed;
-        int messages;
-        const char* zo;
-    };
-    const Case cases[] = {
-        {"one passes", "1", 0, "122.391 Ohms"},
-        {"half", "0.5", 1, "122.391 Ohms"},
-        {"just below one", "0.99", 1, "122.391 Ohms"},
-        {"negative", "-1", 1, "122.391 Ohms"},
+    const char* const message = "Minimum dielectric constant value can't be less than 1";
+    // No nested solve; Zo of an Er of 1.
+    const RefusedInput cases[] = {
+        RefusedInput{"one passes", &TForm1::Edit7, "1", "", "1", 1}.Shows(&TForm1::Edit28, "122.391 Ohms"),
+        RefusedInput{"half", &TForm1::Edit7, "0.5", message, "1", 1}.Shows(&TForm1::Edit28, "122.391 Ohms"),
+        RefusedInput{"just below one", &TForm1::Edit7, "0.99", message, "1", 1}.Shows(&TForm1::Edit28, "122.391 Ohms"),
+        RefusedInput{"negative", &TForm1::Edit7, "-1", message, "1", 1}.Shows(&TForm1::Edit28, "122.391 Ohms"),
     };
     Open();
-    for (const Case& c : cases) {
+    for (const RefusedInput& c : cases) {
         SCOPED_TRACE(c.name);
-        User::TypeAndEnter(Form1->Edit7, QString::fromLatin1(c.typed));
-        EXPECT_EQ(TakeMessages().size(), c.messages);
-        EXPECT_EQ(Form1->Edit7->Text(), "1");
-        EXPECT_EQ(Form1->Edit28->Text(), c.zo);
+        ExpectRefused(c);
         EXPECT_FALSE(Form1->Label403->Caption().contains("NAN"));
     }
 }

@@ -276,74 +276,77 @@ TEST_F(ViaPanelTest, UndecidedSeparatorChecksAsPointMode)
 }
 
 // An opening typed exactly at its smallest allowed value passes; one below it is refused once,
-// put back to that value, and the next solve accepts what was put back.
-struct OpeningCase {
-    const char* name;
-    int units;  // 0 mils, 1 millimetres, 2 micrometres
-    const char *hole, *pad, *atMinimum, *below;
-    const char* message;
-};
-
-void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
-
-class ViaPanelOpeningAtItsMinimum : public ViaPanelTest, public ::testing::WithParamInterface<OpeningCase> {};
+// put back to that value, and the next solve accepts what was put back. Hole and pad are typed
+// first (the rows' other boxes), and the reset is the minimum.
+class ViaPanelOpeningAtItsMinimum : public ViaPanelTest, public ::testing::WithParamInterface<RefusedInput> {};
 
 TEST_P(ViaPanelOpeningAtItsMinimum, ResetPassesItsOwnCheck)
 {
-    const OpeningCase c = GetParam();
+    const RefusedInput& c = GetParam();
     Open();
     if (c.units >= 1) ChooseMetric();
     if (c.units == 2) UseMicrons();
     TakeMessages();
-    User::TypeInto(Form1->Edit3, c.hole);
-    User::TypeInto(Form1->Edit4, c.pad);
-    User::TypeAndEnter(Form1->Edit5, c.atMinimum);
+    for (const auto& [box, text] : c.before) User::TypeInto(Form1->*box, text);
+    User::TypeAndEnter(Form1->Edit5, c.reset);
     EXPECT_EQ(TakeMessages(), QStringList()) << "an opening equal to the minimum";
-    EXPECT_EQ(Form1->Edit5->Text(), c.atMinimum);
+    EXPECT_EQ(Form1->Edit5->Text(), c.reset);
 
-    User::TypeAndEnter(Form1->Edit5, c.below);
-    EXPECT_EQ(TakeMessages(), QStringList{c.message});
-    EXPECT_EQ(Form1->Edit5->Text(), c.atMinimum);
+    RefusedInput below = c;
+    below.before.clear();
+    ExpectRefused(below);
     for (int solve = 0; solve < 2; ++solve) {
         Solve();
         EXPECT_EQ(TakeMessages(), QStringList()) << "solve " << solve;
-        EXPECT_EQ(Form1->Edit5->Text(), c.atMinimum);
+        EXPECT_EQ(Form1->Edit5->Text(), c.reset);
     }
+}
+
+// The opening typed below its minimum, after the hole and the pad.
+RefusedInput Opening(const char* name, int units, const char* hole, const char* pad, const char* atMinimum,
+                     const char* below, const char* message)
+{
+    RefusedInput c{name, &TForm1::Edit5, below, message, atMinimum, 1, ".", units};
+    c.before = {{&TForm1::Edit3, hole}, {&TForm1::Edit4, pad}};
+    return c;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ViaPanel, ViaPanelOpeningAtItsMinimum,
     ::testing::Values(
-        OpeningCase{"Millimetres", 1, "0.254", "0.52", "0.571", "0.56",
-                    "Minimum reference plane opening diameter can't be less than internal pad diameter + 0.051mm"},
-        OpeningCase{"Micrometres", 2, "254", "520", "571", "560",
-                    "Minimum reference plane opening diameter can't be less than internal pad diameter + 51um"},
-        OpeningCase{"Mils", 0, "1", "1.03", "3.03", "3",
-                    "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Opening("Millimetres", 1, "0.254", "0.52", "0.571", "0.56",
+                "Minimum reference plane opening diameter can't be less than internal pad diameter + 0.051mm"),
+        Opening("Micrometres", 2, "254", "520", "571", "560",
+                "Minimum reference plane opening diameter can't be less than internal pad diameter + 51um"),
+        Opening("Mils", 0, "1", "1.03", "3.03", "3",
+                "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils")),
+    NameOf);
 
 // The reset is the hole plus one step, written as a box shows it: hole sizes with no exact binary
 // form (150.1 um is 0.15009999999999998 mm once read) still give the plain decimal sum, which the
 // next solve accepts.
 TEST_F(ViaPanelTest, PadEqualToTheHoleIsPutBackAStepAbove)
 {
-    const struct {
-        bool microns;
-        const char *separator, *hole, *reset;
-    } cases[] = {{false, ".", "0.254", "0.2794"}, {true, ".", "254", "279.4"},   {false, ".", "0.1501", "0.1755"},
-                 {true, ".", "150.1", "175.5"},   {true, ".", "150.3", "175.7"}, {true, ",", "150,3", "175,7"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.hole);
+    // The pad typed equal to the hole, in millimetres (units 1) or micrometres (units 2).
+    const char* const message = "The PTH via pad diameter should be larger than via hole diameter";
+    const RefusedInput cases[] = {
+        {"0.254", &TForm1::Edit4, "0.254", message, "0.2794", 1, ".", 1},
+        {"254", &TForm1::Edit4, "254", message, "279.4", 1, ".", 2},
+        {"0.1501", &TForm1::Edit4, "0.1501", message, "0.1755", 1, ".", 1},
+        {"150.1", &TForm1::Edit4, "150.1", message, "175.5", 1, ".", 2},
+        {"150.3", &TForm1::Edit4, "150.3", message, "175.7", 1, ".", 2},
+        {"150,3", &TForm1::Edit4, "150,3", message, "175,7", 1, ",", 2},
+    };
+    for (const RefusedInput& c : cases) {
+        SCOPED_TRACE(c.name);
         Open(QString::fromLatin1(c.separator));
         // The settings folder keeps the unit mode of the case before.
         ChooseMetric();
-        if (Form6->CheckBox3->Checked() != c.microns) UseMicrons();
-        ASSERT_EQ(Form1->Edit53->Text(), QString::fromLatin1(c.microns ? "um" : "mm"));
+        if (Form6->CheckBox3->Checked() != (c.units == 2)) UseMicrons();
+        ASSERT_EQ(Form1->Edit53->Text(), QString::fromLatin1(c.units == 2 ? "um" : "mm"));
         TakeMessages();
-        User::TypeInto(Form1->Edit3, c.hole);
-        User::TypeAndEnter(Form1->Edit4, c.hole);
-        EXPECT_EQ(TakeMessages(), QStringList{"The PTH via pad diameter should be larger than via hole diameter"});
-        EXPECT_EQ(Form1->Edit4->Text(), QString::fromLatin1(c.reset));
+        User::TypeInto(Form1->Edit3, QString::fromLatin1(c.typed));
+        ExpectRefused(c);
         Solve();
         EXPECT_EQ(TakeMessages(), QStringList());
         EXPECT_EQ(Form1->Edit4->Text(), QString::fromLatin1(c.reset));
