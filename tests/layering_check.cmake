@@ -1,7 +1,9 @@
 # Fails when a layer reaches above itself: the form-library layer (src/gui)
 # knows nothing of the program, and a calculator's model knows neither Qt nor
 # the main window. Panel code ("panel" or "solve" in the name, or a window
-# definition name.ui beside it) and program-wide state files are exempt.
+# definition name.ui beside it) and program-wide state files are exempt. The
+# settings and the import reach the crosstalk window only through the hooks it
+# registers, never by its header.
 file(GLOB_RECURSE gui_files ${SRC}/gui/*.h ${SRC}/gui/*.cpp)
 file(GLOB_RECURSE calc_files ${SRC}/calc/*.h ${SRC}/calc/*.cpp)
 set(faults "")
@@ -19,6 +21,13 @@ foreach(f IN LISTS calc_files)
     continue()
   endif()
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]*|Qt[A-Za-z]*/.*|app/.*|gui/.*|settings/.*|ui_.*)[>\"]")
+  foreach(l IN LISTS lines)
+    list(APPEND faults "${f}: ${l}")
+  endforeach()
+endforeach()
+file(GLOB_RECURSE hooked_files ${SRC}/settings/*.h ${SRC}/settings/*.cpp ${SRC}/output/*.h ${SRC}/output/*.cpp)
+foreach(f IN LISTS hooked_files)
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]calc/diffpair/crosstalk\\.h[>\"]")
   foreach(l IN LISTS lines)
     list(APPEND faults "${f}: ${l}")
   endforeach()

@@ -10,11 +10,11 @@
 
 #include "app/form1.h"
 #include "app/globals.h"
-#include "calc/diffpair/crosstalk.h"
 #include "gui/application.h"
 #include "gui/dialogs.h"
 #include "output/datafile.h"
 #include "settings/options.h"
+#include "settings/otherwindows.h"
 #include "settings/settingsstore.h"
 
 namespace {
@@ -81,10 +81,10 @@ void Apply(const datafile::Value& v, TObject* Sender)
 // the user's home folder (never the working folder, which may be the program's own).
 QString StartFolder() { return Form1->DataFileFolder.isEmpty() ? QDir::homePath() : Form1->DataFileFolder; }
 
-// What the held solves would have left: the main window solved once on the whole file, and
-// the crosstalk window, whose boxes the unit switch may have converted. The crosstalk window
-// was held as well, so a main solve that fails must not cost it its solve: the failure is
-// shown where it happens, as the crosstalk window shows its own.
+// What the held solves would have left: the main window solved once on the whole file, then
+// the other windows, whose boxes the unit switch may have converted. Their solves were held
+// as well, so a main solve that fails must not cost them theirs: the failure is shown where
+// it happens, as those windows show their own.
 void SolveAfterImport(TObject* Sender)
 {
     try {
@@ -92,7 +92,7 @@ void SolveAfterImport(TObject* Sender)
     } catch (...) {
         Application->HandleException(std::current_exception());
     }
-    Form12->Button1Click(Sender);
+    SolveOtherWindows(Sender);
 }
 
 // Empties what an import holds of its file, giving the memory back, however the import ends.

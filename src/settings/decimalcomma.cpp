@@ -1,7 +1,6 @@
 #include "settings/decimalcomma.h"
 
 #include "app/form1.h"
-#include "calc/diffpair/crosstalk.h"
 #include "settings/splash.h"
 
 QString DecimalSeparatorText;
@@ -50,9 +49,7 @@ void TForm4::ReadDecimalSeparator()
     DecimalSeparatorText = SystemDecimalSeparator();
     if (DecimalSeparatorText == QLatin1String(".")) {
         Form1->Label165->SetCaption(QStringLiteral("0"));
-        Form12->Edit7->SetText(QStringLiteral("4.6"));
     } else if (DecimalSeparatorText == QLatin1String(",")) {
         Form1->Label165->SetCaption(QStringLiteral("1"));
-        Form12->Edit7->SetText(QStringLiteral("4,6"));
     }
 }

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "app/form1.h"
-#include "calc/diffpair/crosstalk.h"
 #include "gui/numconv.h"
 #include "gui/registry.h"
+#include "settings/otherwindows.h"
 #include "settings/settingsstore.h"
 #include "settings/themes.h"
 
@@ -150,7 +150,7 @@ void TForm6::CheckBox3Click(TObject* Sender)
         StoreSetting(QStringLiteral("Microns"), microns ? QStringLiteral("1") : QStringLiteral("0"));
     }
     Form1->Solve(Sender);
-    Form12->Button1Click(Sender);
+    SolveOtherWindows(Sender);
 }
 
 void TForm6::StoreAspectRatioLimit(const TEdit* box, const QString& name, TObject* Sender)

@@ -7,10 +7,10 @@
 
 #include "app/form1.h"
 #include "app/globals.h"
-#include "calc/diffpair/crosstalk.h"
 #include "gui/numconv.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/otherwindows.h"
 #include "settings/settingsstore.h"
 
 double RoundHalfAway(double x, int decimals)
@@ -187,7 +187,7 @@ void TForm1::RadioGroup6Click(TObject* Sender)
     UnitsSetting = metric ? QStringLiteral("1") : QStringLiteral("0");
     StoreSetting(QStringLiteral("Units"), UnitsSetting);
     Solve(Sender);
-    Form12->Button1Click(Sender);
+    SolveOtherWindows(Sender);
 }
 
 void TForm1::ConvertMicrometres(bool toMicrons)

@@ -9,6 +9,7 @@
 #include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/otherwindows.h"
 #include "settings/unitswitch.h"
 
 TForm12* Form12 = nullptr;
@@ -56,7 +57,15 @@ TForm12::TForm12(QWidget* owner) : TForm(owner)
     }
     ComboBox1->OnKeyPress = press;  // Enter in the list only keeps quiet
 
+    // Converted by the unit switch and the micrometre option, and solved after the main window
+    // by them and by an import.
+    AddOtherWindowSolve(this, [this](TObject* s) { Button1Click(s); });
     if (Form1) {
+        // The dielectric constant's default in the user's decimal form, once the start-up knows it.
+        Form1->StartupDefaults.push_back([this] {
+            if (DecimalCommaOff()) Edit7->SetText(QStringLiteral("4.6"));
+            if (DecimalCommaOn()) Edit7->SetText(QStringLiteral("4,6"));
+        });
         Form1->AddUnitRows({
             CrosstalkLength(Edit195, Edit196),
             CrosstalkLength(Edit203, Edit204),
