@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "gui/controls.h"
+#include "gui/tabcontrol.h"
 
 namespace FormPrintHelper {
 
@@ -14,6 +15,8 @@ constexpr int kRowTolerance = 12;
 constexpr int kRowGap = 420;
 constexpr int kAboveGap = 28;
 constexpr int kUnitGap = 110;
+// A caption this close to a value's left edge stands in the value's column.
+constexpr int kColumnTolerance = 4;
 
 int Centre(const CtrlEntry& e) { return e.Top + e.Height / 2; }
 int Right(const CtrlEntry& e) { return e.Left + e.Width; }
@@ -25,17 +28,25 @@ bool IsWindowless(const QWidget* w)
     return dynamic_cast<const TLabel*>(w) || dynamic_cast<const TImage*>(w) || dynamic_cast<const TShape*>(w);
 }
 
-// Containers that only place their children (a panel, or a plain layout widget of a definition).
+// Containers that only place their children: a panel, a plain layout widget of a definition, or a
+// tab strip, whose pages are panels of which only the chosen one is shown.
 bool IsPanel(const QWidget* w)
 {
-    return dynamic_cast<const TPanel*>(w) || (w->metaObject() == &QWidget::staticMetaObject);
+    return dynamic_cast<const TPanel*>(w) || dynamic_cast<const TTabControl*>(w) ||
+           (w->metaObject() == &QWidget::staticMetaObject);
 }
+
+// Lies within outer and is smaller: a box of the same size over another hides it whole.
+bool Inside(const QRect& inner, const QRect& outer) { return outer.contains(inner) && inner != outer; }
 
 // The uppermost shown widget of the window at the point (in the widget's coordinates): later
 // children lie above earlier ones, as raise and lower leave them. Outside the widget's own rectangle
 // nothing is there, so a point beyond a container's edge is clipped away. Other windows, such as
 // dialogs owned by this one, are not part of it.
-const QWidget* TopmostAt(const QWidget* widget, QPoint point)
+// An edit box lying wholly inside an edit box control is drawn in it, as a unit box is drawn in its
+// value's box: it hides nothing of the control, so it is passed over (inside: the control's rectangle
+// in the window's coordinates, empty for other controls).
+const QWidget* TopmostAt(const QWidget* widget, QPoint point, const QWidget* control, const QRect& inside)
 {
     if (!widget->rect().contains(point)) return nullptr;
     const QObjectList& children = widget->children();
@@ -43,9 +54,21 @@ const QWidget* TopmostAt(const QWidget* widget, QPoint point)
         if (!(*it)->isWidgetType()) continue;
         const auto* child = static_cast<const QWidget*>(*it);
         if (child->isWindow() || child->isHidden()) continue;
-        if (const QWidget* found = TopmostAt(child, point - child->pos())) return found;
+        if (!inside.isEmpty() && child != control && dynamic_cast<const QLineEdit*>(child) &&
+            Inside(QRect(child->mapTo(control->window(), QPoint(0, 0)), child->size()), inside))
+            continue;
+        if (const QWidget* found = TopmostAt(child, point - child->pos(), control, inside)) return found;
     }
     return widget;
+}
+
+// Another value of v's group box on v's row stands between the caption's right edge and v.
+bool ValueBetween(const std::vector<const CtrlEntry*>& values, const CtrlEntry& caption, const CtrlEntry& v)
+{
+    return std::any_of(values.begin(), values.end(), [&](const CtrlEntry* w) {
+        return w != &v && w->Box == v.Box && std::abs(Centre(*w) - Centre(v)) <= kRowTolerance &&
+               w->Left >= Right(caption) && Right(*w) <= v.Left;
+    });
 }
 
 bool HasDigit(const QString& text)
@@ -70,8 +93,15 @@ bool LooksNumeric(const QString& text)
     const QString t = TrimControl(text);
     if (t.isEmpty()) return false;
     const QChar c = t[0];
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('-') ||
-           c == QLatin1Char('.');
+    auto digitAt = [&t](qsizetype i) { return i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); };
+    if (digitAt(0)) return true;
+    if (c != QLatin1Char('+') && c != QLatin1Char('-') && c != QLatin1Char('.')) return false;
+    // A sign or point alone, or starting a number, "+INF" or "-NAN"; not a caption such as
+    // "+V Value" or "+/- Tolerance =".
+    if (t.size() == 1 || digitAt(1)) return true;
+    if (c == QLatin1Char('.')) return false;
+    return (t[1] == QLatin1Char('.') && digitAt(2)) || t.mid(1).startsWith(QLatin1String("INF")) ||
+           t.mid(1).startsWith(QLatin1String("NAN"));
 }
 
 bool HasDigitOrEquals(const QString& text)
@@ -102,8 +132,11 @@ bool IsControlOnScreen(const QWidget* control)
     // Decided from the widget tree alone: the window system may still have a closed dialog's frame
     // mapped over the panel. Other windows never count; only the control's own window does.
     const QWidget* window = control->window();
+    const QRect inside = dynamic_cast<const QLineEdit*>(control)
+                             ? QRect(control->mapTo(window, QPoint(0, 0)), control->size())
+                             : QRect();
     const QWidget* found =
-        TopmostAt(window, control->mapTo(window, QPoint(control->width() / 2, control->height() / 2)));
+        TopmostAt(window, control->mapTo(window, QPoint(control->width() / 2, control->height() / 2)), control, inside);
     // Labels, pictures and shapes have no window of their own: the point belongs to the window beneath them.
     while (found && IsWindowless(found)) found = found->parentWidget();
     if (!found) return false;
@@ -125,7 +158,8 @@ void CollectControls(const QWidget* container, int offsetX, int offsetY, const Q
         const int x = offsetX + child->x();
         const int y = offsetY + child->y();
         if (auto* inner = dynamic_cast<const TGroupBox*>(child)) {
-            CollectControls(inner, x, y, TrimControl(inner->title()), root, out, inner);
+            // The heading as the frame shows it: "&&" is one "&".
+            CollectControls(inner, x, y, TrimControl(AccessibleCaption(inner->Caption())), root, out, inner);
         } else if (IsPanel(child)) {
             CollectControls(child, x, y, group, root, out, box);
         } else if (auto* label = dynamic_cast<const TLabel*>(child)) {
@@ -177,6 +211,11 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
                 }
             }
         }
+        // A caption heading the value's own column, flush with its left edge, beats a caption on its
+        // row that reaches over another value to it: that caption is the nearer value's.
+        if (rowBest >= 0 && aboveBest >= 0 && std::abs(captions[aboveBest]->Left - v.Left) <= kColumnTolerance &&
+            ValueBetween(values, *captions[rowBest], v))
+            rowBest = -1;
         captionOf[vi] = rowBest >= 0 ? rowBest : aboveBest;
     }
 

@@ -43,7 +43,8 @@ bool PrintLineLess(const PrintLine& a, const PrintLine& b);
 bool HasDisabledAncestor(const QWidget* control, const QWidget* root);
 // The control and its containers are shown, its centre lies inside them all, and nothing of its
 // own window lies above it there; as labels have no window of their own, a label lying over a
-// label of the same container hides nothing. Other windows never count.
+// label of the same container hides nothing, and an edit box drawn wholly inside an edit box (its
+// unit) hides nothing of it. Other windows never count.
 bool IsControlOnScreen(const QWidget* control);
 
 // box: the group box the container belongs to, nullptr for none.

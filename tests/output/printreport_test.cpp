@@ -63,6 +63,15 @@ const PairCase kPairCases[] = {
     {"same_row_beats_closer_caption_above",
      {Caption("Above", 0, 100, 60), Caption("Row:", 20, 0), Box("10.0", 16, 100)},
      {"20,0|Row:|10.0"}},
+    // ... unless the row's caption reaches over another value to it, and the caption above heads
+    // the value's own column.
+    {"column_heading_beats_row_caption_across_a_value",
+     {Caption("C2", 41, 100, 24, 16), Box("330", 38, 126, 124), Caption("Total", 12, 276, 200, 16),
+      Box("165.0", 30, 276, 200)},
+     {"12,276|Total|165.0", "41,100|C2|330"}},
+    {"row_caption_across_a_value_kept_without_a_column_heading",
+     {Caption("R1", 15, 248, 24, 16), Box("2.5 V", 12, 274, 124), Box("0.02 W", 12, 408, 124)},
+     {"15,248|R1|2.5 V 0.02 W"}},
     {"equal_gaps_first_caption_wins",
      {Caption("First:", 20, 40), Caption("Second:", 18, 40), Box("10.0", 16, 100)},
      {"20,40|First:|10.0"}},
@@ -119,8 +128,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PairLinesTest, ::testing::ValuesIn(kPairCases),
 
 TEST(PrintReportText, LooksNumericAndDigits)
 {
-    for (const char* t : {"4.6", "-3", "+5", ".5", "  7 mils"}) EXPECT_TRUE(FormPrintHelper::LooksNumeric(t)) << t;
-    for (const char* t : {"Er = 4.6", "", "   ", "N/A", ",5"}) EXPECT_FALSE(FormPrintHelper::LooksNumeric(t)) << t;
+    for (const char* t : {"4.6", "-3", "+5", ".5", "  7 mils", "-.5", "+INF", "-NAN", "-"})
+        EXPECT_TRUE(FormPrintHelper::LooksNumeric(t)) << t;
+    // Captions that merely start with a sign are captions.
+    for (const char* t : {"Er = 4.6", "", "   ", "N/A", ",5", "+V Value", "+/- Tolerance =", "-V Supply", ".NET"})
+        EXPECT_FALSE(FormPrintHelper::LooksNumeric(t)) << t;
     EXPECT_TRUE(FormPrintHelper::HasDigitOrEquals("Er ="));
     EXPECT_FALSE(FormPrintHelper::HasDigitOrEquals("Inputs"));
 }
@@ -192,6 +204,32 @@ TEST_F(CollectTest, GroupBoxesNameTheirLinesAndOffsetsAccumulate)
     EXPECT_EQ(FormPrintHelper::LineText(lines[1]), "Zo: 50.1 Ohms");
 }
 
+TEST_F(CollectTest, AGroupIsHeadedWithTheCaptionItShows)
+{
+    // "&&" shows one "&"; a single "&" marks the key of a mnemonic and is not shown.
+    Add<TLabel>(Add<TGroupBox>(root.get(), 10, 10, 400, 60, " Bandwidth && Max &Length "), 10, 24, 60, 13, "A = 1");
+    const auto lines = FormPrintHelper::BuildPrintLines((root->show(), QApplication::processEvents(), root.get()));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Group, "Bandwidth & Max Length");
+}
+
+TEST_F(CollectTest, ATabStripPrintsItsShownPageOnly)
+{
+    auto* strip = Add<TTabControl>(root.get(), 10, 10, 400, 200);
+    strip->SetTabs({"One", "Two"});
+    auto* one = Add<TPanel>(strip, 4, 30, 392, 160);
+    Add<TLabel>(one, 10, 14, 60, 13, "Width:");
+    Add<TEdit>(one, 100, 10, 60, 21, "10.0");
+    auto* two = Add<TPanel>(strip, 4, 30, 392, 160);
+    Add<TLabel>(two, 10, 14, 60, 13, "Height:");
+    Add<TEdit>(two, 100, 10, 60, 21, "20.0");
+    two->Hide();
+    EXPECT_EQ(Lines(), QStringList{"54,24|Width:|10.0"});
+    one->Hide();
+    two->Show();
+    EXPECT_EQ(Lines(), QStringList{"54,24|Height:|20.0"});
+}
+
 TEST_F(CollectTest, HiddenDisabledAndOtherControlsAreLeftOut)
 {
     Add<TLabel>(root.get(), 10, 24, 60, 13, "Shown:");
@@ -252,6 +290,14 @@ TEST_F(CollectTest, AControlOfTheSameWindowAboveABoxHidesIt)
          false},
         {"picture_over_it", [](TPanel* root, TEdit*) { (new TImage(root))->setGeometry(100, 60, 60, 21); }, false},
         {"label_over_it", [](TPanel* root, TEdit*) { (new TLabel(root))->setGeometry(100, 60, 60, 21); }, false},
+        // A unit box drawn inside the box, over its centre, is part of what the box shows; a box
+        // of the same size or larger hides it.
+        {"unit_box_inside_over_its_centre",
+         [](TPanel* root, TEdit*) { (new TEdit(root))->setGeometry(120, 62, 38, 17); }, true},
+        {"box_of_the_same_size_over_it", [](TPanel* root, TEdit*) { (new TEdit(root))->setGeometry(100, 60, 60, 21); },
+         false},
+        {"box_reaching_out_of_it_over_its_centre",
+         [](TPanel* root, TEdit*) { (new TEdit(root))->setGeometry(120, 62, 60, 17); }, false},
         {"box_in_a_group_under_a_later_group",
          [](TPanel* root, TEdit* box) {
              GroupAroundTheBox(root, box, 100);
@@ -413,6 +459,175 @@ TEST_F(InformationPanelReportTest, ValuesKeepTheirCaptions)
         for (const QString& line : c.lines)
             EXPECT_TRUE(printed.contains(line)) << line.toStdString() << "\n" << printed.join('\n').toStdString();
     }
+}
+
+// Every caption and value the window shows is printed, under the caption the window shows it under.
+class ShownReportTest : public ProgramTest {
+protected:
+    void Show(int calculator)
+    {
+        Form1->move(0, 0);
+        Form1->SwitchCalculator(calculator, nullptr);
+        QApplication::processEvents();
+    }
+    static QStringList Printed()
+    {
+        QStringList printed;
+        for (const PrintLine& l : FormPrintHelper::BuildPrintLines(Form1->Panel1))
+            printed << FormPrintHelper::LineText(l);
+        return printed;
+    }
+};
+
+// text is one of the blank-joined values of the line.
+bool AmongValues(const PrintLine& line, const QString& text)
+{
+    return (QLatin1Char(' ') + line.Value + QLatin1Char(' ')).contains(QLatin1Char(' ') + text + QLatin1Char(' '));
+}
+
+TEST_F(ShownReportTest, OhmsLawPrintsTheShownSubCalculatorWhole)
+{
+    StartProgram();
+    Show(TForm1::OhmsLaw);
+    TTabControl* strip = Form1->TabControl3;
+    const QRect area(strip->mapTo(Form1->Panel1, QPoint(0, 0)), strip->size());
+    for (int t = 0; t < strip->Tabs().size(); ++t) {
+        User::ChooseTab(strip, t);
+        QApplication::processEvents();
+        SCOPED_TRACE(strip->Tabs().at(t).toStdString());
+        QWidget* page = nullptr;
+        for (auto* p : strip->findChildren<TPanel*>(Qt::FindDirectChildrenOnly))
+            if (p->isVisibleTo(strip)) page = p;
+        ASSERT_NE(page, nullptr);
+        const auto lines = FormPrintHelper::BuildPrintLines(Form1->Panel1);
+        QStringList report;
+        for (const PrintLine& l : lines) report << FormPrintHelper::LineText(l);
+        SCOPED_TRACE(report.join('\n').toStdString());
+
+        QStringList captions;
+        for (TLabel* l : page->findChildren<TLabel*>())
+            if (l->isVisibleTo(page) && !FormPrintHelper::TrimControl(l->Caption()).isEmpty())
+                captions << FormPrintHelper::TrimControl(l->Caption());
+        EXPECT_FALSE(captions.isEmpty());
+        // The strip's lines are the shown page's captions, each of them, and nothing of a hidden page.
+        QStringList printedCaptions;
+        for (const PrintLine& l : lines)
+            if (area.contains(l.Left, l.Top)) printedCaptions << l.Label;
+        printedCaptions.sort();
+        captions.sort();
+        EXPECT_EQ(printedCaptions, captions);
+        int values = 0;
+        for (TEdit* e : page->findChildren<TEdit*>()) {
+            const QString text = e->Text().trimmed();
+            if (!e->isVisibleTo(page) || text.isEmpty()) continue;
+            ++values;
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const PrintLine& l) { return !l.Label.isEmpty() && AmongValues(l, text); }))
+                << e->objectName().toStdString() << " " << text.toStdString();
+        }
+        EXPECT_GE(values, 2);
+    }
+
+    const struct {
+        int tab;
+        QStringList lines;
+    } cases[] = {
+        {0,
+         {"+V Value: 12 Volts", "LED Voltage Drop: 2 Volts", "LED Current: 10 mA", "Resistor Value: 1000.0 Ohms",
+          "Resistor Power Dissipation: 0.1000 Watts"}},
+        {1, {"Voltage: 5 Volts", "R1: 330 Ohms", "R2: 330 Ohms", "R1: 2.5000 V 0.0189 W", "R2: 2.5000 V 0.0189 W"}},
+    };
+    for (const auto& c : cases) {
+        User::ChooseTab(strip, c.tab);
+        QApplication::processEvents();
+        const QStringList printed = Printed();
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(printed.contains(line)) << line.toStdString() << "\n" << printed.join('\n').toStdString();
+    }
+}
+
+// The values whose caption stands directly above them, flush with their left edge, that the report
+// prints under another caption (or none).
+QStringList ValuesUnderAnotherColumn()
+{
+    std::vector<CtrlEntry> entries;
+    FormPrintHelper::CollectControls(Form1->Panel1, 0, 0, QString(), Form1->Panel1, entries);
+    const auto lines = FormPrintHelper::BuildPrintLines(Form1->Panel1);
+    auto isValue = [](const CtrlEntry& e) { return e.IsEdit || FormPrintHelper::LooksNumeric(e.Text); };
+    QStringList faults;
+    for (const CtrlEntry& v : entries) {
+        const QString text = FormPrintHelper::TrimControl(v.Text);
+        if (!isValue(v) || text.isEmpty()) continue;
+        const CtrlEntry* own = nullptr;
+        for (const CtrlEntry& c : entries) {
+            if (isValue(c) || c.Box != v.Box) continue;
+            if (std::abs(c.Left - v.Left) <= 4 && c.Top + c.Height <= v.Top && v.Top - (c.Top + c.Height) <= 28)
+                own = &c;
+        }
+        if (!own) continue;
+        const bool underOwn = std::any_of(lines.begin(), lines.end(), [&](const PrintLine& l) {
+            return l.Top == own->Top && l.Left == own->Left && l.Label == own->Text && AmongValues(l, text);
+        });
+        if (!underOwn) faults << text + " (under " + own->Text + ")";
+    }
+    return faults;
+}
+
+TEST_F(ShownReportTest, NoValueTakesTheCaptionOfAnotherColumnOnAnyTabOrMode)
+{
+    StartProgram();
+    for (int n = 0; n < TForm1::CalculatorCount; ++n) {
+        Show(n);
+        const std::string calculator = Form1->TabControl1->Tabs().at(n).toStdString();
+        auto check = [&](const std::string& mode) {
+            const QStringList faults = ValuesUnderAnotherColumn();
+            EXPECT_TRUE(faults.isEmpty()) << calculator << " " << mode << ": " << faults.join(", ").toStdString();
+        };
+        check("as started");
+        // Each item of each shown choice (units, sub-types, the calculator's own), one at a time.
+        for (TRadioGroup* g : Form1->Panel1->findChildren<TRadioGroup*>()) {
+            if (!g->isVisible() || !g->isEnabled()) continue;
+            const int saved = g->ItemIndex();
+            for (int i = 0; i < g->Items().size(); ++i) {
+                if (!g->Button(i)->isEnabled()) continue;
+                User::ClickRadioItem(g, i);
+                QApplication::processEvents();
+                check(g->objectName().toStdString() + " " + std::to_string(i));
+            }
+            if (saved >= 0) User::ClickRadioItem(g, saved);
+        }
+        for (TTabControl* strip : Form1->CalculatorBox(n)->findChildren<TTabControl*>()) {
+            for (int t = 0; t < strip->Tabs().size(); ++t) {
+                User::ChooseTab(strip, t);
+                QApplication::processEvents();
+                check(strip->Tabs().at(t).toStdString());
+            }
+            User::ChooseTab(strip, 0);
+        }
+    }
+}
+
+TEST_F(ShownReportTest, PpmXtalAndBandwidthPrintAsShown)
+{
+    StartProgram();
+    Show(TForm1::PpmXtal);
+    QStringList printed = Printed();
+    for (const char* line : {"Load Capacitance: 10 pF", "Stray Capacitance: 3 pF", "Based on C1-C2: 10.00 pF",
+                             "C1 Value: 14 pF", "Rule of Thumb: 14.00 pF", "C2 Value: 14 pF"})
+        EXPECT_TRUE(printed.contains(line)) << line << "\n" << printed.join('\n').toStdString();
+
+    // The heading as the frame shows it, as the page header shows the tab's caption.
+    Show(TForm1::Bandwidth);
+    FormPrintHelper::ReportPage page;
+    page.width = 100000;
+    page.height = 100000;
+    page.lineHeight = 10;
+    QStringList headings;
+    for (const auto& item : FormPrintHelper::LayoutReport(FormPrintHelper::BuildPrintLines(Form1->Panel1), page,
+                                                          [](const QString& t) { return int(t.size()); }))
+        if (item.bold) headings << item.text;
+    EXPECT_TRUE(headings.contains("Bandwidth & Max Conductor Length")) << headings.join(" / ").toStdString();
+    EXPECT_EQ(FormPrintHelper::SectionName(Form1->TabControl1), "Bandwidth & Max Conductor Length");
 }
 
 // Each caption names values of its own group box only, and each box's lines come together.
