@@ -24,6 +24,8 @@
 #include <mutex>
 #include <utility>
 
+#include "gui/taborder.h"
+
 namespace {
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -60,6 +62,18 @@ bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEven
 }
 
 bool IsExitReason(Qt::FocusReason r) { return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason; }
+
+bool IsPageSwitchKey(const QKeyEvent* e)
+{
+    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp: return mods == Qt::ControlModifier;
+    default: return false;
+    }
+}
 
 void ApplyReadOnlyFocus(QWidget* box, bool readOnly, Qt::FocusPolicy editable)
 {
@@ -300,6 +314,7 @@ void TRadioGroup::ClearItems()
 void TRadioGroup::AddItem(const QString& s)
 {
     auto* b = new QRadioButton(s, this);
+    PlaceInTabOrder(b);
     b->installEventFilter(this);
     group_->addButton(b, static_cast<int>(buttons_.size()));
     buttons_.push_back(b);
@@ -583,6 +598,19 @@ TButton::TButton(QWidget* parent) : TControlT<QPushButton>(parent)
 
 void TButton::Click() { Fire(OnClick, this); }
 
+// Return and Enter press a focused button as Space does, in any window: once for each
+// key press (a held key does not repeat it), and the key goes no further, so a window's
+// default button is not pressed as well.
+void TButton::keyPressEvent(QKeyEvent* e)
+{
+    if (IsEnterKey(e->key()) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        if (!e->isAutoRepeat()) click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
 
 void TBitBtn::SetGlyph(const QString& resource) { setIcon(QIcon(resource)); }
@@ -778,6 +806,15 @@ TTrackBar::TTrackBar(QWidget* parent) : TControlT<QSlider>(parent)
     setOrientation(Qt::Horizontal);
     setTickPosition(QSlider::TicksBelow);
     connect(this, &QSlider::valueChanged, this, [this] { Fire(OnChange, this); });
+}
+
+void TTrackBar::keyPressEvent(QKeyEvent* e)
+{
+    if (controls_detail::IsPageSwitchKey(e)) {
+        e->ignore();
+        return;
+    }
+    QSlider::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------- TUpDown
@@ -1047,6 +1084,8 @@ void TForm::Loaded()
             w->setAccessibleName(w->objectName());
     }
     if (centralWidget() && client_.isValid()) centralWidget()->setFixedSize(client_);
+    // Panels filled in after the window's own definition take their places in it.
+    FollowDefinitionTabOrder(this);
 }
 
 bool TForm::event(QEvent* e)

@@ -101,6 +101,9 @@ namespace controls_detail {
 bool DeliverKey(QObject* sender, const TKeyEvent& onKeyDown, const TKeyPressEvent& onKeyPress, QKeyEvent* e, QChar& ch);
 // Focus moving to another control of the same window (not a message box or another window).
 bool IsExitReason(Qt::FocusReason r);
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp turn the page of the tab strip
+// around a control; no control keeps them for itself.
+bool IsPageSwitchKey(const QKeyEvent* e);
 // A read-only box stays out of the tab order but takes focus on a click, so its text can
 // be selected and copied; an editable one has the policy given for it. A box that takes
 // no focus at all keeps that.
@@ -123,6 +126,10 @@ protected:
         QChar ch;
         if (controls_detail::DeliverKey(this, OnKeyDown, OnKeyPress, e, ch)) {
             e->accept();
+            return;
+        }
+        if (controls_detail::IsPageSwitchKey(e)) {
+            e->ignore();
             return;
         }
         Base::keyPressEvent(e);
@@ -337,6 +344,9 @@ public:
     void Click();
 
     TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class TBitBtn : public TButton {
@@ -457,6 +467,9 @@ public:
     void SetPosition(int v) { setValue(v); }
 
     TNotifyEvent OnChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Two arrow buttons that step a position, usually shown in an associated edit.

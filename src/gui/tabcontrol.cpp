@@ -568,16 +568,17 @@ void TTabControl::keyPressEvent(QKeyEvent* event)
     const auto mods =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = event->key();
-    // Ctrl+Tab also arrives from a child that has focus and left it unhandled;
-    // the arrows only count when the strip itself is focused.
+    // Ctrl+Tab and Ctrl+PageDown also arrive from a child that has focus and left
+    // them unhandled; the arrows only count when the strip itself is focused.
     QWidget* focused = QApplication::focusWidget();
     const bool fromChild = focused && focused != this && isAncestorOf(focused);
 
     int target = -1;
-    if (count > 0 && key == Qt::Key_Tab && mods == Qt::ControlModifier) {
+    if (count > 0 && mods == Qt::ControlModifier && (key == Qt::Key_Tab || key == Qt::Key_PageDown)) {
         target = (tabIndex_ + 1) % count;
     } else if (count > 0 && ((key == Qt::Key_Backtab && (mods & Qt::ControlModifier)) ||
-                             (key == Qt::Key_Tab && mods == (Qt::ControlModifier | Qt::ShiftModifier)))) {
+                             (key == Qt::Key_Tab && mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+                             (key == Qt::Key_PageUp && mods == Qt::ControlModifier))) {
         target = tabIndex_ <= 0 ? count - 1 : tabIndex_ - 1;
     } else if (count > 0 && !fromChild && mods == Qt::NoModifier && key == Qt::Key_Left) {
         target = std::max(0, tabIndex_ - 1);
@@ -588,7 +589,14 @@ void TTabControl::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    selectByUser(target);
+    const QPointer<QWidget> left(focused);
+    const QPointer<TTabControl> self(this);
+    // A control put away, made anew or disabled by the turn of the page loses the focus:
+    // the strip takes it, as a click on a tab gives it, rather than the next control of the
+    // window or none at all.
+    const bool turned = selectByUser(target);
+    if (turned && self && fromChild && (!left || QApplication::focusWidget() != left) && isVisible())
+        setFocus(Qt::TabFocusReason);
 }
 
 void TTabControl::focusInEvent(QFocusEvent* event)

@@ -4,6 +4,9 @@
 #include <QScreen>
 #include <QBackingStore>
 #include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QKeySequence>
 #include <QTest>
 #include <QWidget>
@@ -454,6 +457,85 @@ TEST_F(ControlsTest, ButtonPressedByAnAssistiveToolRunsClickLikeTheMouse)
     DoAccessibleAction(&button, QAccessibleActionInterface::pressAction());
     // The press is shown for a moment before it clicks.
     QTRY_COMPARE(clicks.n, 1);
+}
+
+// Return and Enter press a focused button as Space does, once, also in a window with a
+// default button, which stays unpressed.
+TEST_F(ControlsTest, ReturnOrEnterPressesTheFocusedButtonOnceAndNotTheDefaultOne)
+{
+    QDialog dialog;
+    dialog.resize(300, 200);
+    TButton button(&dialog);
+    TBitBtn bitButton(&dialog);
+    bitButton.move(0, 40);
+    QPushButton defaultButton("OK", &dialog);
+    defaultButton.move(0, 80);
+    defaultButton.setDefault(true);
+    int defaultClicks = 0;
+    QObject::connect(&defaultButton, &QPushButton::clicked, [&] { ++defaultClicks; });
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    const struct {
+        const char* name;
+        TButton* button;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {"button, Return", &button, Qt::Key_Return, Qt::NoModifier},
+        {"button, Enter", &button, Qt::Key_Enter, Qt::KeypadModifier},
+        {"button, Space", &button, Qt::Key_Space, Qt::NoModifier},
+        {"glyph button, Return", &bitButton, Qt::Key_Return, Qt::NoModifier},
+        {"glyph button, Enter", &bitButton, Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Counter clicks;
+        c.button->OnClick = clicks.handler();
+        defaultClicks = 0;
+        c.button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(c.button->hasFocus());
+        QTest::keyClick(c.button, c.key, c.modifiers);
+        EXPECT_EQ(clicks.n, 1);
+        EXPECT_EQ(defaultClicks, 0) << "the default button is not pressed as well";
+        EXPECT_TRUE(dialog.isVisible());
+
+        // A held key repeats its press; the button is pressed once all the same.
+        QKeyEvent repeat(QEvent::KeyPress, c.key, c.modifiers, QString(), /*autorep=*/true);
+        QApplication::sendEvent(c.button, &repeat);
+        EXPECT_EQ(clicks.n, 1);
+        EXPECT_EQ(defaultClicks, 0);
+        c.button->OnClick = nullptr;
+    }
+}
+
+// The program's own dialogs: Return on a focused button chooses that button, not the
+// dialog's default one.
+TEST_F(ControlsTest, ReturnOnAFocusedDialogButtonChoosesThatButton)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QtDialogService service;
+    // Focuses the dialog's button with the given text once the dialog is up, and presses Return on it.
+    auto pressReturnOn = [](const QString& text) {
+        QTimer::singleShot(0, [text] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            for (auto* b : dialog->findChildren<QAbstractButton*>()) {
+                if (b->text() != text) continue;
+                b->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(b, Qt::Key_Return);
+                return;
+            }
+            ADD_FAILURE() << "no button " << text.toStdString();
+            dialog->close();
+        });
+    };
+    pressReturnOn("Second");
+    EXPECT_EQ(service.Choose("Which", "Choose one.", {"First", "Second", "Third"}), 1);
+    pressReturnOn("Two");
+    EXPECT_EQ(service.TaskDialog("Which", "Choose one", "Choose one.", {{"One", "", 10}, {"Two", "", 20}}), 20);
 }
 
 // A drop-down list is found by its designer name; its value is the shown text;

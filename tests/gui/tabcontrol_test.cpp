@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/application.h"
+#include "gui/controls.h"
 #include "gui/dialogs.h"
 #include "gui/events.h"
 
@@ -226,6 +227,12 @@ TEST_F(TabControl, KeyboardSelectsLikeAUser)
         {6, Qt::Key_Tab, Qt::ControlModifier, 7},
         {0, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 18},
         {6, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 5},
+        {6, Qt::Key_PageDown, Qt::ControlModifier, 7},
+        {18, Qt::Key_PageDown, Qt::ControlModifier, 0},
+        {6, Qt::Key_PageUp, Qt::ControlModifier, 5},
+        {0, Qt::Key_PageUp, Qt::ControlModifier, 18},
+        {6, Qt::Key_PageDown, Qt::NoModifier, 6},
+        {6, Qt::Key_PageUp, Qt::ControlModifier | Qt::AltModifier, 6},
         {6, Qt::Key_Up, Qt::NoModifier, 6},
     };
     tabs_.setFocus();
@@ -260,6 +267,105 @@ TEST_F(TabControl, ArrowsInAChildStayThereButCtrlTabReachesTheStrip)
     QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tabs_.TabIndex(), 1);
     EXPECT_EQ(log_.size(), 2u);
+    QTest::keyClick(edit, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(tabs_.TabIndex(), 2);
+    QTest::keyClick(edit, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(tabs_.TabIndex(), 0);
+    EXPECT_EQ(log_.size(), 8u);
+    EXPECT_TRUE(edit->hasFocus()) << "a control that stays in view keeps the focus";
+}
+
+// The page keys reach the strip from the layer's controls that would take them for
+// themselves: a list would step its item, a slider its position.
+TEST_F(TabControl, PageKeysInAListOrASliderTurnThePage)
+{
+    auto* list = new TComboBox(panel_);
+    list->SetItems({"FR-4", "FR-5", "RO4350B"});
+    list->SetItemIndex(1);
+    auto* slider = new TTrackBar(panel_);
+    slider->move(0, 40);
+    slider->SetPosition(50);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    } keys[] = {
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {Qt::Key_PageUp, Qt::ControlModifier, -1},
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+    };
+    for (QWidget* control : {static_cast<QWidget*>(list), static_cast<QWidget*>(slider)}) {
+        control->show();
+        for (const auto& k : keys) {
+            SCOPED_TRACE(testing::Message() << control->metaObject()->className() << " key " << k.key);
+            tabs_.SetTabIndex(5);
+            control->setFocus();
+            QTest::keyClick(control, k.key, k.modifiers);
+            EXPECT_EQ(tabs_.TabIndex(), 5 + k.step);
+            EXPECT_EQ(list->ItemIndex(), 1);
+            EXPECT_EQ(slider->Position(), 50);
+        }
+    }
+    // Without Ctrl the keys stay theirs.
+    tabs_.SetTabIndex(5);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_PageDown);
+    EXPECT_EQ(list->ItemIndex(), 2);
+    EXPECT_EQ(tabs_.TabIndex(), 5);
+}
+
+// A strip inside another one's page turns its own pages for a control on them, as it
+// does for Ctrl+Tab; a control outside it turns the outer pages.
+TEST_F(TabControl, PageKeysTurnTheInnermostStrip)
+{
+    TTabControl inner(panel_);
+    inner.setGeometry(0, 100, 400, 200);
+    inner.SetTabs({"Resistance", "Power", "Wire"});
+    auto* innerEdit = new QLineEdit(&inner);
+    innerEdit->move(10, 40);
+    auto* outerEdit = new QLineEdit(panel_);
+    inner.show();
+    innerEdit->show();
+    outerEdit->show();
+
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Tab}) {
+        SCOPED_TRACE(key);
+        tabs_.SetTabIndex(3);
+        inner.SetTabIndex(0);
+        innerEdit->setFocus();
+        QTest::keyClick(innerEdit, key, Qt::ControlModifier);
+        EXPECT_EQ(inner.TabIndex(), 1);
+        EXPECT_EQ(tabs_.TabIndex(), 3);
+        outerEdit->setFocus();
+        QTest::keyClick(outerEdit, key, Qt::ControlModifier);
+        EXPECT_EQ(inner.TabIndex(), 1);
+        EXPECT_EQ(tabs_.TabIndex(), 4);
+    }
+}
+
+// A control on the page that the keys put away leaves the focus with the strip, as a
+// click on a tab does, so the next keys still work.
+TEST_F(TabControl, PageKeysFromAPageThatGoesAwayLeaveTheFocusOnTheStrip)
+{
+    auto* edit = new QLineEdit(panel_);
+    edit->show();
+    // A control beside the pages, next in the chain (a window's column of options).
+    auto* beside = new QLineEdit(&tabs_);
+    beside->show();
+    tabs_.OnChange = [this](TObject*) { panel_->setVisible(tabs_.TabIndex() == 0); };
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Tab}) {
+        SCOPED_TRACE(key);
+        tabs_.SetTabIndex(0);
+        panel_->show();
+        edit->setFocus();
+        QTest::keyClick(edit, key, Qt::ControlModifier);
+        EXPECT_EQ(tabs_.TabIndex(), 1);
+        EXPECT_TRUE(tabs_.hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        EXPECT_EQ(tabs_.TabIndex(), 2);
+    }
 }
 
 TEST_F(TabControl, ThrowingHandlersAreShownAndStayInside)
