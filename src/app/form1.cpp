@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "app/calculators.h"
 #include "gui/numconv.h"
 #include "settings/settingsstore.h"
 #include "settings/splash.h"
@@ -35,25 +36,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
 
     for (int i = 0; i < CalculatorCount; ++i) CalculatorBox(i)->SetVisible(i == 0);
 
-    SetUpBandwidthPanel();
-    SetUpImpedancePanel();
-    SetUpConductorPanel();
-    SetUpConversionPanel();
-    SetUpEmbeddedPanel();
-    SetUpPlanarPanel();
-    SetUpErEffectivePanel();
-    SetUpFusingPanel();
-    SetUpMechanicalPanel();
-    SetUpSpacingPanel();
-    SetUpWavelengthPanel();
-    SetUpDiffPairPanel();
-    SetUpViaPanel();
-    SetUpOhmsLawPanel();
-    SetUpThermalPanel();
-    SetUpPdnPanel();
-    SetUpPpmXtalPanel();
-    SetUpReactancePanel();
-    SetUpPadstackPanel();
+    for (const CalculatorRow& calculator : CalculatorTable()) (this->*calculator.setUp)();
 
     BindFrameEvents();
     BindSolveCycleEvents();
@@ -67,15 +50,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     Loaded();
 }
 
-TGroupBox* TForm1::CalculatorBox(int index) const
-{
-    TGroupBox* const boxes[CalculatorCount] = {
-        GroupBox6,  GroupBox15, GroupBox5,  GroupBox7,  GroupBox8,  GroupBox34, GroupBox43,
-        GroupBox33, GroupBox11, GroupBox13, GroupBox47, GroupBox10, GroupBox23, GroupBox20,
-        GroupBox36, GroupBox27, GroupBox1,  GroupBox22, GroupBox48,
-    };
-    return boxes[index];
-}
+TGroupBox* TForm1::CalculatorBox(int index) const { return this->*CalculatorTable()[static_cast<size_t>(index)].box; }
 
 void TForm1::BindFrameEvents()
 {

@@ -64,6 +64,7 @@ public:
     TTimer* Timer1 = nullptr;
 
     // The calculators in tab order: the index of CurrentCalculator, the tab strip and the menu.
+    // Each has its row in the calculator table (app/calculators.h), in this order.
     enum Calculator : int {
         Bandwidth,
         ConductorImpedance,
@@ -86,7 +87,7 @@ public:
         Reactance,
         CalculatorCount
     };
-    // The calculator group boxes in tab order.
+    // The group box of a calculator (its row's box).
     TGroupBox* CalculatorBox(int index) const;
 
     // Handlers of the frame.
@@ -110,48 +111,10 @@ public:
     void Edit2Exit(TObject* Sender);
     void UpDown2Exit(TObject* Sender);
 
-    // ---- The nineteen calculation routines, one per calculator, each in its calculator's files.
-    void SolveBandwidth();
-    void SolveConductorImpedance();
-    void SolveConductorProperties();
-    void SolveConversions();
-    void SolveDifferentialPairs();
-    void SolveEmbeddedResistors();
-    void SolveErEffective();
-    void SolveFusingCurrent();
-    void SolveMechanicalInformation();
-    void SolveConductorSpacing();
-    void SolveOhmsLaw();
-    void SolvePadstack();
-    void SolvePdnImpedance();
-    void SolvePlanarInductors();
-    void SolvePpmXtal();
-    void SolveThermalManagement();
-    void SolveViaProperties();
-    void SolveWavelength();
-    void SolveReactance();
-
     // ---- Calculator switch (switch.cpp)
+    // Each calculator's section below starts with its three members of the calculator table:
+    // the set-up that fills its group box, its calculation routine and its switch handler.
     void SwitchCalculator(int n, TObject* Sender);
-    void SignalProperties1Click(TObject* Sender);
-    void RFImpedances1Click(TObject* Sender);
-    void ConductorProperties1Click(TObject* Sender);
-    void ConversionData1Click(TObject* Sender);
-    void DifferentialPairs1Click(TObject* Sender);
-    void EmbeddedRs1Click(TObject* Sender);
-    void ErEffective1Click(TObject* Sender);
-    void FuseCurrent1Click(TObject* Sender);
-    void Mechanical1Click(TObject* Sender);
-    void ConductorSpacing1Click(TObject* Sender);
-    void OhmsLaw1Click(TObject* Sender);
-    void Padstacks1Click(TObject* Sender);
-    void PDNImpedance1Click(TObject* Sender);
-    void PlanarInductors1Click(TObject* Sender);
-    void PPMCalculator1Click(TObject* Sender);
-    void ThermalManagement1Click(TObject* Sender);
-    void ViaProperties1Click(TObject* Sender);
-    void WavelengthCalculator1Click(TObject* Sender);
-    void XlXCReactance1Click(TObject* Sender);
     void TabControl1Change(TObject* Sender);
     // What panels contribute to the switch: states written from their own controls at
     // the time of a switch, the pad type that allows "Solve!", whether a plane is present.
@@ -205,6 +168,10 @@ public:
     // ---- end of start-up
 
     // ---- Conductor Properties and the current model (calc/conductor/)
+    // Conductor Properties (conductorpanel.cpp)
+    void SetUpConductorPanel();
+    void SolveConductorProperties();
+    void ConductorProperties1Click(TObject* Sender) { SwitchCalculator(ConductorProperties, Sender); }
     // Current model on the program-wide state: CrossSection (square mils, or square
     // millimetres for the metric routine) and TempRise in, AreaFactor out.
     void ComputeAreaFactor();
@@ -234,9 +201,17 @@ public:
     // ---- end of conductor properties
 
     // ---- Fusing current, conductor spacing, material warning (calc/conductor/, app/warning.cpp)
+    // Fusing Current (fusingpanel.cpp)
+    void SetUpFusingPanel();
+    void SolveFusingCurrent();
+    void FuseCurrent1Click(TObject* Sender) { SwitchCalculator(FusingCurrent, Sender); }
     void ShowFusingEtchFactor(int item);  // Label380 and the etch picture of the fusing panel
     void Button17Click(TObject* Sender);  // "Onderdonk Multiplier"
     static QString FusingReferenceAddress();
+    // Minimum conductor spacing (spacingpanel.cpp)
+    void SetUpSpacingPanel();
+    void SolveConductorSpacing();
+    void ConductorSpacing1Click(TObject* Sender) { SwitchCalculator(ConductorSpacing, Sender); }
     void RadioGroup9Click(TObject* Sender);   // voltage class
     void RadioGroup10Click(TObject* Sender);  // device type
     void Button11Click(TObject* Sender);      // "IPC-2221C Values"
@@ -246,17 +221,33 @@ public:
     // ---- end of fusing and spacing
 
     // ---- Conductor Impedance and Er Effective (calc/impedance/)
+    // Conductor Impedance (impedancepanel.cpp)
+    void SetUpImpedancePanel();
+    void SolveConductorImpedance();
+    void RFImpedances1Click(TObject* Sender) { SwitchCalculator(ConductorImpedance, Sender); }
     void BitBtn3Click(TObject* Sender);       // help on the coplanar waveguide's fixed copper
     void RadioGroup24Click(TObject* Sender);  // " Formula Selection " of the asymmetric stripline
-    void Button16Click(TObject* Sender);      // "Er Effective Information"
+    // Er Effective (erpanel.cpp)
+    void SetUpErEffectivePanel();
+    void SolveErEffective();
+    void ErEffective1Click(TObject* Sender) { SwitchCalculator(ErEffective, Sender); }
+    void Button16Click(TObject* Sender);  // "Er Effective Information"
     // ---- end of conductor impedance
 
     // ---- Bandwidth and wavelength (calc/impedance/)
+    // Bandwidth (bandwidthpanel.cpp)
+    void SetUpBandwidthPanel();
+    void SolveBandwidth();
+    void SignalProperties1Click(TObject* Sender) { SwitchCalculator(Bandwidth, Sender); }
     void RadioGroup12Click(TObject* Sender);  // input method: risetime or frequency
     void RadioGroup20Click(TObject* Sender);  // frequency unit
     void TrackBar2Change(TObject* Sender);    // rise-distance factor
     void TrackBar3Change(TObject* Sender);    // wavelength fraction
     void Button10Click(TObject* Sender);      // "Speed of Light"
+    // Wavelength (wavelengthpanel.cpp)
+    void SetUpWavelengthPanel();
+    void SolveWavelength();
+    void WavelengthCalculator1Click(TObject* Sender) { SwitchCalculator(Wavelength, Sender); }
     void RadioGroup22Click(TObject* Sender);  // input method: period or frequency
     void RadioGroup21Click(TObject* Sender);  // time or frequency unit
     void TrackBar4Change(TObject* Sender);    // wavelength fraction
@@ -286,6 +277,10 @@ public:
     QString DataFileFolder;  // where the file dialogs start: the last data file's folder, for this run
     // ---- end of data files
     // ---- Differential pairs (calc/diffpair/)
+    // Differential pairs (diffpairpanel.cpp)
+    void SetUpDiffPairPanel();
+    void SolveDifferentialPairs();
+    void DifferentialPairs1Click(TObject* Sender) { SwitchCalculator(DifferentialPairs, Sender); }
     // Zdiff of the last solve of this calculator (the band and "Send to Via Calculator" read it)
     // and the band multipliers of the tolerance slider.
     double DifferentialImpedance = 0;
@@ -311,6 +306,10 @@ public:
     static const QString CrosstalkPage;
     // ---- end of differential pairs
     // ---- Via Properties (calc/via/)
+    // Via Properties (viapanel.cpp)
+    void SetUpViaPanel();
+    void SolveViaProperties();
+    void ViaProperties1Click(TObject* Sender) { SwitchCalculator(ViaProperties, Sender); }
     void CheckBox5Click(TObject* Sender);  // "Full Plane Opening": swaps the stub drawing
     void BitBtn7Click(TObject* Sender);    // "!" beside the insertion loss
     void BitBtn9Click(TObject* Sender);    // reference page on via stubs
@@ -329,6 +328,10 @@ public:
     double ViaCapacitance = 0;
     // ---- end of via properties
     // ---- Ohm's Law, Thermal Management, PDN, PPM-XTAL and XL-XC Reactance (calc/utility/)
+    // Ohm's Law (ohmslawpanel.cpp)
+    void SetUpOhmsLawPanel();
+    void SolveOhmsLaw();
+    void OhmsLaw1Click(TObject* Sender) { SwitchCalculator(OhmsLaw, Sender); }
     void RadioGroup13Click(TObject* Sender);  // E-I-R " Solve For "
     void TabControl3Change(TObject* Sender);  // the nine sub-calculators
     void CheckBox6Click(TObject* Sender);     // "Solve for LED Current"
@@ -345,18 +348,38 @@ public:
     // The unit of the last capacitor or inductor total, and the last series-current text.
     QString ComponentUnitText;
     QString SeriesCurrentText;
+    // Thermal Management (thermalpanel.cpp)
+    void SetUpThermalPanel();
+    void SolveThermalManagement();
+    void ThermalManagement1Click(TObject* Sender) { SwitchCalculator(ThermalManagement, Sender); }
+    // PDN (pdnpanel.cpp)
+    void SetUpPdnPanel();
+    void SolvePdnImpedance();
+    void PDNImpedance1Click(TObject* Sender) { SwitchCalculator(PdnCalculator, Sender); }
     void CheckBox4Click(TObject* Sender);  // "DC" of the plane reactance
     void UpDown4Changing(TObject* Sender, bool& AllowChange);
     void UpDown4Click(TObject* Sender, TUDBtnType Button);
     void UpDown5Changing(TObject* Sender, bool& AllowChange);
     void UpDown5Click(TObject* Sender, TUDBtnType Button);
+    // PPM-XTAL (ppmxtalpanel.cpp)
+    void SetUpPpmXtalPanel();
+    void SolvePpmXtal();
+    void PPMCalculator1Click(TObject* Sender) { SwitchCalculator(PpmXtal, Sender); }
     void BitBtn5Click(TObject* Sender);  // help on crystal load capacitors
     static const QString CrystalLoadPage;
+    // XL-XC Reactance (reactancepanel.cpp)
+    void SetUpReactancePanel();
+    void SolveReactance();
+    void XlXCReactance1Click(TObject* Sender) { SwitchCalculator(Reactance, Sender); }
     void RadioGroup19Click(TObject* Sender);  // frequency unit
     void RadioGroup17Click(TObject* Sender);  // capacitance unit
     void RadioGroup18Click(TObject* Sender);  // inductance unit
     // ---- end of Ohm's Law, Thermal Management, PDN, PPM-XTAL and XL-XC Reactance
     // ---- Padstack Calculator (calc/padstack/)
+    // Padstack (padstackpanel.cpp)
+    void SetUpPadstackPanel();
+    void SolvePadstack();
+    void Padstacks1Click(TObject* Sender) { SwitchCalculator(Padstack, Sender); }
     void RadioGroup14Click(TObject* Sender);  // " Pad Calculator Type "
     void RadioGroup7Click(TObject* Sender);   // " Pad Style "
     void ComboBox2Change(TObject* Sender);    // "Hole Type"
@@ -379,21 +402,37 @@ public:
     std::shared_ptr<QPrinter> printer_;
     // ---- end of printing
     // ---- Mechanical, conversion, embedded resistors, planar inductors (calc/utility/)
-    void BitBtn11Click(TObject* Sender);      // "!": the one-wire voltage drop advisory
-    void CheckBox3Click(TObject* Sender);     // swap: rectangular to polar or back
-    void CheckBox2Click(TObject* Sender);     // swap: degrees to radians or back
-    void BitBtn4Click(TObject* Sender);       // "Send": the polar angle to the angular converter
-    void Button6Click(TObject* Sender);       // "SI Prefixes"
-    void Button12Click(TObject* Sender);      // "dBm Chart"
-    void Button13Click(TObject* Sender);      // "Ohms Law"
-    void Button14Click(TObject* Sender);      // "Capacitor uF-nF-pF"
-    void Button19Click(TObject* Sender);      // "Resistor calculator"
-    void RadioGroup11Click(TObject* Sender);  // " PTF Embedded Type  "
-    void Button15Click(TObject* Sender);      // "Planar Inductances"
+    // Mechanical information (mechanical.cpp)
+    void SetUpMechanicalPanel();
+    void SolveMechanicalInformation();
+    void Mechanical1Click(TObject* Sender) { SwitchCalculator(MechanicalInformation, Sender); }
+    void BitBtn11Click(TObject* Sender);  // "!": the one-wire voltage drop advisory
+    // Conversions (conversion.cpp)
+    void SetUpConversionPanel();
+    void SolveConversions();
+    void ConversionData1Click(TObject* Sender) { SwitchCalculator(Conversions, Sender); }
+    void CheckBox3Click(TObject* Sender);  // swap: rectangular to polar or back
+    void CheckBox2Click(TObject* Sender);  // swap: degrees to radians or back
+    void BitBtn4Click(TObject* Sender);    // "Send": the polar angle to the angular converter
+    void Button6Click(TObject* Sender);    // "SI Prefixes"
+    void Button12Click(TObject* Sender);   // "dBm Chart"
+    void Button13Click(TObject* Sender);   // "Ohms Law"
+    void Button14Click(TObject* Sender);   // "Capacitor uF-nF-pF"
+    void Button19Click(TObject* Sender);   // "Resistor calculator"
     // What "Send" carries: the angle text of the last rectangular-to-polar solve, and the
     // angle read by the last polar-to-rectangular solve.
     QString PolarAngleText;
     double PolarInputAngle = 0;
+    // Embedded resistors (embeddedpanel.cpp)
+    void SetUpEmbeddedPanel();
+    void SolveEmbeddedResistors();
+    void EmbeddedRs1Click(TObject* Sender) { SwitchCalculator(EmbeddedResistors, Sender); }
+    void RadioGroup11Click(TObject* Sender);  // " PTF Embedded Type  "
+    // Planar inductors (planarpanel.cpp)
+    void SetUpPlanarPanel();
+    void SolvePlanarInductors();
+    void PlanarInductors1Click(TObject* Sender) { SwitchCalculator(PlanarInductors, Sender); }
+    void Button15Click(TObject* Sender);  // "Planar Inductances"
     // ---- end of mechanical, conversion, embedded resistors, planar inductors
 
     // ---- Menu and button commands (commands.cpp)
@@ -438,26 +477,6 @@ private:
     void RefillPlaneGroup(int n, bool comma);
     void BuildMainMenu();
     void BindFrameEvents();
-    // Each calculator panel fills its group box from its own definition.
-    void SetUpMechanicalPanel();   // calc/utility/mechanical.cpp
-    void SetUpConversionPanel();   // calc/utility/conversion.cpp
-    void SetUpEmbeddedPanel();     // calc/utility/embeddedpanel.cpp
-    void SetUpPlanarPanel();       // calc/utility/planarpanel.cpp
-    void SetUpConductorPanel();    // calc/conductor/conductorpanel.cpp
-    void SetUpFusingPanel();       // calc/conductor/fusingpanel.cpp
-    void SetUpSpacingPanel();      // calc/conductor/spacingpanel.cpp
-    void SetUpImpedancePanel();    // calc/impedance/impedancepanel.cpp
-    void SetUpErEffectivePanel();  // calc/impedance/erpanel.cpp
-    void SetUpBandwidthPanel();    // calc/impedance/bandwidthpanel.cpp
-    void SetUpWavelengthPanel();   // calc/impedance/wavelengthpanel.cpp
-    void SetUpDiffPairPanel();     // calc/diffpair/diffpairpanel.cpp
-    void SetUpViaPanel();          // calc/via/viapanel.cpp
-    void SetUpOhmsLawPanel();      // calc/utility/ohmslawpanel.cpp
-    void SetUpThermalPanel();      // calc/utility/thermalpanel.cpp
-    void SetUpPdnPanel();          // calc/utility/pdnpanel.cpp
-    void SetUpPpmXtalPanel();      // calc/utility/ppmxtalpanel.cpp
-    void SetUpReactancePanel();    // calc/utility/reactancepanel.cpp
-    void SetUpPadstackPanel();     // calc/padstack/padstackpanel.cpp
 
     // Each part of the window binds its own controls' events.
     void BindSolveCycleEvents();  // solve.cpp

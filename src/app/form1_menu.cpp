@@ -1,11 +1,12 @@
 // The main menu as data: each row is one item under its parent, in order.
+#include "app/calculators.h"
 #include "app/form1.h"
 
 namespace {
 
 struct MenuRow {
     const char* parent;  // "" for an item of the bar itself
-    const char* name;
+    const char* name;    // null: the calculators' items, in tab order, from the calculator table
     const char* caption;
 };
 
@@ -19,25 +20,7 @@ constexpr MenuRow kMenu[] = {
     {"File1", "N2", "-"},
     {"File1", "Exit1", "&Exit"},
     {"", "ProgramFunction1", "&Program Function"},
-    {"ProgramFunction1", "SignalProperties1", "&Bandwidth && Max Conductor Length"},
-    {"ProgramFunction1", "RFImpedances1", "Conductor &Impedance"},
-    {"ProgramFunction1", "ConductorProperties1", "&Conductor Properties"},
-    {"ProgramFunction1", "ConversionData1", "C&onversion Calculator"},
-    {"ProgramFunction1", "DifferentialPairs1", "&Differential Pair Calculator"},
-    {"ProgramFunction1", "EmbeddedRs1", "Embedded &Resistors"},
-    {"ProgramFunction1", "ErEffective1", "Er Effecti&ve"},
-    {"ProgramFunction1", "FuseCurrent1", "&Fusing Current"},
-    {"ProgramFunction1", "Mechanical1", "&Mechanical Information"},
-    {"ProgramFunction1", "ConductorSpacing1", "M&inimum Conductor &Spacing"},
-    {"ProgramFunction1", "OhmsLaw1", "&Ohm's Law"},
-    {"ProgramFunction1", "Padstacks1", "&Padstack Calculator"},
-    {"ProgramFunction1", "PDNImpedance1", "P&DN Calculator"},
-    {"ProgramFunction1", "PlanarInductors1", "Planar I&nductors"},
-    {"ProgramFunction1", "PPMCalculator1", "PPM-XTAL C&alculator"},
-    {"ProgramFunction1", "ThermalManagement1", "&Thermal Management"},
-    {"ProgramFunction1", "ViaProperties1", "&Via Properties"},
-    {"ProgramFunction1", "WavelengthCalculator1", "Wavelength Calc&ulator"},
-    {"ProgramFunction1", "XlXcReactance1", "&XC XL Reactance"},
+    {"ProgramFunction1", nullptr, nullptr},
     {"ProgramFunction1", "N3", "-"},
     {"ProgramFunction1", "Unsupported1", "Unsupported"},
     {"Unsupported1", "Crosstalk1", "Crosstalk Calculator"},
@@ -86,13 +69,17 @@ void TForm1::BuildMainMenu()
     MainMenu1 = new TMainMenu(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     for (const MenuRow& row : kMenu) {
-        const QString name = QString::fromLatin1(row.name);
-        const QString caption = QString::fromUtf8(row.caption);
         if (*row.parent == '\0') {
-            MainMenu1->Add(name, caption);
-        } else {
-            MainMenu1->Find(QString::fromLatin1(row.parent))->Add(name, caption);
+            MainMenu1->Add(QString::fromLatin1(row.name), QString::fromUtf8(row.caption));
+            continue;
         }
+        TMenuItem* parent = MainMenu1->Find(QString::fromLatin1(row.parent));
+        if (row.name) {
+            parent->Add(QString::fromLatin1(row.name), QString::fromUtf8(row.caption));
+            continue;
+        }
+        for (const CalculatorRow& calculator : CalculatorTable())
+            parent->Add(QString::fromLatin1(calculator.menuItem), QString::fromUtf8(calculator.menuCaption));
     }
     // The resources menu is never shown; the "|" entry only divides the bar.
     MainMenu1->Find(QStringLiteral("EDAResources1"))->SetVisible(false);

@@ -1,5 +1,6 @@
 // The solve cycle: temperature checks, conductor temperature, wire voltage
 // drop, the current calculator's routine, and the store of the temperatures.
+#include "app/calculators.h"
 #include "app/globals.h"
 #include "app/form1.h"
 #include "gui/application.h"
@@ -56,28 +57,8 @@ void TForm1::Solve(TObject*)
 // The routine of the calculator shown; an index outside the calculators runs none.
 void TForm1::Dispatch(int calculator)
 {
-    switch (calculator) {
-    case Bandwidth: SolveBandwidth(); break;
-    case ConductorImpedance: SolveConductorImpedance(); break;
-    case ConductorProperties: SolveConductorProperties(); break;
-    case Conversions: SolveConversions(); break;
-    case DifferentialPairs: SolveDifferentialPairs(); break;
-    case EmbeddedResistors: SolveEmbeddedResistors(); break;
-    case ErEffective: SolveErEffective(); break;
-    case FusingCurrent: SolveFusingCurrent(); break;
-    case MechanicalInformation: SolveMechanicalInformation(); break;
-    case ConductorSpacing: SolveConductorSpacing(); break;
-    case OhmsLaw: SolveOhmsLaw(); break;
-    case Padstack: SolvePadstack(); break;
-    case PdnCalculator: SolvePdnImpedance(); break;
-    case PlanarInductors: SolvePlanarInductors(); break;
-    case PpmXtal: SolvePpmXtal(); break;
-    case ThermalManagement: SolveThermalManagement(); break;
-    case ViaProperties: SolveViaProperties(); break;
-    case Wavelength: SolveWavelength(); break;
-    case Reactance: SolveReactance(); break;
-    default: break;
-    }
+    if (calculator < 0 || calculator >= CalculatorCount) return;
+    (this->*CalculatorTable()[static_cast<size_t>(calculator)].solve)();
 }
 
 void TForm1::CheckTempRise()

@@ -1,9 +1,10 @@
 // The calculator switch: one procedure for all nineteen calculators, driven
-// by a descriptor per calculator that says what the switch writes into the
-// shared controls of the Options and Information panels.
+// by each calculator's switch states in the calculator table (calculators.cpp),
+// which say what the switch writes into the shared controls of the Options and
+// Information panels.
 #include <array>
-#include <vector>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "app/globals.h"
 #include "settings/decimalcomma.h"
@@ -11,173 +12,49 @@
 
 namespace {
 
-// '-' keeps what the control has; 'y'/'n' enable/disable; 'p' decided by the pad type.
-struct SharedEnables {
-    char base, plating, manual, group31, material, er, tg, rise, ambient, group3, group4, units, solve;
-};
-
-enum class PlaneItems { Plane, PointPlane, Via };
-
-struct SubtypeSetup {
-    const char* caption;
-    std::vector<const char*> items;
-    int selected;  // -1: left without a selection
-    bool enabled;
-    bool tall;  // height 169 at top 336, over the plane group
-};
-
-struct Descriptor {
-    TForm1::Calculator calculator;
-    SharedEnables enables;
-    SubtypeSetup subtype;
-    PlaneItems planeItems;
-    char planeVisible, planeEnabled;  // 'y', 'n', '-' (unchanged) or 'c' (by the conductor panel)
-    bool commaPass;                   // step 6 again with the comma plane item
-    bool commaRepeatsSubtype;         // ... and steps 4 and 5 before it
-};
-
-const std::vector<const char*> kLayers = {"Internal Layer", "External Layer"};
-const std::vector<const char*> kPassive = {"Microstrip", "Stripline"};
-
-// Enable states of the shared controls, one letter each; a typing slip stops the build.
-consteval SharedEnables E(const char (&s)[14])
-{
-    for (int i = 0; i < 13; ++i)
-        if (s[i] != 'y' && s[i] != 'n' && s[i] != '-' && s[i] != 'p') throw "enable letters are y, n, - and p";
-    return {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], s[12]};
-}
-
-const SubtypeSetup kNoSubtype = {" Conductor Layer ", kLayers, -1, false, false};
-
-// Rows in tab order. Enable letters: b base copper, p plating, m manual boxes, 3 GroupBox31,
-// M material, e Er, t Tg, r temperature rise, a ambient, G GroupBox3, H GroupBox4, u units, S "Solve!".
-// Then the sub-type selector (caption, items, selected, enabled, tall), the plane group's items,
-// its visible and enabled states, and the decimal-comma passes.
-const std::array<Descriptor, TForm1::CalculatorCount>& Descriptors()
-{
-    // One row a calculator, the enable letters under their header.
-    // clang-format off
-    static const std::array<Descriptor, TForm1::CalculatorCount> table = {{
-        //                                   bpm3MetraGHuS
-        {TForm1::Bandwidth,               E("nnn-yynnn--yy"), {" Passive Circuits ", kPassive, 0, true, false}, PlaneItems::Plane, 'y', 'n', true, true},
-        {TForm1::ConductorImpedance,      E("y-yyyynnn--yy"), {" Passive Circuits ", {"Microstrip", "Microstrip Embed", "Stripline", "Stripline Asym", "Dual Stripline", "Coplanar Wave"}, 0, true, true}, PlaneItems::Plane, 'n', '-', true, false},
-        {TForm1::ConductorProperties,     E("y-yyynyyyyyyy"), {" Conductor Layer ", kLayers, 1, true, false}, PlaneItems::Plane, 'y', 'c', true, true},
-        {TForm1::Conversions,             E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
-        {TForm1::DifferentialPairs,       E("yyyyyynnn--yy"), {" Differential Layer ", {"Edge Cpld Ext", "Edge Cpld Int Sym", "Edge Cpld Int Asym", "Edge Cpld Embed", "Broad Cpld Shld", "Broad Cpld NShld"}, 0, true, true}, PlaneItems::PointPlane, 'n', 'n', false, false},
-        {TForm1::EmbeddedResistors,       E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
-        {TForm1::ErEffective,             E("yyy-yynnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
-        {TForm1::FusingCurrent,           E("yyy-nnnny-yyy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
-        {TForm1::MechanicalInformation,   E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true},
-        {TForm1::ConductorSpacing,        E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true},
-        {TForm1::OhmsLaw,                 E("nnn-nnnnn--ny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
-        {TForm1::Padstack,                E("nnn-nnnnn--yp"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true},
-        {TForm1::PdnCalculator,           E("nnn-yynnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
-        {TForm1::PlanarInductors,         E("nnn-nnnnn--yy"), {" Inductor Geometry ", {"Square", "Hexagonal", "Octagonal", "Circular"}, 0, true, true}, PlaneItems::Plane, 'n', 'n', true, false},
-        {TForm1::PpmXtal,                 E("nnn-nnnnn--ny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
-        {TForm1::ThermalManagement,       E("nnn-nnnny-yny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
-        {TForm1::ViaProperties,           E("nnn-yyyyyyyyy"), {" Layer Set ", {"2 Layer", "Multi Layer", "Microvia"}, 1, true, false}, PlaneItems::Via, 'y', 'y', false, false},
-        {TForm1::Wavelength,              E("nnn-nnnnn--yy"), {" Conductor Layer ", kPassive, 0, false, false}, PlaneItems::Plane, 'y', 'n', true, false},
-        {TForm1::Reactance,               E("nnn-nnnnn--ny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false},
-    }};
-    // clang-format on
-    // Rows are indexed by calculator: one out of place would configure another's panel.
-    static const bool inOrder = [] {
-        for (size_t i = 0; i < table.size(); ++i)
-            if (table[i].calculator != static_cast<int>(i)) qFatal("switch row %zu is out of order", i);
-        return true;
-    }();
-    Q_UNUSED(inOrder);
-    return table;
-}
-
 void Apply(char state, std::initializer_list<QWidget*> controls)
 {
     if (state != 'y' && state != 'n') return;
     for (QWidget* w : controls) w->setEnabled(state == 'y');
 }
 
-QStringList ToList(const std::vector<const char*>& items)
+QStringList ToList(const std::array<const char*, 6>& items)
 {
     QStringList out;
-    for (const char* s : items) out << QString::fromUtf8(s);
+    for (const char* s : items)
+        if (s) out << QString::fromUtf8(s);
     return out;
 }
+
+const SwitchStates& StatesOf(int n) { return CalculatorTable()[static_cast<size_t>(n)].switchStates; }
 
 }  // namespace
 
 void TForm1::BindSwitchEvents()
 {
-    using Handler = void (TForm1::*)(TObject*);
-    struct Row {
-        const char* item;
-        Handler handler;
-    };
-    static const Row rows[] = {
-        {"SignalProperties1", &TForm1::SignalProperties1Click},
-        {"RFImpedances1", &TForm1::RFImpedances1Click},
-        {"ConductorProperties1", &TForm1::ConductorProperties1Click},
-        {"ConversionData1", &TForm1::ConversionData1Click},
-        {"DifferentialPairs1", &TForm1::DifferentialPairs1Click},
-        {"EmbeddedRs1", &TForm1::EmbeddedRs1Click},
-        {"ErEffective1", &TForm1::ErEffective1Click},
-        {"FuseCurrent1", &TForm1::FuseCurrent1Click},
-        {"Mechanical1", &TForm1::Mechanical1Click},
-        {"ConductorSpacing1", &TForm1::ConductorSpacing1Click},
-        {"OhmsLaw1", &TForm1::OhmsLaw1Click},
-        {"Padstacks1", &TForm1::Padstacks1Click},
-        {"PDNImpedance1", &TForm1::PDNImpedance1Click},
-        {"PlanarInductors1", &TForm1::PlanarInductors1Click},
-        {"PPMCalculator1", &TForm1::PPMCalculator1Click},
-        {"ThermalManagement1", &TForm1::ThermalManagement1Click},
-        {"ViaProperties1", &TForm1::ViaProperties1Click},
-        {"WavelengthCalculator1", &TForm1::WavelengthCalculator1Click},
-        {"XlXcReactance1", &TForm1::XlXCReactance1Click},
-    };
-    for (const Row& r : rows) {
-        const Handler h = r.handler;
-        MainMenu1->Find(QString::fromLatin1(r.item))->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    for (const CalculatorRow& calculator : CalculatorTable()) {
+        const auto handler = calculator.switchHandler;
+        MainMenu1->Find(QString::fromLatin1(calculator.menuItem))->OnClick = [this, handler](TObject* s) {
+            (this->*handler)(s);
+        };
     }
     TabControl1->OnChange = [this](TObject* s) { TabControl1Change(s); };
 }
 
-void TForm1::SignalProperties1Click(TObject* Sender) { SwitchCalculator(Bandwidth, Sender); }
-void TForm1::RFImpedances1Click(TObject* Sender) { SwitchCalculator(ConductorImpedance, Sender); }
-void TForm1::ConductorProperties1Click(TObject* Sender) { SwitchCalculator(ConductorProperties, Sender); }
-void TForm1::ConversionData1Click(TObject* Sender) { SwitchCalculator(Conversions, Sender); }
-void TForm1::DifferentialPairs1Click(TObject* Sender) { SwitchCalculator(DifferentialPairs, Sender); }
-void TForm1::EmbeddedRs1Click(TObject* Sender) { SwitchCalculator(EmbeddedResistors, Sender); }
-void TForm1::ErEffective1Click(TObject* Sender) { SwitchCalculator(ErEffective, Sender); }
-void TForm1::FuseCurrent1Click(TObject* Sender) { SwitchCalculator(FusingCurrent, Sender); }
-void TForm1::Mechanical1Click(TObject* Sender) { SwitchCalculator(MechanicalInformation, Sender); }
-void TForm1::ConductorSpacing1Click(TObject* Sender) { SwitchCalculator(ConductorSpacing, Sender); }
-void TForm1::OhmsLaw1Click(TObject* Sender) { SwitchCalculator(OhmsLaw, Sender); }
-void TForm1::Padstacks1Click(TObject* Sender) { SwitchCalculator(Padstack, Sender); }
-void TForm1::PDNImpedance1Click(TObject* Sender) { SwitchCalculator(PdnCalculator, Sender); }
-void TForm1::PlanarInductors1Click(TObject* Sender) { SwitchCalculator(PlanarInductors, Sender); }
-void TForm1::PPMCalculator1Click(TObject* Sender) { SwitchCalculator(PpmXtal, Sender); }
-void TForm1::ThermalManagement1Click(TObject* Sender) { SwitchCalculator(ThermalManagement, Sender); }
-void TForm1::ViaProperties1Click(TObject* Sender) { SwitchCalculator(ViaProperties, Sender); }
-void TForm1::WavelengthCalculator1Click(TObject* Sender) { SwitchCalculator(Wavelength, Sender); }
-void TForm1::XlXCReactance1Click(TObject* Sender) { SwitchCalculator(Reactance, Sender); }
-
 void TForm1::TabControl1Change(TObject* Sender)
 {
-    // The comparison order matters only in that the index is read afresh each time.
-    static constexpr Calculator order[] = {
-        ViaProperties,    ConductorProperties, Bandwidth,   DifferentialPairs, Padstack,      MechanicalInformation,
-        ConductorSpacing, ConductorImpedance,  Conversions, PlanarInductors,   PdnCalculator, ThermalManagement,
-        FusingCurrent,    EmbeddedResistors,   PpmXtal,     Wavelength,        ErEffective,   OhmsLaw,
-        Reactance};
-    for (int n : order) {
-        if (TabControl1->TabIndex() != n) continue;
-        if (n == DifferentialPairs) RadioGroup3->ClearItems();
-        SwitchCalculator(n, Sender);
+    // The index is read afresh for each calculator; every switch leaves it at its own
+    // calculator, so one switch runs at the most.
+    for (const CalculatorRow& calculator : CalculatorTable()) {
+        if (TabControl1->TabIndex() != calculator.index) continue;
+        if (calculator.index == DifferentialPairs) RadioGroup3->ClearItems();
+        (this->*calculator.switchHandler)(Sender);
     }
 }
 
 void TForm1::ApplySharedStates(int n)
 {
-    const Descriptor& d = Descriptors()[static_cast<size_t>(n)];
+    const SwitchStates& d = StatesOf(n);
     const SharedEnables& e = d.enables;
     Apply(e.base, {RadioGroup4});
     Apply(e.plating, {RadioGroup1});
@@ -332,7 +209,7 @@ void TForm1::ApplyInformationPanel(int n)
 
 void TForm1::RefillSubtypes(int n)
 {
-    const SubtypeSetup& s = Descriptors()[static_cast<size_t>(n)].subtype;
+    const SubtypeSetup& s = StatesOf(n).subtype;
     RadioGroup3->SetItems(ToList(s.items));
     if (s.selected >= 0) RadioGroup3->SetItemIndex(s.selected);
 }
@@ -340,7 +217,7 @@ void TForm1::RefillSubtypes(int n)
 void TForm1::RefillPlaneGroup(int n, bool comma)
 {
     QStringList items;
-    switch (Descriptors()[static_cast<size_t>(n)].planeItems) {
+    switch (StatesOf(n).planeItems) {
     case PlaneItems::Via: items = {QStringLiteral("Via Properties"), QStringLiteral("Via Stub Length")}; break;
     case PlaneItems::PointPlane: items = {QStringLiteral("0.5oz / 1oz"), QStringLiteral("2oz")}; break;
     case PlaneItems::Plane:
@@ -353,7 +230,7 @@ void TForm1::RefillPlaneGroup(int n, bool comma)
 
 void TForm1::SwitchCalculator(int n, TObject* Sender)
 {
-    const Descriptor& d = Descriptors()[static_cast<size_t>(n)];
+    const SwitchStates& d = StatesOf(n);
     CurrentCalculator = n;
     ApplySharedStates(n);
     TabControl1->SetTabIndex(n);

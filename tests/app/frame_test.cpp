@@ -79,6 +79,34 @@ TEST_F(FrameTest, MenuBarHoldsTheMenusInOrderWithResourcesHiddenAndTheDividerDis
     EXPECT_EQ(program->Items(0)->Caption(), "&Bandwidth && Max Conductor Length");
     EXPECT_EQ(program->Items(18)->Caption(), "&XC XL Reactance");
     EXPECT_EQ(program->Items(20)->Items(0)->Caption(), "Crosstalk Calculator");
+    // The calculators' items, in tab order, each with its component name.
+    const QStringList calculators = {
+        "SignalProperties1 &Bandwidth && Max Conductor Length",
+        "RFImpedances1 Conductor &Impedance",
+        "ConductorProperties1 &Conductor Properties",
+        "ConversionData1 C&onversion Calculator",
+        "DifferentialPairs1 &Differential Pair Calculator",
+        "EmbeddedRs1 Embedded &Resistors",
+        "ErEffective1 Er Effecti&ve",
+        "FuseCurrent1 &Fusing Current",
+        "Mechanical1 &Mechanical Information",
+        "ConductorSpacing1 M&inimum Conductor &Spacing",
+        "OhmsLaw1 &Ohm's Law",
+        "Padstacks1 &Padstack Calculator",
+        "PDNImpedance1 P&DN Calculator",
+        "PlanarInductors1 Planar I&nductors",
+        "PPMCalculator1 PPM-XTAL C&alculator",
+        "ThermalManagement1 &Thermal Management",
+        "ViaProperties1 &Via Properties",
+        "WavelengthCalculator1 Wavelength Calc&ulator",
+        "XlXcReactance1 &XC XL Reactance",
+        "N3 -",
+        "Unsupported1 Unsupported",
+    };
+    QStringList shownItems;
+    for (int i = 0; i < program->Count(); ++i)
+        shownItems << program->Items(i)->objectName() + ' ' + program->Items(i)->Caption();
+    EXPECT_EQ(shownItems, calculators);
 }
 
 TEST_F(FrameTest, TabStripHoldsTheNineteenCalculatorsFindableByCaption)
