@@ -36,6 +36,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
 
     for (int i = 0; i < CalculatorCount; ++i) CalculatorBox(i)->SetVisible(i == 0);
 
+    // Each panel fills its group box, in tab order: what the set-ups register runs in that order.
     for (const CalculatorRow& calculator : CalculatorTable()) (this->*calculator.setUp)();
 
     BindFrameEvents();

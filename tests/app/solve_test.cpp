@@ -118,6 +118,21 @@ TEST_F(SolveTest, LettersInTheRiseBoxStopTheCycleBeforeDispatchAndStore)
     EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), "25") << "nothing stored";
 }
 
+TEST_F(SolveTest, AnIndexOutsideTheCalculatorsDispatchesNothingAndTheCycleStillStores)
+{
+    StartProgram(".");
+    const int shown = CurrentCalculator;
+    for (int outside : {-1, static_cast<int>(TForm1::CalculatorCount), 1000}) {
+        CurrentCalculator = outside;
+        const int cycles = Form1->SolveCycles;
+        User::TypeAndEnter(Form1->Edit1, QString::number(20 + outside % 7));
+        EXPECT_EQ(Form1->SolveCycles, cycles + 1) << outside;
+        EXPECT_TRUE(TakeErrors().isEmpty()) << outside;
+        EXPECT_EQ(ReadSettings({"Temperature_R"}).value("Temperature_R"), QString::number(20 + outside % 7));
+    }
+    CurrentCalculator = shown;
+}
+
 TEST_F(SolveTest, WireBoxesStopTheCycleOnlyOnTheMechanicalCalculator)
 {
     StartProgram(".");
