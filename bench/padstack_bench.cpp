@@ -17,8 +17,8 @@ void BM_PadstackThruHoleModel(benchmark::State& state)
         const double pad = padstack::PadDiameter(hole, 12);
         benchmark::DoNotOptimize(padstack::ReliefOuterDiameter(pad, 12));
         benchmark::DoNotOptimize(
-            padstack::SpokeWidthText(padstack::SpokeBand(hole, padstack::Unit::Mils), padstack::Unit::Mils));
-        benchmark::DoNotOptimize(padstack::ModeDefaultsFor(padstack::ThruHolePad, padstack::Unit::Micrometres));
+            padstack::SpokeWidthText(padstack::SpokeBand(hole, LengthUnit::Mils), LengthUnit::Mils));
+        benchmark::DoNotOptimize(padstack::ModeDefaultsFor(padstack::ThruHolePad, LengthUnit::Micrometres));
     }
 }
 BENCHMARK(BM_PadstackThruHoleModel);

@@ -55,7 +55,7 @@ void BM_ThermalPdnCrystalReactance(benchmark::State& state)
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(thermal::JunctionTemperature(x, 3, 22));
         benchmark::DoNotOptimize(pdn::TargetImpedance(x, 5, 2, 50));
-        const double pf = pdn::PlaneCapacitancePf(4.6, pdn::PlaneGeometry(x, 2, pdn::PlaneUnits::Metric));
+        const double pf = pdn::PlaneCapacitancePf(4.6, pdn::PlaneGeometry(x, 2, LengthUnit::Millimetres));
         benchmark::DoNotOptimize(pdn::CapacitiveReactance(1, pf));
         benchmark::DoNotOptimize(ppmxtal::PpmToHertz(50e6, x));
         benchmark::DoNotOptimize(ppmxtal::HertzToPpm(32000, 32001));

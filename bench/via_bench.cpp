@@ -78,7 +78,7 @@ void BM_ViaCheckRows(benchmark::State& state)
         benchmark::DoNotOptimize(v);
         int fired = 0;
         for (const viachecks::Row& row : viachecks::CheckRows())
-            if (row.Applies(false, 1) && row.Fails(v, viachecks::Imperial)) ++fired;
+            if (row.Applies(false, 1) && row.Fails(v, LengthUnit::Mils)) ++fired;
         benchmark::DoNotOptimize(fired);
     }
 }

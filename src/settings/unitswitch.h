@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "calc/lengthunit.h"
+
 class TEdit;
 
 enum class LengthRule {
@@ -106,6 +108,11 @@ struct Units {
     static Units Current();
     // Metric lengths typed in micrometres.
     bool Micrometres() const { return metric && microns; }
+    // The unit the length boxes show, as the models take it.
+    LengthUnit Length() const
+    {
+        return !metric ? LengthUnit::Mils : microns ? LengthUnit::Micrometres : LengthUnit::Millimetres;
+    }
     // Typed number to the working unit (mils, or millimetres).
     double Working(double typed) const { return Micrometres() ? typed / 1000 : typed; }
     // Working unit to mils.

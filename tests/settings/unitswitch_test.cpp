@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "settings/options.h"
 #include "settings/settingsstore.h"
+#include "settings/unitswitch.h"
 
 namespace {
 
@@ -245,6 +246,27 @@ TEST_F(UnitSwitchTest, TheUnitSwitchRelabelsAfterTheListsAreRefilled)
     User::ClickRadioItem(Form1->RadioGroup6, 0);
     EXPECT_EQ(seen, QStringList({"0.5oz", "1oz", "1oz"}));
     TakeMessages();
+}
+
+// The one unit every calculator's model is given: the micrometre option counts in metric units only.
+TEST_F(UnitSwitchTest, LengthUnitFollowsTheUnitsAndTheMicrometreOption)
+{
+    StartProgram(".");
+    const struct {
+        int units;
+        bool microns;
+        LengthUnit expected;
+    } cases[] = {
+        {0, false, LengthUnit::Mils},
+        {0, true, LengthUnit::Mils},
+        {1, true, LengthUnit::Micrometres},
+        {1, false, LengthUnit::Millimetres},
+    };
+    for (const auto& c : cases) {
+        SetMicrons(c.microns);
+        ChooseUnits(c.units);
+        EXPECT_EQ(Units::Current().Length(), c.expected) << "units " << c.units << ", microns " << c.microns;
+    }
 }
 
 }  // namespace

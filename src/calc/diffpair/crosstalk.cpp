@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/diffpair/crosstalkmodel.h"
+#include "calc/lengthunit.h"
 #include "gui/application.h"
 #include "gui/numconv.h"
 #include "gui/panelstyle.h"
@@ -21,14 +22,6 @@ UnitRow CrosstalkLength(TEdit* input, TEdit* unitBox)
     UnitRow r = LengthBox(UnitOrder::Crosstalk, input, unitBox, LengthRule::L);
     r.crosstalk = true;
     return r;
-}
-
-// The unit the length boxes hold: the one their unit boxes show.
-crosstalk::LengthUnit CurrentLengthUnit()
-{
-    const Units units = Units::Current();
-    if (!units.metric) return crosstalk::LengthUnit::Mils;
-    return units.microns ? crosstalk::LengthUnit::Micrometres : crosstalk::LengthUnit::Millimetres;
 }
 
 }  // namespace
@@ -100,8 +93,8 @@ void TForm12::CalculateCrosstalk()
     in.riseNs = StrToFloat(Edit146->Text());
     in.signalVolts = StrToFloat(Edit148->Text());
 
-    const crosstalk::LengthUnit unit = CurrentLengthUnit();
-    auto inches = [unit](const TEdit* box) { return crosstalk::ToInches(StrToFloat(box->Text()), unit); };
+    const LengthUnit unit = Units::Current().Length();
+    auto inches = [unit](const TEdit* box) { return ToInches(StrToFloat(box->Text()), unit); };
     in.length = inches(Edit195);
     in.height = inches(Edit197);
     in.height1 = inches(Edit199);

@@ -4,16 +4,6 @@
 
 namespace crosstalk {
 
-double ToInches(double value, LengthUnit unit)
-{
-    switch (unit) {
-    case LengthUnit::Mils: return value / 1000;
-    case LengthUnit::Millimetres: return value / 25.4;
-    case LengthUnit::Micrometres: return value / 1000 / 25.4;
-    }
-    return value;
-}
-
 double RoundTripDelayNs(double lengthInches, double er)
 {
     return 2 * lengthInches * 1.017 / 12 * std::sqrt(0.475 * er + 0.67);

@@ -8,10 +8,6 @@
 namespace crosstalk {
 
 enum class Structure { Microstrip, Stripline };
-enum class LengthUnit { Mils, Millimetres, Micrometres };
-
-// A typed length in inches.
-double ToInches(double value, LengthUnit unit);
 
 // Round-trip delay (ns) of a line of the given length: 1.017 ns per foot in air.
 double RoundTripDelayNs(double lengthInches, double er);

@@ -5,14 +5,9 @@
 
 namespace padstack {
 
-HoleLimits HoleLimitsFor(Unit unit)
+HoleLimits HoleLimitsFor(LengthUnit unit)
 {
-    switch (unit) {
-    case Unit::Mils: return {1.0, 250.0};
-    case Unit::Millimetres: return {0.0254, 6.35};
-    case Unit::Micrometres: return {25.4, 6350.0};
-    }
-    return {1.0, 250.0};
+    return ByUnit(unit, HoleLimits{1.0, 250.0}, HoleLimits{0.0254, 6.35}, HoleLimits{25.4, 6350.0});
 }
 
 namespace {
@@ -27,23 +22,21 @@ constexpr const char* kSpokeTexts[6][3] = {
     {"15 mils", "0.381 mm", "381 um"},   {"20 mils", "0.508 mm", "508 um"},   {"25 mils", "0.635 mm", "635 um"},
 };
 
-int Column(Unit unit) { return static_cast<int>(unit); }
-
 }  // namespace
 
-int SpokeBand(double hole, Unit unit)
+int SpokeBand(double hole, LengthUnit unit)
 {
-    const double* bounds = unit == Unit::Mils ? kBandMils : unit == Unit::Millimetres ? kBandMm : kBandUm;
+    const double* bounds = ByUnit<const double*>(unit, kBandMils, kBandMm, kBandUm);
     for (int band = 0; band < 5; ++band)
         if (hole <= bounds[band]) return band;
     return 5;  // above the last bound, and a value that is not a number
 }
 
-const char* SpokeWidthText(int band, Unit unit)
+const char* SpokeWidthText(int band, LengthUnit unit)
 {
     if (band < 0) band = 0;
     if (band > 5) band = 5;
-    return kSpokeTexts[band][Column(unit)];
+    return kSpokeTexts[band][UnitIndex(unit)];
 }
 
 const std::array<HolePreset, 7> HoleTypePresets = {{
@@ -56,17 +49,12 @@ const std::array<HolePreset, 7> HoleTypePresets = {{
     {"NP MTG #10", "209", "5.3086", "5308.6", false},
 }};
 
-const char* PresetHoleText(const HolePreset& preset, Unit unit)
+const char* PresetHoleText(const HolePreset& preset, LengthUnit unit)
 {
-    switch (unit) {
-    case Unit::Mils: return preset.mils;
-    case Unit::Millimetres: return preset.mm;
-    case Unit::Micrometres: return preset.um;
-    }
-    return preset.mils;
+    return ByUnit(unit, preset.mils, preset.mm, preset.um);
 }
 
-ModeDefaults ModeDefaultsFor(int mode, Unit unit)
+ModeDefaults ModeDefaultsFor(int mode, LengthUnit unit)
 {
     // Per mode: mils, millimetres, micrometres.
     static const ModeDefaults table[ModeCount][3] = {
@@ -93,7 +81,7 @@ ModeDefaults ModeDefaultsFor(int mode, Unit unit)
          {{"2540", "2540", nullptr, nullptr, nullptr}}},
     };
     if (mode < 0 || mode >= ModeCount) return table[BgaLandSize][0];
-    return table[mode][Column(unit)];
+    return table[mode][UnitIndex(unit)];
 }
 
 const std::array<BgaLand, 13> BgaLandTable = {{

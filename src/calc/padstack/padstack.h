@@ -9,10 +9,9 @@
 #include <array>
 #include <string>
 
-namespace padstack {
+#include "calc/lengthunit.h"
 
-// The unit a box shows: mils, millimetres or micrometres.
-enum class Unit { Mils, Millimetres, Micrometres };
+namespace padstack {
 
 // The calculator's modes, in the order of " Pad Calculator Type ".
 enum Mode : int {
@@ -44,12 +43,12 @@ inline double NonPlatedInnerPad(double hole, bool metric)
 struct HoleLimits {
     double minimum, maximum;
 };
-HoleLimits HoleLimitsFor(Unit unit);
+HoleLimits HoleLimitsFor(LengthUnit unit);
 
 // Thermal-relief spoke width: the band of the hole as the box shows it (0 to 5, each
 // band's upper bound belongs to it) and the band's text in the shown unit, with a point.
-int SpokeBand(double hole, Unit unit);
-const char* SpokeWidthText(int band, Unit unit);
+int SpokeBand(double hole, LengthUnit unit);
+const char* SpokeWidthText(int band, LengthUnit unit);
 
 // Hole-type presets of the "Hole Type" list, in list order; texts with a point.
 struct HolePreset {
@@ -60,14 +59,14 @@ struct HolePreset {
     bool plated;
 };
 extern const std::array<HolePreset, 7> HoleTypePresets;
-const char* PresetHoleText(const HolePreset& preset, Unit unit);
+const char* PresetHoleText(const HolePreset& preset, LengthUnit unit);
 
 // Default inputs written on entering a mode (Edit33, Edit34, Edit35, Edit211, Edit213;
 // null where the mode writes nothing), texts with a point.
 struct ModeDefaults {
     std::array<const char*, 5> texts;
 };
-ModeDefaults ModeDefaultsFor(int mode, Unit unit);
+ModeDefaults ModeDefaultsFor(int mode, LengthUnit unit);
 
 // ---- BGA lands
 

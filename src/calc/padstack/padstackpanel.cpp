@@ -17,7 +17,6 @@
 namespace {
 
 using padstack::BgaVariant;
-using padstack::Unit;
 
 const QString kNotApplicable = QStringLiteral("N/A");
 
@@ -315,9 +314,7 @@ void TForm1::RadioGroup14Click(TObject* Sender)
     // Back to "Custom" without its handler: the pad style stays as the user left it.
     if (thruHole) ComboBox2->SetItemIndex(0);
 
-    const Unit unit = !Units::Current().metric   ? Unit::Mils
-                      : Units::Current().microns ? Unit::Micrometres
-                                                 : Unit::Millimetres;
+    const LengthUnit unit = Units::Current().Length();
     const ModeDefaults defaults = ModeDefaultsFor(mode, unit);
     TEdit* const inputs[5] = {Edit33, Edit34, Edit35, Edit211, Edit213};
     for (int i = 0; i < 5; ++i)
@@ -364,9 +361,7 @@ void TForm1::ComboBox2Change(TObject* Sender)
     const int index = ComboBox2->ItemIndex();
     if (index < 0 || index >= static_cast<int>(padstack::HoleTypePresets.size())) return;
     const padstack::HolePreset& preset = padstack::HoleTypePresets[static_cast<size_t>(index)];
-    const Unit unit = !Units::Current().metric   ? Unit::Mils
-                      : Units::Current().microns ? Unit::Micrometres
-                                                 : Unit::Millimetres;
+    const LengthUnit unit = Units::Current().Length();
     const QString hole = CommaForm(padstack::PresetHoleText(preset, unit));
     if (index == 0) {
         RadioGroup7->SetItemIndex(0);
@@ -395,14 +390,9 @@ struct Formats {
     const char* um;
 };
 
-QString Shown(double value, Unit unit, const Formats& f)
+QString Shown(double value, LengthUnit unit, const Formats& f)
 {
-    switch (unit) {
-    case Unit::Mils: return FormatResult(f.mils, value);
-    case Unit::Millimetres: return FormatResult(f.mm, value);
-    case Unit::Micrometres: return FormatResult(f.um, value * 1000);
-    }
-    return {};
+    return FormatResult(ByUnit(unit, f.mils, f.mm, f.um), value * ShownPerWorking(unit));
 }
 
 constexpr Formats kPadFormat = {"%.2f mils", "%.4f mm", "%.2f um"};
@@ -413,10 +403,10 @@ struct HoleMessages {
     const char* largeReset;
 };
 
-HoleMessages HoleMessagesFor(Unit unit, bool plated)
+HoleMessages HoleMessagesFor(LengthUnit unit, bool plated)
 {
     switch (unit) {
-    case Unit::Mils:
+    case LengthUnit::Mils:
         if (plated)
             return {QStringLiteral("Hole diameter can't be less than 1mil."),
                     QStringLiteral("Hole diameter can't be greater than 250mils. Holes larger the 250mils usually need "
@@ -426,7 +416,7 @@ HoleMessages HoleMessagesFor(Unit unit, bool plated)
                 QStringLiteral("Hole diameter can't be greater than 250mils. Holes larger the 250mils need to be "
                                "routed out"),
                 "1", "250"};
-    case Unit::Millimetres:
+    case LengthUnit::Millimetres:
         return {Twin(QStringLiteral("Hole diameter can't be less than 0.0254mm"),
                      QStringLiteral("Hole diameter can't be less than 0,0254mm")),
                 Twin(QStringLiteral("Hole diameter can't be greater than 6.35mm. Holes larger the 6.35mm usually need "
@@ -434,7 +424,7 @@ HoleMessages HoleMessagesFor(Unit unit, bool plated)
                      QStringLiteral("Hole diameter can't be greater than 6,35mm. Holes larger the 6,35mm usually need "
                                     "to be routed out")),
                 "0.0254", "6.35"};
-    case Unit::Micrometres:
+    case LengthUnit::Micrometres:
         return {Twin(QStringLiteral("Hole diameter can't be less than 25.4um"),
                      QStringLiteral("Hole diameter can't be less than 25,4um")),
                 QStringLiteral("Hole diameter can't be greater than 6350um. Holes larger the 6350um usually need to be "
@@ -450,9 +440,9 @@ void TForm1::SolvePadstack()
 {
     using namespace padstack;
     const bool metric = Units::Current().metric;
-    const Unit unit = !metric ? Unit::Mils : Units::Current().microns ? Unit::Micrometres : Unit::Millimetres;
+    const LengthUnit unit = Units::Current().Length();
     // Boxes in micrometres are read as millimetres.
-    const double scale = unit == Unit::Micrometres ? 1000.0 : 1.0;
+    const double scale = ShownPerWorking(unit);
     const int mode = RadioGroup14->ItemIndex();
 
     // A refused input: its message, its reset text, and a new solve that shows the results.
@@ -539,8 +529,8 @@ void TForm1::SolvePadstack()
 
         Label55->SetCaption(QStringLiteral("Pad Diameter"));
         // "Conductor / Pad TH" keeps this one in millimetres in micrometre mode.
-        Label56->SetCaption(unit == Unit::Micrometres && !two ? FormatResult("%.4f mm", minimumPad)
-                                                              : Shown(minimumPad, unit, kPadFormat));
+        Label56->SetCaption(unit == LengthUnit::Micrometres && !two ? FormatResult("%.4f mm", minimumPad)
+                                                                    : Shown(minimumPad, unit, kPadFormat));
         const double pad = MaxPadDiameter(mode, pitch, width, spacing);
         Edit36->SetText(Shown(
             pad, unit, two ? Formats{"%.2f mils", "%.4f mm", "%.2f um"} : Formats{"%.2f mils", "%.3f mm", "%.2f um"}));

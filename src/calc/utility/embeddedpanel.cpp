@@ -6,48 +6,13 @@
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
 
-using embeddedresistor::LengthUnit;
-
 namespace {
 
 constexpr int AnnularType = 2;
 
-LengthUnit ShownUnit()
-{
-    const Units units = Units::Current();
-    if (!units.metric) return LengthUnit::Mils;
-    return units.microns ? LengthUnit::Micrometres : LengthUnit::Millimetres;
-}
+const char* AreaFormat(LengthUnit unit) { return ByUnit(unit, "%.2f Sq.mils", "%.3f Sq.mm", "%.2f Sq.um"); }
 
-QString UnitText(LengthUnit unit)
-{
-    switch (unit) {
-    case LengthUnit::Mils: return QStringLiteral("mils");
-    case LengthUnit::Millimetres: return QStringLiteral("mm");
-    case LengthUnit::Micrometres: return QStringLiteral("um");
-    }
-    return {};
-}
-
-const char* AreaFormat(LengthUnit unit)
-{
-    switch (unit) {
-    case LengthUnit::Mils: return "%.2f Sq.mils";
-    case LengthUnit::Millimetres: return "%.3f Sq.mm";
-    case LengthUnit::Micrometres: return "%.2f Sq.um";
-    }
-    return "%.2f";
-}
-
-const char* LengthFormat(LengthUnit unit)
-{
-    switch (unit) {
-    case LengthUnit::Mils: return "%.2f mils";
-    case LengthUnit::Millimetres: return "%.4f mm";
-    case LengthUnit::Micrometres: return "%.2f um";
-    }
-    return "%.2f";
-}
+const char* LengthFormat(LengthUnit unit) { return ByUnit(unit, "%.2f mils", "%.4f mm", "%.2f um"); }
 
 bool Annular(const TForm1* f) { return f->RadioGroup11->ItemIndex() == AnnularType; }
 
@@ -59,7 +24,7 @@ void ShowWidthUnit(TForm1* f)
         f->Edit165->SetLeft(124);
         f->Edit165->SetWidth(53);
     } else {
-        f->Edit165->SetText(UnitText(ShownUnit()));
+        f->Edit165->SetText(QString::fromLatin1(ByUnit(Units::Current().Length(), "mils", "mm", "um")));
         f->Edit165->SetLeft(140);
         f->Edit165->SetWidth(37);
     }
@@ -121,10 +86,8 @@ void TForm1::RadioGroup11Click(TObject* Sender)
         Edit158->SetHint(annular ? QStringLiteral("Enter the target resistor value in ohms.")
                                  : QStringLiteral("Enter the width of the resistive material."));
         if (annular) {
-            const LengthUnit unit = ShownUnit();
-            Edit157->SetText(unit == LengthUnit::Mils          ? QStringLiteral("20")
-                             : unit == LengthUnit::Millimetres ? QStringLiteral("2")
-                                                               : QStringLiteral("2000"));
+            Edit157->SetText(
+                ByUnit(Units::Current().Length(), QStringLiteral("20"), QStringLiteral("2"), QStringLiteral("2000")));
             Edit158->SetText(QStringLiteral("10"));
         }
     }
@@ -134,7 +97,7 @@ void TForm1::RadioGroup11Click(TObject* Sender)
 void TForm1::SolveEmbeddedResistors()
 {
     const bool metric = Units::Current().metric;
-    const LengthUnit unit = ShownUnit();
+    const LengthUnit unit = Units::Current().Length();
     Label250->SetCaption(metric ? QStringLiteral("Resistance/Sq. mm") : QStringLiteral("Resistance/Sq. Inch"));
     const double rs = embeddedresistor::OhmsPerSquareInch(StrToFloat(Edit154->Text()), metric);
 
@@ -147,9 +110,8 @@ void TForm1::SolveEmbeddedResistors()
     }
     const double innerInches = embeddedresistor::Inches(StrToFloat(Edit157->Text()), unit);
     const double target = StrToFloat(Edit158->Text());
-    const double outer =
-        embeddedresistor::FromInches(embeddedresistor::RingOuterDiameter(innerInches, target, rs), unit);
-    const double inner = embeddedresistor::FromInches(innerInches, unit);
+    const double outer = FromInches(embeddedresistor::RingOuterDiameter(innerInches, target, rs), unit);
+    const double inner = FromInches(innerInches, unit);
     Edit163->SetText(FormatResult(LengthFormat(unit), outer));
     Edit162->SetText(FormatResult(LengthFormat(unit), outer - inner));
     Edit161->SetText(FormatResult(AreaFormat(unit), embeddedresistor::RingArea(inner, outer, unit)));

@@ -8,22 +8,7 @@ namespace embeddedresistor {
 
 double Inches(double value, LengthUnit unit)
 {
-    switch (unit) {
-    case LengthUnit::Mils: return value * 0.001;
-    case LengthUnit::Millimetres: return value / 25.4;
-    case LengthUnit::Micrometres: return value / 1000 / 25.4;
-    }
-    return value;
-}
-
-double FromInches(double inches, LengthUnit unit)
-{
-    switch (unit) {
-    case LengthUnit::Mils: return inches * 1000;
-    case LengthUnit::Millimetres: return inches * 25.4;
-    case LengthUnit::Micrometres: return inches * 25.4 * 1000;
-    }
-    return inches;
+    return unit == LengthUnit::Mils ? value * 0.001 : ToInches(value, unit);
 }
 
 double OhmsPerSquareInch(double entered, bool metric) { return metric ? entered * 645.16 : entered; }
@@ -36,12 +21,7 @@ double RectangleOhms(double lengthIn, double widthIn, double ohmsPerSquareInch)
 double RectangleArea(double lengthIn, double widthIn, LengthUnit unit)
 {
     const double squareMils = 1000.0 * 1000.0 * lengthIn * widthIn;
-    switch (unit) {
-    case LengthUnit::Mils: return squareMils;
-    case LengthUnit::Millimetres: return squareMils / 1550;
-    case LengthUnit::Micrometres: return squareMils / 1550 * 1000000;
-    }
-    return squareMils;
+    return ByUnit(unit, squareMils, squareMils / 1550, squareMils / 1550 * 1000000);
 }
 
 double RingOuterDiameter(double innerDiameter, double targetOhms, double ohmsPerSquareInch)

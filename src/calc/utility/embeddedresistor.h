@@ -2,14 +2,13 @@
 // Resistors formed inside the board: a printed rectangle of resistive film, or a ring
 // of it around a via. Lengths are worked in inches.
 
+#include "calc/lengthunit.h"
+
 namespace embeddedresistor {
 
-enum class LengthUnit { Mils, Millimetres, Micrometres };
-
-// An entered length in inches.
+// An entered length in inches (mils times 0.001 here, which is not always the same
+// double as mils / 1000).
 double Inches(double value, LengthUnit unit);
-// A length in inches in the shown unit.
-double FromInches(double inches, LengthUnit unit);
 // Resistance per square inch from the entered figure (per square mm in metric units).
 double OhmsPerSquareInch(double entered, bool metric);
 

@@ -11,14 +11,10 @@ double TargetImpedance(double voltage, double ripplePercent, double current, dou
     return voltage * ripple / (current * transient);
 }
 
-PlaneInches PlaneGeometry(double area, double separation, PlaneUnits units)
+PlaneInches PlaneGeometry(double area, double separation, LengthUnit unit)
 {
-    if (units == PlaneUnits::Imperial) return {area, separation / 1000};
-    if (units == PlaneUnits::Microns) {
-        area /= 1000000;
-        separation /= 1000;
-    }
-    return {area * 0.00155, separation / 25.4};
+    const double squareInches = ByUnit(unit, area, area * 0.00155, area / 1000000 * 0.00155);
+    return {squareInches, ToInches(separation, unit)};
 }
 
 double PlaneCapacitancePf(double er, const PlaneInches& plane) { return 0.225 * er * plane.area / plane.separation; }

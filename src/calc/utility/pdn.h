@@ -2,14 +2,13 @@
 // Power delivery network: the target impedance of a supply rail, and the
 // capacitance of two parallel planes with its reactance.
 
+#include "calc/lengthunit.h"
+
 namespace pdn {
 
 // Ohms from the rail voltage, the allowed ripple (percent), the maximum current
 // (amperes) and the transient share of it (percent).
 double TargetImpedance(double voltage, double ripplePercent, double current, double transientPercent);
-
-// How the plane boxes are given.
-enum class PlaneUnits { Imperial, Metric, Microns };
 
 struct PlaneInches {
     double area = 0;        // square inches
@@ -17,7 +16,7 @@ struct PlaneInches {
 };
 // Area in square inches, square millimetres or square micrometres and separation in mils,
 // millimetres or micrometres, to inches.
-PlaneInches PlaneGeometry(double area, double separation, PlaneUnits units);
+PlaneInches PlaneGeometry(double area, double separation, LengthUnit unit);
 
 // Picofarads between two planes.
 double PlaneCapacitancePf(double er, const PlaneInches& plane);

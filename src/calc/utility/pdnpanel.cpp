@@ -82,12 +82,10 @@ void TForm1::SolvePdnImpedance()
         DielectricConstant = 1;
     }
 
-    pdn::PlaneUnits units = pdn::PlaneUnits::Imperial;
-    const Units mode = Units::Current();
-    if (mode.metric) units = mode.microns ? pdn::PlaneUnits::Microns : pdn::PlaneUnits::Metric;
     const double area = StrToFloat(Edit228->Text());
     const double separation = StrToFloat(Edit229->Text());
-    const double picofarads = pdn::PlaneCapacitancePf(DielectricConstant, pdn::PlaneGeometry(area, separation, units));
+    const double picofarads =
+        pdn::PlaneCapacitancePf(DielectricConstant, pdn::PlaneGeometry(area, separation, Units::Current().Length()));
     Edit230->SetText(FormatResult("%.2f pF", picofarads));
 
     if (!CheckBox4->Checked()) {

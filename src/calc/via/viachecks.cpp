@@ -48,14 +48,14 @@ bool Row::Applies(bool stubMode, int layerSet) const
     return layers == kAllLayers || layers == kNotTwoLayer;
 }
 
-bool Row::Fails(const Values& v, Units units) const
+bool Row::Fails(const Values& v, LengthUnit unit) const
 {
     // Both sides as a box shows them: a limit that is a sum (pad + 0.051) or a micrometre
     // text divided by 1000 lands a hair off the typed value in binary, and would refuse
     // the very number its reset writes.
     using padstack::RoundToShownDigits;
     const double x = RoundToShownDigits(v.Of(box));
-    const double l = units == Imperial ? limit.imperial : limit.metric;
+    const double l = IsMetric(unit) ? limit.metric : limit.imperial;
     const double hole = RoundToShownDigits(v.hole);
     switch (test) {
     case Test::Empty: return false;  // decided by the box's text, not its value
@@ -70,11 +70,11 @@ bool Row::Fails(const Values& v, Units units) const
     return false;
 }
 
-double Row::ResetValue(const Values& v, Units units) const
+double Row::ResetValue(const Values& v, LengthUnit unit) const
 {
-    // Micrometre boxes hold 1000 per millimetre; the dielectric constant has no unit.
-    const double scale = units == Micrometres && box != Er ? 1000.0 : 1.0;
-    const double add = (units == Imperial ? resetValue.imperial : resetValue.metric) * scale;
+    // The dielectric constant has no unit.
+    const double scale = box != Er ? ShownPerWorking(unit) : 1.0;
+    const double add = (IsMetric(unit) ? resetValue.metric : resetValue.imperial) * scale;
     switch (reset) {
     case Reset::Fixed: return add;
     case Reset::HolePlus: return v.hole * scale + add;

@@ -5,14 +5,13 @@
 
 #include <vector>
 
+#include "calc/lengthunit.h"
+
 namespace viachecks {
 
 // The boxes the rows check. In the stub mode the plane opening box holds H and the
 // via height box holds W.
 enum Box : int { Hole, Pad, Opening, Length, Plating, Er, Spacing };
-
-// How the lengths are entered: mils, millimetres, or micrometres (compared as millimetres).
-enum Units : int { Imperial = 0, Millimetres = 1, Micrometres = 2 };
 
 // The values as read, lengths in mils or millimetres.
 struct Values {
@@ -60,12 +59,14 @@ struct Row {
     PerUnit limit;
     Reset reset;
     PerUnit resetValue;  // the fixed value, or the margin added to the hole or pad
-    Message message[3];  // by Units
+    Message message[3];  // by UnitIndex
 
     bool Applies(bool stubMode, int layerSet) const;
-    bool Fails(const Values& v, Units units) const;
+    // Micrometre values are compared as millimetres.
+    bool Fails(const Values& v, LengthUnit unit) const;
     // The number written back, in the box's own unit (micrometres in the micrometre mode).
-    double ResetValue(const Values& v, Units units) const;
+    double ResetValue(const Values& v, LengthUnit unit) const;
+    const char* MessageFor(LengthUnit unit, bool commaMode) const { return message[UnitIndex(unit)].For(commaMode); }
 };
 
 // The check pass, in order.

@@ -4,13 +4,12 @@
 
 #include "calc/conductor/conductorelectrical.h"
 #include "calc/conductor/currentmodel.h"
+#include "calc/lengthunit.h"
 
 namespace viamodel {
 
 namespace {
 
-constexpr double MilsPerInch = 1000;
-constexpr double MmPerInch = 25.4;
 // Thermal conductance of copper per square mil of barrel and inch of length, scaled.
 constexpr double BarrelThermalFactor = 10.008;
 constexpr double CapacitanceFactor = 1.41;    // pF per inch
@@ -47,7 +46,7 @@ CurrentResults SingleVia(const CurrentInputs& in)
     r.power = r.current * r.current * r.resistance;
     r.powerDbm = 10 * std::log10(r.power / conductorelectrical::DbmReference);
 
-    const double lengthIn = in.length / (in.metric ? MmPerInch : MilsPerInch);
+    const double lengthIn = in.length / (in.metric ? kMmPerInch : kMilsPerInch);
     r.thermalResistance = lengthIn / (r.areaSqMils / 1000 * BarrelThermalFactor) * 1000;
     r.voltageDrop = r.current * r.resistance * 1000;
     r.currentDensity =

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kMilsPerInch = 1000;
-constexpr double kMmPerInch = 25.4;
 constexpr int kMaxViaCount = 999;
 
 }  // namespace
@@ -26,8 +24,8 @@ void TForm1::SolveViaProperties()
     const ::Units mode = ::Units::Current();
     const bool metric = mode.metric;
     const bool microns = mode.Micrometres();
-    const viachecks::Units units = !metric ? Imperial : microns ? Micrometres : Millimetres;
-    const double boxScale = microns ? 1000.0 : 1.0;  // micrometre boxes hold 1000 per millimetre
+    const LengthUnit unit = mode.Length();
+    const double boxScale = ShownPerWorking(unit);
     const bool comma = DecimalCommaOn();
     const bool stub = RadioGroup5->ItemIndex() == 1;
     const int layerSet = RadioGroup3->ItemIndex();
@@ -41,8 +39,8 @@ void TForm1::SolveViaProperties()
     // A refused value: its message, and the number written back in the box's own unit
     // and the user's own separator, so that it reads back.
     auto refuse = [&](const Row& row, const Values& v) {
-        ShowMessage(QString::fromLatin1(row.message[units].For(comma)));
-        box(row.box)->SetText(FloatToStr(row.ResetValue(v, units)));
+        ShowMessage(QString::fromLatin1(row.MessageFor(unit, comma)));
+        box(row.box)->SetText(FloatToStr(row.ResetValue(v, unit)));
     };
 
     // Check pass: each box is read once, before its first row; later rows compare the values as read.
@@ -58,7 +56,7 @@ void TForm1::SolveViaProperties()
             read0.At(row.box) = read(row.box);
             wasRead[row.box] = true;
         }
-        if (row.Fails(read0, units)) refuse(row, read0);
+        if (row.Fails(read0, unit)) refuse(row, read0);
     }
 
     CheckTempRise();
@@ -84,7 +82,7 @@ void TForm1::SolveViaProperties()
         const double anisotropy = StrToFloat(Edit206->Text());
         for (const Row& row : StubRows()) {
             v.At(row.box) = read(row.box);
-            if (row.Fails(v, units)) {
+            if (row.Fails(v, unit)) {
                 refuse(row, v);
                 v.At(row.box) = read(row.box);
             }
@@ -101,13 +99,8 @@ void TForm1::SolveViaProperties()
         Edit50->SetText(FormatResult("%.3f Ohms", r.oddModeImpedance));
         Edit8->SetText(FormatResult("%.3f Ohms", r.pairImpedance));
         Edit10->SetText(FormatResult("%.3f", r.effectiveEr));
-        if (!metric) {
-            Edit49->SetText(FormatResult("%.2f mils", r.maxStubInches * kMilsPerInch));
-        } else if (microns) {
-            Edit49->SetText(FormatResult("%.2f um", r.maxStubInches * kMmPerInch * 1000));
-        } else {
-            Edit49->SetText(FormatResult("%.4f mm", r.maxStubInches * kMmPerInch));
-        }
+        Edit49->SetText(
+            FormatResult(ByUnit(unit, "%.2f mils", "%.4f mm", "%.2f um"), FromInches(r.maxStubInches, unit)));
         const double connected = StrToFloat(Edit386->Text());
         Edit13->SetText(FormatResult("%.4f dB", viamodel::InsertionLoss(connected, r.pairImpedance)));
         return;

@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "calc/diffpair/crosstalk.h"
 #include "calc/diffpair/crosstalkmodel.h"
+#include "calc/lengthunit.h"
 #include "fixture.h"
 #include "settings/options.h"
 #include "settings/settingsstore.h"
@@ -73,9 +74,9 @@ TEST(CrosstalkModel, DelayIsPerFootOverTwelve)
 
 TEST(CrosstalkModel, EveryUnitOfAQuarterInchIsAQuarterInch)
 {
-    EXPECT_DOUBLE_EQ(crosstalk::ToInches(250, crosstalk::LengthUnit::Mils), 0.25);
-    EXPECT_DOUBLE_EQ(crosstalk::ToInches(6.35, crosstalk::LengthUnit::Millimetres), 0.25);
-    EXPECT_DOUBLE_EQ(crosstalk::ToInches(6350, crosstalk::LengthUnit::Micrometres), 0.25);
+    EXPECT_DOUBLE_EQ(ToInches(250, LengthUnit::Mils), 0.25);
+    EXPECT_DOUBLE_EQ(ToInches(6.35, LengthUnit::Millimetres), 0.25);
+    EXPECT_DOUBLE_EQ(ToInches(6350, LengthUnit::Micrometres), 0.25);
 }
 
 TEST(CrosstalkModel, StriplineHeightsMustLieBetweenThePlanes)

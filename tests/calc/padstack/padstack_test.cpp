@@ -48,23 +48,23 @@ TEST(PadstackModel, SpokeBandsIncludeTheirUpperBound)
     struct Case {
         const char* name;
         double hole;
-        Unit unit;
+        LengthUnit unit;
         const char* text;
     };
     // Widths: the published spoke table, at the edges of its bands.
     const Case cases[] = {
-        {"14 mils", 14, Unit::Mils, "6 mils"},
-        {"14.5 mils", 14.5, Unit::Mils, "8 mils"},
-        {"22 mils", 22, Unit::Mils, "8 mils"},
-        {"32 mils", 32, Unit::Mils, "10 mils"},
-        {"65 mils", 65, Unit::Mils, "15 mils"},
-        {"124 mils", 124, Unit::Mils, "20 mils"},
-        {"124.01 mils", 124.01, Unit::Mils, "25 mils"},
-        {"0.3556 mm", 0.3556, Unit::Millimetres, "0.1524 mm"},
-        {"0.36 mm", 0.36, Unit::Millimetres, "0.2032 mm"},
-        {"3.1496 mm", 3.1496, Unit::Millimetres, "0.508 mm"},
-        {"812.8 um", 812.8, Unit::Micrometres, "254 um"},
-        {"3149.7 um", 3149.7, Unit::Micrometres, "635 um"},
+        {"14 mils", 14, LengthUnit::Mils, "6 mils"},
+        {"14.5 mils", 14.5, LengthUnit::Mils, "8 mils"},
+        {"22 mils", 22, LengthUnit::Mils, "8 mils"},
+        {"32 mils", 32, LengthUnit::Mils, "10 mils"},
+        {"65 mils", 65, LengthUnit::Mils, "15 mils"},
+        {"124 mils", 124, LengthUnit::Mils, "20 mils"},
+        {"124.01 mils", 124.01, LengthUnit::Mils, "25 mils"},
+        {"0.3556 mm", 0.3556, LengthUnit::Millimetres, "0.1524 mm"},
+        {"0.36 mm", 0.36, LengthUnit::Millimetres, "0.2032 mm"},
+        {"3.1496 mm", 3.1496, LengthUnit::Millimetres, "0.508 mm"},
+        {"812.8 um", 812.8, LengthUnit::Micrometres, "254 um"},
+        {"3149.7 um", 3149.7, LengthUnit::Micrometres, "635 um"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,10 +74,10 @@ TEST(PadstackModel, SpokeBandsIncludeTheirUpperBound)
 
 TEST(PadstackModel, HoleLimitsAndPresets)
 {
-    EXPECT_EQ(HoleLimitsFor(Unit::Mils).minimum, 1);
-    EXPECT_EQ(HoleLimitsFor(Unit::Mils).maximum, 250);
-    EXPECT_EQ(HoleLimitsFor(Unit::Millimetres).maximum, 6.35);
-    EXPECT_EQ(HoleLimitsFor(Unit::Micrometres).minimum, 25.4);
+    EXPECT_EQ(HoleLimitsFor(LengthUnit::Mils).minimum, 1);
+    EXPECT_EQ(HoleLimitsFor(LengthUnit::Mils).maximum, 250);
+    EXPECT_EQ(HoleLimitsFor(LengthUnit::Millimetres).maximum, 6.35);
+    EXPECT_EQ(HoleLimitsFor(LengthUnit::Micrometres).minimum, 25.4);
     // Every metric preset is its mils value times 0.0254, and its micrometres times 25.4.
     for (const HolePreset& p : HoleTypePresets) {
         SCOPED_TRACE(p.item);
@@ -92,19 +92,19 @@ TEST(PadstackModel, ModeDefaultsAreWrittenNotConverted)
     struct Case {
         const char* name;
         int mode;
-        Unit unit;
+        LengthUnit unit;
         std::array<const char*, 5> texts;
     };
     // Texts: the published table of mode defaults.
     const Case cases[] = {
-        {"thru-hole um", ThruHolePad, Unit::Micrometres, {"812.8", "304.8", "304.8", nullptr, nullptr}},
-        {"pad TH mm", ConductorPadTh, Unit::Millimetres, {"2.54", "0.3048", "0.3048", "0.8128", "0.1778"}},
-        {"2 pad TH mils", TwoConductorsPadTh, Unit::Mils, {"100", "10", "10", "32", "7"}},
-        {"2 pad TH mm", TwoConductorsPadTh, Unit::Millimetres, {"2.54", "0.2540", "0.2540", "0.8128", "0.1778"}},
-        {"pad BGA mm", ConductorPadBga, Unit::Millimetres, {"1.00", "0.45", "0.1524", nullptr, nullptr}},
-        {"2 pad BGA um", TwoConductorsPadBga, Unit::Micrometres, {"1000", "450", "152.4", nullptr, nullptr}},
-        {"corner um", CornerToCorner, Unit::Micrometres, {"2540", "2540", nullptr, nullptr, nullptr}},
-        {"BGA lands", BgaLandSize, Unit::Mils, {nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {"thru-hole um", ThruHolePad, LengthUnit::Micrometres, {"812.8", "304.8", "304.8", nullptr, nullptr}},
+        {"pad TH mm", ConductorPadTh, LengthUnit::Millimetres, {"2.54", "0.3048", "0.3048", "0.8128", "0.1778"}},
+        {"2 pad TH mils", TwoConductorsPadTh, LengthUnit::Mils, {"100", "10", "10", "32", "7"}},
+        {"2 pad TH mm", TwoConductorsPadTh, LengthUnit::Millimetres, {"2.54", "0.2540", "0.2540", "0.8128", "0.1778"}},
+        {"pad BGA mm", ConductorPadBga, LengthUnit::Millimetres, {"1.00", "0.45", "0.1524", nullptr, nullptr}},
+        {"2 pad BGA um", TwoConductorsPadBga, LengthUnit::Micrometres, {"1000", "450", "152.4", nullptr, nullptr}},
+        {"corner um", CornerToCorner, LengthUnit::Micrometres, {"2540", "2540", nullptr, nullptr, nullptr}},
+        {"BGA lands", BgaLandSize, LengthUnit::Mils, {nullptr, nullptr, nullptr, nullptr, nullptr}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(PdnModel, PdnTarget,
 
 struct PlaneCase {
     const char* name;
-    pdn::PlaneUnits units;
+    LengthUnit units;
     double area, separation, er;
     double picofarads;
     double ohmsAt1MHz;
@@ -273,17 +273,17 @@ TEST_P(PdnPlanes, CapacitanceAndReactance)
 // Reference numbers: worked examples.
 INSTANTIATE_TEST_SUITE_P(
     PdnModel, PdnPlanes,
-    testing::Values(PlaneCase{"FiveSquareInchesTwoMils", pdn::PlaneUnits::Imperial, 5, 2, 4.6, 2587.50, 61.5092},
-                    PlaneCase{"DielectricOne", pdn::PlaneUnits::Imperial, 5, 2, 1, 562.50, 282.9424},
-                    PlaneCase{"SquareMillimetres", pdn::PlaneUnits::Metric, 3225.81, 0.0508, 4.6, 2587.50, NAN},
-                    PlaneCase{"SquareMicrometres", pdn::PlaneUnits::Microns, 3225810000, 50.8, 4.6, 2587.50, NAN}),
+    testing::Values(PlaneCase{"FiveSquareInchesTwoMils", LengthUnit::Mils, 5, 2, 4.6, 2587.50, 61.5092},
+                    PlaneCase{"DielectricOne", LengthUnit::Mils, 5, 2, 1, 562.50, 282.9424},
+                    PlaneCase{"SquareMillimetres", LengthUnit::Millimetres, 3225.81, 0.0508, 4.6, 2587.50, NAN},
+                    PlaneCase{"SquareMicrometres", LengthUnit::Micrometres, 3225810000, 50.8, 4.6, 2587.50, NAN}),
     CaseName<PlaneCase>);
 
 TEST(PdnModel, ReactanceFallsWithFrequencyAndVanishesForTouchingPlanes)
 {
-    const double pf = pdn::PlaneCapacitancePf(4.6, pdn::PlaneGeometry(5, 2, pdn::PlaneUnits::Imperial));
+    const double pf = pdn::PlaneCapacitancePf(4.6, pdn::PlaneGeometry(5, 2, LengthUnit::Mils));
     EXPECT_NEAR(pdn::CapacitiveReactance(100, pf), 0.6151, 0.00005);
-    const double touching = pdn::PlaneCapacitancePf(4.6, pdn::PlaneGeometry(5, 0, pdn::PlaneUnits::Imperial));
+    const double touching = pdn::PlaneCapacitancePf(4.6, pdn::PlaneGeometry(5, 0, LengthUnit::Mils));
     EXPECT_TRUE(std::isinf(touching));
     EXPECT_EQ(pdn::CapacitiveReactance(1, touching), 0);
 }

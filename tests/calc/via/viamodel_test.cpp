@@ -202,7 +202,7 @@ TEST(ViaModel, InsertionLossOfTwoTransitions)
 using namespace viachecks;
 
 // The rows that fire for the values as read, in order.
-std::vector<std::string> Fired(const Values& v, Units units, bool stub, int layerSet)
+std::vector<std::string> Fired(const Values& v, LengthUnit units, bool stub, int layerSet)
 {
     std::vector<std::string> out;
     for (const Row& row : CheckRows())
@@ -234,7 +234,7 @@ Values Via(double hole, double pad, double opening, double length = 62, double p
 struct LimitCase {
     const char* name;
     Values values;
-    Units units;
+    LengthUnit units;
     bool stub;
     int layerSet;
     std::vector<std::string> fired;
@@ -252,27 +252,28 @@ TEST_P(ViaLimits, RowsThatFire)
 INSTANTIATE_TEST_SUITE_P(
     ViaModel, ViaLimits,
     ::testing::Values(
-        LimitCase{"ReferenceViaPasses", Via(10, 20, 40), viachecks::Imperial, false, 1, {}},
+        LimitCase{"ReferenceViaPasses", Via(10, 20, 40), LengthUnit::Mils, false, 1, {}},
         LimitCase{
-            "WideHoleAgainstPadAndOpeningAsRead", Via(300, 20, 40), viachecks::Imperial, false, 1, {"H1", "P2", "O2"}},
-        LimitCase{"PadEqualToHole", Via(10, 10, 40), viachecks::Imperial, false, 1, {"P3"}},
-        LimitCase{"OpeningTooCloseToPad", Via(10, 30, 31), viachecks::Imperial, false, 1, {"O3"}},
-        LimitCase{"TwoLayerHasNoPadOrOpening", Via(10, 5, 0), viachecks::Imperial, false, 0, {}},
-        LimitCase{"MicroviaChecksTheHiddenPadOnly", Via(10, 5, 0), viachecks::Imperial, false, 2, {"P2"}},
+            "WideHoleAgainstPadAndOpeningAsRead", Via(300, 20, 40), LengthUnit::Mils, false, 1, {"H1", "P2", "O2"}},
+        LimitCase{"PadEqualToHole", Via(10, 10, 40), LengthUnit::Mils, false, 1, {"P3"}},
+        LimitCase{"OpeningTooCloseToPad", Via(10, 30, 31), LengthUnit::Mils, false, 1, {"O3"}},
+        LimitCase{"TwoLayerHasNoPadOrOpening", Via(10, 5, 0), LengthUnit::Mils, false, 0, {}},
+        LimitCase{"MicroviaChecksTheHiddenPadOnly", Via(10, 5, 0), LengthUnit::Mils, false, 2, {"P2"}},
         LimitCase{"NoLayerSetStillChecksThePadLengthAndPlating",
                   Via(10, 5, 0, 5000, 0),
-                  viachecks::Imperial,
+                  LengthUnit::Mils,
                   false,
                   -1,
                   {"P2", "L1", "T2"}},
-        LimitCase{"PlatingBelowATenthMil", Via(10, 20, 40, 62, 0.05), viachecks::Imperial, false, 1, {"T2"}},
-        LimitCase{"PlatingOfATenthMilPasses", Via(10, 20, 40, 62, 0.1), viachecks::Imperial, false, 1, {}},
-        LimitCase{"StubModeChecksHoleAndEr", Via(0.5, 0, 0, 0, 0, 400), viachecks::Imperial, true, 1, {"H2", "E1"}},
-        LimitCase{"MetricThinPlating", Via(0.254, 0.508, 1.016, 1.575, 0.002), Millimetres, false, 1, {"T2"}},
-        LimitCase{"MetricLongVia", Via(0.254, 0.508, 1.016, 26, 0.0254), Millimetres, false, 1, {"L1"}},
+        LimitCase{"PlatingBelowATenthMil", Via(10, 20, 40, 62, 0.05), LengthUnit::Mils, false, 1, {"T2"}},
+        LimitCase{"PlatingOfATenthMilPasses", Via(10, 20, 40, 62, 0.1), LengthUnit::Mils, false, 1, {}},
+        LimitCase{"StubModeChecksHoleAndEr", Via(0.5, 0, 0, 0, 0, 400), LengthUnit::Mils, true, 1, {"H2", "E1"}},
+        LimitCase{
+            "MetricThinPlating", Via(0.254, 0.508, 1.016, 1.575, 0.002), LengthUnit::Millimetres, false, 1, {"T2"}},
+        LimitCase{"MetricLongVia", Via(0.254, 0.508, 1.016, 26, 0.0254), LengthUnit::Millimetres, false, 1, {"L1"}},
         LimitCase{"MicrometresCompareAsMillimetres",
                   Via(25.4 / 1000, 0.508, 1.016, 1.575, 0.0254),
-                  Micrometres,
+                  LengthUnit::Micrometres,
                   false,
                   1,
                   {}}),
@@ -282,7 +283,7 @@ struct ResetCase {
     const char* name;
     const char* row;
     Values values;
-    Units units;
+    LengthUnit units;
     double reset;
 };
 
@@ -297,38 +298,41 @@ TEST_P(ViaResets, NumberWrittenBack)
 // Reset values: the published checks table.
 INSTANTIATE_TEST_SUITE_P(
     ViaModel, ViaResets,
-    ::testing::Values(ResetCase{"PadFromTheHoleAsRead", "P2", Via(300, 20, 40), viachecks::Imperial, 301},
-                      ResetCase{"OpeningFromTheHole", "O2", Via(300, 20, 40), viachecks::Imperial, 302},
-                      ResetCase{"OpeningFromThePadInMillimetres", "O3", Via(0.254, 0.508, 0.5), Millimetres, 0.559},
-                      ResetCase{"PadInMicrometres", "P2", Via(0.254, 0.1, 1), Micrometres, 279.4},
-                      ResetCase{"HoleMinimumInMicrometres", "H2", Via(0, 0, 0), Micrometres, 25.4},
-                      ResetCase{"EmptyHoleInMicrometres", "H0", Via(0, 0, 0), Micrometres, 254},
-                      ResetCase{"ErHasNoUnit", "E1", Via(0, 0, 0), Micrometres, 350},
-                      ResetCase{"SpacingInMillimetres", "S", Via(0.254, 0, 0), Millimetres, 0.2794},
-                      ResetCase{"ClearanceInMicrometres", "H", Via(0.254, 0, 0), Micrometres, 304.8}),
+    ::testing::Values(ResetCase{"PadFromTheHoleAsRead", "P2", Via(300, 20, 40), LengthUnit::Mils, 301},
+                      ResetCase{"OpeningFromTheHole", "O2", Via(300, 20, 40), LengthUnit::Mils, 302},
+                      ResetCase{"OpeningFromThePadInMillimetres", "O3", Via(0.254, 0.508, 0.5), LengthUnit::Millimetres,
+                                0.559},
+                      ResetCase{"PadInMicrometres", "P2", Via(0.254, 0.1, 1), LengthUnit::Micrometres, 279.4},
+                      ResetCase{"HoleMinimumInMicrometres", "H2", Via(0, 0, 0), LengthUnit::Micrometres, 25.4},
+                      ResetCase{"EmptyHoleInMicrometres", "H0", Via(0, 0, 0), LengthUnit::Micrometres, 254},
+                      ResetCase{"ErHasNoUnit", "E1", Via(0, 0, 0), LengthUnit::Micrometres, 350},
+                      ResetCase{"SpacingInMillimetres", "S", Via(0.254, 0, 0), LengthUnit::Millimetres, 0.2794},
+                      ResetCase{"ClearanceInMicrometres", "H", Via(0.254, 0, 0), LengthUnit::Micrometres, 304.8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ViaModel, StubRowsRefuseEqualValues)
 {
     Values v = Via(10, 0, 10, 10.5);
     v.spacing = 10;
-    EXPECT_TRUE(Named("S").Fails(v, viachecks::Imperial));
-    EXPECT_TRUE(Named("H").Fails(v, viachecks::Imperial));
-    EXPECT_FALSE(Named("W").Fails(v, viachecks::Imperial));
+    EXPECT_TRUE(Named("S").Fails(v, LengthUnit::Mils));
+    EXPECT_TRUE(Named("H").Fails(v, LengthUnit::Mils));
+    EXPECT_FALSE(Named("W").Fails(v, LengthUnit::Mils));
     v.spacing = 10.5;
-    EXPECT_FALSE(Named("S").Fails(v, viachecks::Imperial));
+    EXPECT_FALSE(Named("S").Fails(v, LengthUnit::Mils));
 }
 
 TEST(ViaModel, MessagesBySeparator)
 {
-    EXPECT_STREQ(Named("T2").message[viachecks::Imperial].For(false),
+    EXPECT_STREQ(Named("T2").MessageFor(LengthUnit::Mils, false),
                  "Minimum plating thickness can't be less than 0.1mils");
-    EXPECT_STREQ(Named("T2").message[viachecks::Imperial].For(true),
+    EXPECT_STREQ(Named("T2").MessageFor(LengthUnit::Mils, true),
                  "Minimum plating thickness can't be less than 0,1mils");
-    EXPECT_STREQ(Named("L2").message[Micrometres].For(false), "Minimum via length can't be less than 25,4um");
-    EXPECT_STREQ(Named("O2").message[Millimetres].For(true),
+    EXPECT_STREQ(Named("L2").MessageFor(LengthUnit::Micrometres, false),
+                 "Minimum via length can't be less than 25,4um");
+    EXPECT_STREQ(Named("O2").MessageFor(LengthUnit::Millimetres, true),
                  "Minimum reference plane opening diameter can't be less than via hole diameter + 0,051mm");
-    EXPECT_STREQ(Named("T1").message[Millimetres].For(true), "Maximum plating thickness can't be greater than 0.127mm");
+    EXPECT_STREQ(Named("T1").MessageFor(LengthUnit::Millimetres, true),
+                 "Maximum plating thickness can't be greater than 0.127mm");
 }
 
 }  // namespace
