@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <iterator>
 #include <mutex>
@@ -633,13 +634,30 @@ void TImage::SetStretch(bool b)
     update();
 }
 
+void TImage::SetTransparent(bool b)
+{
+    if (transparent_ == b) return;
+    transparent_ = b;
+    update();
+}
+
 void TImage::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
     if (stretch_) rendered_ = QPixmap();  // rendered again at the new size when next painted
 }
 
+double RelativeLuminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
 namespace {
+
+// The pictures' words are navy (#1b2f55): below this luminance a surface gives them
+// less than 4.5:1, and the picture gets its light page back as a plate.
+constexpr double kPlateBelowLuminance = 0.31;
 
 QImage RenderPicture(const QString& resource, const QSize& pixels)
 {
@@ -712,14 +730,16 @@ void TImage::paintEvent(QPaintEvent* e)
         rendered_ = QPixmap::fromImage(std::move(image));
         rendered_.setDevicePixelRatio(stretch_ ? ratio : 1.0);
     }
-    QPainter p(this);
-    if (stretch_) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), rendered_);
-    } else {
+    QRect target = rect();
+    if (!stretch_) {
         const QSize s = rendered_.deviceIndependentSize().toSize();
-        p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s), rendered_);
+        target = QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
     }
+    QPainter p(this);
+    if (!transparent_ && RelativeLuminance(palette().color(QPalette::Window)) < kPlateBelowLuminance)
+        p.fillRect(target, Qt::white);
+    if (stretch_) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(target, rendered_);
 }
 
 void TImage::hideEvent(QHideEvent* e)

@@ -362,6 +362,9 @@ public:
 // the window is still being built). A picture shown at another size is rendered anew.
 void PrerenderPicture(const QString& resource, const QSize& pixels);
 
+// The relative luminance of a colour as accessibility guidelines define it: 0 black, 1 white.
+double RelativeLuminance(const QColor& c);
+
 // A picture from the program's resources. Only its name is kept until it is
 // first painted: most pictures sit on panels that are never shown, and
 // rasterising them while the forms are built slowed every start.
@@ -376,6 +379,13 @@ public:
     void SetStretch(bool b);
     void setStretch(bool b) { SetStretch(b); }
     bool Stretch() const { return stretch_; }
+    // Our pictures are drawn in dark ink for a light page, so on a dark surface (a dark
+    // theme) a picture sits on a white plate. A transparent picture is painted straight
+    // on the surface whatever its colour: one that brings its own opaque tile (an icon, a
+    // logo) or lies on another picture.
+    void SetTransparent(bool b);
+    void setTransparent(bool b) { SetTransparent(b); }
+    bool Transparent() const { return transparent_; }
     // Whether the picture has been rendered (it is, on its first paint).
     bool Rendered() const { return !rendered_.isNull(); }
 
@@ -390,6 +400,7 @@ protected:
 private:
     QString picture_;
     bool stretch_ = false;
+    bool transparent_ = false;
     QPixmap rendered_;
 };
 

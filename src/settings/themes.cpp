@@ -4,10 +4,10 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
-#include <cmath>
 #include <memory>
 #include <utility>
 
+#include "gui/controls.h"
 #include "gui/panelstyle.h"
 
 namespace {
@@ -86,14 +86,8 @@ QPalette Build(const ThemeColors& t)
 const QColor kResultOnDark(0x9c, 0xc4, 0xff);
 const QColor kWarningOnDark(0xff, 0x8a, 0x80);
 
-double Luminance(const QColor& c)
-{
-    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
 // Darker than the grey on which black and white text read equally well.
-bool IsDark(const QColor& surface) { return Luminance(surface) < 0.179; }
+bool IsDark(const QColor& surface) { return RelativeLuminance(surface) < 0.179; }
 
 // The surface a text role is painted on.
 QPalette::ColorRole SurfaceOf(QPalette::ColorRole textRole)
