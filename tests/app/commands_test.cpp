@@ -1,7 +1,9 @@
 // Menu and button commands of the main window.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QWindow>
 
 #include "app/form1.h"
 #include "calc/conductor/designrules.h"
@@ -17,6 +19,15 @@
 #include "settings/settingsstore.h"
 
 namespace {
+
+// A window by name, for readable failures; a platform window by the widget it shows.
+QString WindowName(const QWidget* window) { return window ? window->objectName() : QStringLiteral("(none)"); }
+QString WindowName(const QWindow* handle)
+{
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (handle && window->windowHandle() == handle) return WindowName(window);
+    return handle ? QStringLiteral("(another window)") : QStringLiteral("(none)");
+}
 
 class CommandsTest : public ProgramTest {
 protected:
@@ -96,6 +107,57 @@ TEST_F(CommandsTest, SomeWindowsDisableTheMainWindowUntilTheyClose)
     }
     Form1->Button24Click(nullptr);
     EXPECT_TRUE(Form10->isVisible());
+}
+
+// The windows the menu shows beside the main window: chosen again while they stand open
+// behind it, they come to the front and take the keyboard, as on the first time; else the
+// user's typing would go on into the main window.
+TEST_F(CommandsTest, AWindowChosenAgainComesInFrontAndTakesTheKeys)
+{
+    StartProgram();
+    // Counts the requests to bring the window in front of the others.
+    struct RaiseCounter : QObject {
+        int raised = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::ZOrderChange) ++raised;
+            return false;
+        }
+    };
+    const struct {
+        const char* item;
+        TForm* window;
+    } cases[] = {
+        {"Crosstalk1", Form12},
+        {"CopperWeight1", Form6},
+        {"Resources2", Form9},
+        {"ReinstallRegistryKeys1", Form8},
+    };
+    for (const auto& c : cases) {
+        RaiseCounter counter;
+        c.window->installEventFilter(&counter);
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE(testing::Message() << c.item << ", time " << time);
+            // The user clicks the main window: it has the keyboard.
+            Form1->activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(WindowName(QApplication::activeWindow()), Form1->objectName());
+            EXPECT_EQ(c.window->isVisible(), time == 2);
+            counter.raised = 0;
+            User::ChooseMenu(QString::fromLatin1(c.item));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(c.window->isVisible());
+            EXPECT_EQ(WindowName(QApplication::activeWindow()), c.window->objectName());
+            EXPECT_EQ(WindowName(QGuiApplication::focusWindow()), c.window->objectName()) << "where typed keys go";
+            // A window shown anew comes in front by itself; one already shown is raised.
+            if (time == 2) {
+                EXPECT_GE(counter.raised, 1);
+            }
+        }
+        c.window->removeEventFilter(&counter);
+        c.window->close();
+    }
+    EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
 TEST_F(CommandsTest, TheMainWindowTakesNoClicksWhileAboutIsOpen)

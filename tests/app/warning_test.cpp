@@ -134,6 +134,27 @@ TEST_F(WarningTick, TgWithoutNumber)
     EXPECT_DOUBLE_EQ(MaterialTg, 170);
 }
 
+// Typed over while the warning shows, with no empty tick between: the clock comes back at
+// the next tick, the limit stored before is kept, and no error is raised.
+TEST_F(WarningTick, FromTheWarningStraightToTextThatIsNoNumber)
+{
+    Start();
+    Temperatures("150", "22");
+    for (const char* typed : {"1x", "abc", "-"}) {
+        SCOPED_TRACE(typed);
+        User::TypeInto(Form1->Edit66, "130");
+        Tick();
+        ASSERT_TRUE(ShowsWarning()) << Panel().toStdString();
+        User::TypeInto(Form1->Edit66, typed);
+        Tick();
+        EXPECT_TRUE(ShowsClock()) << Panel().toStdString();
+        EXPECT_DOUBLE_EQ(MaterialTg, 130);
+        Tick();
+        EXPECT_TRUE(ShowsClock()) << "and it stays";
+        EXPECT_TRUE(dialogs->records.empty()) << "no message and no error";
+    }
+}
+
 TEST_F(WarningTick, FirstTicksShowTheClock)
 {
     StartProgram(".", /*show=*/false);

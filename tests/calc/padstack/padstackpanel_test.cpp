@@ -2,6 +2,7 @@
 // the boxes, colours and messages, in imperial, metric, micrometre and decimal-comma
 // modes; refused inputs show one message and solve once more.
 #include "app/form1.h"
+#include "calc/padstack/padstack.h"
 #include "fixture.h"
 #include "settings/options.h"
 
@@ -533,6 +534,49 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultsCase{"TwoPadThMetric", ",", Metric, 4, {"2,54", "0,2540", "0,2540", "0,8128", "0,1778"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The three unit systems write one length per box in every mode: each micrometre default
+// is the millimetre one times 1000, and each millimetre one is the mils one times 0.0254,
+// except the BGA pitch and land, whose metric defaults are metric sizes of their own.
+TEST_F(PadstackPanel, DefaultsOfEveryModeAreOneLengthInEachUnit)
+{
+    Open();
+    TEdit* const boxes[] = {Form1->Edit33, Form1->Edit34, Form1->Edit35, Form1->Edit211, Form1->Edit213};
+    const QString unwritten = QStringLiteral("1");  // no default reads so
+    QString written[3][padstack::ModeCount][5];
+    for (Units units : {Imperial, Metric, Microns}) {
+        if (units == Metric) ChooseMetric();
+        if (units == Microns) User::Click(Form6->CheckBox3);
+        // Each mode entered from the one before; the last, "Thru-Hole Pad", leaves the units free.
+        for (int mode : {1, 2, 3, 4, 5, 6, 0}) {
+            for (TEdit* box : boxes) box->SetText(unwritten);
+            ChooseMode(mode);
+            for (int i = 0; i < 5; ++i) written[units][mode][i] = boxes[i]->Text();
+        }
+    }
+    EXPECT_EQ(TakeMessages(), QStringList()) << "every mode solves its own defaults";
+    EXPECT_TRUE(TakeErrors().isEmpty());
+
+    for (int mode = 0; mode < padstack::ModeCount; ++mode) {
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << boxes[i]->objectName().toStdString());
+            const QString& mils = written[Imperial][mode][i];
+            const QString& mm = written[Metric][mode][i];
+            const QString& um = written[Microns][mode][i];
+            ASSERT_EQ(mils == unwritten, mm == unwritten) << "written in one unit, written in all";
+            ASSERT_EQ(mm == unwritten, um == unwritten) << "written in one unit, written in all";
+            if (mm == unwritten) continue;
+            EXPECT_NEAR(ValueOf(um), ValueOf(mm) * 1000, 1e-9 * ValueOf(um))
+                << mm.toStdString() << " mm, " << um.toStdString() << " um";
+            const bool bgaPitchOrLand =
+                (mode == padstack::ConductorPadBga || mode == padstack::TwoConductorsPadBga) && i < 2;
+            if (!bgaPitchOrLand) {
+                EXPECT_NEAR(ValueOf(mm), ValueOf(mils) * 0.0254, 1e-12)
+                    << mils.toStdString() << " mils, " << mm.toStdString() << " mm";
+            }
+        }
+    }
+    EXPECT_EQ(written[Metric][padstack::ThruHolePad][0], "0.8128") << "the drill box after Metric, then Thru-Hole Pad";
+}
 TEST_F(PadstackPanel, EachModeShowsItsOwnControls)
 {
     Open();
