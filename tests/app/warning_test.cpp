@@ -142,13 +142,13 @@ TEST_F(WarningTick, FromTheWarningStraightToTextThatIsNoNumber)
     Temperatures("150", "22");
     for (const char* typed : {"1x", "abc", "-"}) {
         SCOPED_TRACE(typed);
-        User::TypeInto(Form1->Edit66, "130");
+        User::TypeInto(Form1->Edit66, "140");  // not the material's own Tg
         Tick();
         ASSERT_TRUE(ShowsWarning()) << Panel().toStdString();
         User::TypeInto(Form1->Edit66, typed);
         Tick();
         EXPECT_TRUE(ShowsClock()) << Panel().toStdString();
-        EXPECT_DOUBLE_EQ(MaterialTg, 130);
+        EXPECT_DOUBLE_EQ(MaterialTg, 140);
         Tick();
         EXPECT_TRUE(ShowsClock()) << "and it stays";
         EXPECT_TRUE(dialogs->records.empty()) << "no message and no error";
