@@ -15,6 +15,8 @@ constexpr int kRowTolerance = 12;
 constexpr int kRowGap = 420;
 constexpr int kAboveGap = 28;
 constexpr int kUnitGap = 110;
+// A caption this close to a value's right edge, on its row, stands right beside it.
+constexpr int kBesideGap = 12;
 // A caption this close to a value's left edge stands in the value's column.
 constexpr int kColumnTolerance = 4;
 
@@ -38,6 +40,17 @@ bool IsPanel(const QWidget* w)
 
 // Lies within outer and is smaller: a box of the same size over another hides it whole.
 bool Inside(const QRect& inner, const QRect& outer) { return outer.contains(inner) && inner != outer; }
+
+QRect RectOf(const CtrlEntry& e) { return {e.Left, e.Top, e.Width, e.Height}; }
+
+// The edit box of the same container that the box is drawn in, as a unit is drawn in its value's box.
+const QWidget* BoxDrawnIn(const QWidget* box, const std::vector<const QWidget*>& siblings)
+{
+    for (const QWidget* other : siblings)
+        if (other != box && dynamic_cast<const QLineEdit*>(other) && Inside(box->geometry(), other->geometry()))
+            return other;
+    return nullptr;
+}
 
 // The uppermost shown widget of the window at the point (in the widget's coordinates): later
 // children lie above earlier ones, as raise and lower leave them. Outside the widget's own rectangle
@@ -160,6 +173,14 @@ void CollectControls(const QWidget* container, int offsetX, int offsetY, const Q
         if (auto* inner = dynamic_cast<const TGroupBox*>(child)) {
             // The heading as the frame shows it: "&&" is one "&".
             CollectControls(inner, x, y, TrimControl(AccessibleCaption(inner->Caption())), root, out, inner);
+        } else if (auto* strip = dynamic_cast<const TTabControl*>(child)) {
+            // Pages of a strip hold the same captions for different things: the shown page's tab
+            // names what lies on it, as a group box's heading does.
+            const int tab = strip->TabIndex();
+            if (tab >= 0 && tab < strip->Tabs().size())
+                CollectControls(strip, x, y, TrimControl(AccessibleCaption(strip->Tabs().at(tab))), root, out, strip);
+            else
+                CollectControls(strip, x, y, group, root, out, box);
         } else if (IsPanel(child)) {
             CollectControls(child, x, y, group, root, out, box);
         } else if (auto* label = dynamic_cast<const TLabel*>(child)) {
@@ -167,6 +188,9 @@ void CollectControls(const QWidget* container, int offsetX, int offsetY, const Q
             if (!text.isEmpty() && IsControlOnScreen(label))
                 out.push_back({y, x, label->width(), label->height(), text, group, false, boxKey});
         } else if (auto* edit = dynamic_cast<const QLineEdit*>(child)) {
+            // A unit drawn in a value's box is printed only with that value.
+            const QWidget* host = BoxDrawnIn(edit, children);
+            if (host && (host->isHidden() || HasDisabledAncestor(host, root))) continue;
             if (IsControlOnScreen(edit))
                 out.push_back({y, x, edit->width(), edit->height(), edit->text(), group, true, boxKey});
         }
@@ -177,26 +201,69 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
 {
     std::vector<const CtrlEntry*> values;
     std::vector<const CtrlEntry*> captions;
+    // Boxes showing nothing: a unit beside one of them is that box's, and printed with nothing.
+    std::vector<const CtrlEntry*> blanks;
     for (const CtrlEntry& e : entries) {
-        if (TrimControl(e.Text).isEmpty()) continue;
-        if (e.IsEdit || LooksNumeric(e.Text)) {
+        if (TrimControl(e.Text).isEmpty()) {
+            if (e.IsEdit) blanks.push_back(&e);
+        } else if (e.IsEdit || LooksNumeric(e.Text)) {
             values.push_back(&e);
         } else {
             captions.push_back(&e);
         }
     }
+    auto sameRow = [](const CtrlEntry& a, const CtrlEntry& b) {
+        return std::abs(Centre(a) - Centre(b)) <= kRowTolerance;
+    };
 
-    // Index of each value's caption, or -1.
-    std::vector<int> captionOf(values.size(), -1);
+    // A box drawn inside another box is its unit: it is printed with that box's value, or not at all.
+    constexpr int kNone = -1;
+    constexpr int kDropped = -2;
+    std::vector<int> hostOf(values.size(), kNone);
     for (size_t vi = 0; vi < values.size(); ++vi) {
         const CtrlEntry& v = *values[vi];
-        int rowBest = -1, rowGap = std::numeric_limits<int>::max();
-        int aboveBest = -1, aboveGap = std::numeric_limits<int>::max();
+        if (!v.IsEdit) continue;
+        for (const CtrlEntry& h : entries) {
+            if (&h == &v || !h.IsEdit || h.Box != v.Box || !Inside(RectOf(v), RectOf(h))) continue;
+            const auto found = std::find(values.begin(), values.end(), &h);
+            hostOf[vi] = found == values.end() ? kDropped : static_cast<int>(found - values.begin());
+            break;
+        }
+    }
+
+    // A caption on the value's row right beside its right edge, which no value further right on
+    // that row has on its left.
+    auto captionBeside = [&](const CtrlEntry& v) {
+        int best = kNone, bestGap = std::numeric_limits<int>::max();
+        for (size_t ci = 0; ci < captions.size(); ++ci) {
+            const CtrlEntry& c = *captions[ci];
+            if (c.Box != v.Box || !sameRow(c, v) || c.Left < Right(v) || c.Left - Right(v) > kBesideGap) continue;
+            const bool othersCaption = std::any_of(values.begin(), values.end(), [&](const CtrlEntry* w) {
+                return w != &v && w->Box == c.Box && sameRow(*w, c) && w->Left >= c.Left &&
+                       w->Left - Right(c) <= kRowGap;
+            });
+            if (!othersCaption && c.Left - Right(v) < bestGap) {
+                best = static_cast<int>(ci);
+                bestGap = c.Left - Right(v);
+            }
+        }
+        return best;
+    };
+
+    // Index of each value's caption, or kNone.
+    std::vector<int> captionOf(values.size(), kNone);
+    // Captions that head the rows below them rather than name one value: printed alone.
+    std::vector<bool> heading(captions.size(), false);
+    for (size_t vi = 0; vi < values.size(); ++vi) {
+        if (hostOf[vi] != kNone) continue;
+        const CtrlEntry& v = *values[vi];
+        int rowBest = kNone, rowGap = std::numeric_limits<int>::max();
+        int aboveBest = kNone, aboveGap = std::numeric_limits<int>::max();
         for (size_t ci = 0; ci < captions.size(); ++ci) {
             const CtrlEntry& c = *captions[ci];
             // A caption never names a value of another group box, however close.
             if (c.Box != v.Box) continue;
-            if (std::abs(Centre(c) - Centre(v)) <= kRowTolerance && c.Left <= v.Left) {
+            if (sameRow(c, v) && c.Left <= v.Left) {
                 const int gap = std::max(0, v.Left - Right(c));
                 if (gap <= kRowGap && gap < rowGap) {
                     rowBest = static_cast<int>(ci);
@@ -215,51 +282,100 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
         // row that reaches over another value to it: that caption is the nearer value's.
         if (rowBest >= 0 && aboveBest >= 0 && std::abs(captions[aboveBest]->Left - v.Left) <= kColumnTolerance &&
             ValueBetween(values, *captions[rowBest], v))
-            rowBest = -1;
-        captionOf[vi] = rowBest >= 0 ? rowBest : aboveBest;
+            rowBest = kNone;
+        if (rowBest >= 0) {
+            captionOf[vi] = rowBest;
+            continue;
+        }
+        // Without a caption on its left, a value takes the one right beside it; a caption above that
+        // reaches over that one too heads the whole row.
+        const int beside = captionBeside(v);
+        if (beside >= 0 && (aboveBest < 0 || Right(*captions[aboveBest]) >= captions[beside]->Left)) {
+            if (aboveBest >= 0) heading[aboveBest] = true;
+            captionOf[vi] = beside;
+        } else {
+            captionOf[vi] = aboveBest;
+        }
     }
 
-    // A caption-less box without digits beside a captioned value is its unit.
+    // Values printed on the line of another value without a caption, or kNone.
+    std::vector<int> joinedTo(values.size(), kNone);
+    for (size_t vi = 0; vi < values.size(); ++vi) {
+        const int host = hostOf[vi];
+        if (host < 0) continue;
+        captionOf[vi] = captionOf[host];
+        if (captionOf[vi] < 0) joinedTo[vi] = host;
+    }
+
+    // A caption-less box without digits just right of a value is its unit: of a captioned value, of a
+    // value with digits, or of a box showing nothing (then printed with nothing).
     for (size_t vi = 0; vi < values.size(); ++vi) {
         const CtrlEntry& v = *values[vi];
-        if (captionOf[vi] >= 0 || HasDigit(v.Text)) continue;
-        int best = -1, bestGap = std::numeric_limits<int>::max();
-        for (size_t wi = 0; wi < values.size(); ++wi) {
-            if (wi == vi || captionOf[wi] < 0) continue;
-            const CtrlEntry& w = *values[wi];
-            if (w.Box != v.Box || std::abs(Centre(w) - Centre(v)) > kRowTolerance || Right(w) > v.Left) continue;
+        if (captionOf[vi] >= 0 || joinedTo[vi] != kNone || hostOf[vi] != kNone || HasDigit(v.Text)) continue;
+        const CtrlEntry* best = nullptr;
+        int bestIndex = kNone, bestGap = std::numeric_limits<int>::max();
+        auto consider = [&](const CtrlEntry& w, int index) {
+            if (w.Box != v.Box || !sameRow(w, v) || Right(w) > v.Left) return;
             const int gap = v.Left - Right(w);
             if (gap <= kUnitGap && gap < bestGap) {
-                best = static_cast<int>(wi);
+                best = &w;
+                bestIndex = index;
                 bestGap = gap;
             }
+        };
+        for (size_t wi = 0; wi < values.size(); ++wi) {
+            const bool ownValue = joinedTo[wi] == kNone && hostOf[wi] == kNone && HasDigit(values[wi]->Text);
+            if (wi != vi && (captionOf[wi] >= 0 || ownValue)) consider(*values[wi], static_cast<int>(wi));
         }
-        if (best >= 0) captionOf[vi] = captionOf[static_cast<size_t>(best)];
+        for (const CtrlEntry* blank : blanks) consider(*blank, kDropped);
+        if (!best) continue;
+        if (bestIndex == kDropped) {
+            hostOf[vi] = kDropped;
+        } else if (captionOf[static_cast<size_t>(bestIndex)] >= 0) {
+            captionOf[vi] = captionOf[static_cast<size_t>(bestIndex)];
+        } else {
+            joinedTo[vi] = bestIndex;
+        }
     }
+    auto printed = [&](size_t vi) { return hostOf[vi] != kDropped; };
+    // The value whose line a caption-less value is printed on.
+    auto lineOf = [&](size_t vi) {
+        size_t at = vi;
+        for (size_t steps = 0; joinedTo[at] >= 0 && steps < values.size(); ++steps)
+            at = static_cast<size_t>(joinedTo[at]);
+        return at;
+    };
+    auto joinedTexts = [](std::vector<const CtrlEntry*> mine) {
+        std::stable_sort(mine.begin(), mine.end(),
+                         [](const CtrlEntry* a, const CtrlEntry* b) { return a->Left < b->Left; });
+        QStringList texts;
+        for (const CtrlEntry* v : mine) texts << TrimControl(v->Text);
+        return texts.join(QLatin1Char(' '));
+    };
 
     std::vector<PrintLine> lines;
     std::vector<bool> used(captions.size(), false);
     for (size_t ci = 0; ci < captions.size(); ++ci) {
         std::vector<const CtrlEntry*> mine;
         for (size_t vi = 0; vi < values.size(); ++vi)
-            if (captionOf[vi] == static_cast<int>(ci)) mine.push_back(values[vi]);
+            if (printed(vi) && captionOf[vi] == static_cast<int>(ci)) mine.push_back(values[vi]);
         if (mine.empty()) continue;
-        std::stable_sort(mine.begin(), mine.end(),
-                         [](const CtrlEntry* a, const CtrlEntry* b) { return a->Left < b->Left; });
-        QStringList texts;
-        for (const CtrlEntry* v : mine) texts << TrimControl(v->Text);
         const CtrlEntry& c = *captions[ci];
-        lines.push_back({c.Top, c.Left, c.Group, c.Text, texts.join(QLatin1Char(' ')), c.Box});
+        lines.push_back({c.Top, c.Left, c.Group, c.Text, joinedTexts(mine), c.Box});
         used[ci] = true;
     }
     for (size_t vi = 0; vi < values.size(); ++vi) {
-        if (captionOf[vi] >= 0) continue;
+        if (!printed(vi) || captionOf[vi] >= 0 || joinedTo[vi] >= 0) continue;
+        std::vector<const CtrlEntry*> mine;
+        for (size_t wi = 0; wi < values.size(); ++wi)
+            if (printed(wi) && captionOf[wi] < 0 && lineOf(wi) == vi) mine.push_back(values[wi]);
         const CtrlEntry& v = *values[vi];
-        lines.push_back({v.Top, v.Left, v.Group, QString(), TrimControl(v.Text), v.Box});
+        lines.push_back({v.Top, v.Left, v.Group, QString(), joinedTexts(mine), v.Box});
     }
     for (size_t ci = 0; ci < captions.size(); ++ci) {
         const CtrlEntry& c = *captions[ci];
-        if (!used[ci] && HasDigitOrEquals(c.Text)) lines.push_back({c.Top, c.Left, c.Group, c.Text, QString(), c.Box});
+        if (!used[ci] && (heading[ci] || HasDigitOrEquals(c.Text)))
+            lines.push_back({c.Top, c.Left, c.Group, c.Text, QString(), c.Box});
     }
     std::stable_sort(lines.begin(), lines.end(), PrintLineLess);
     // Each group box's lines together, so that side-by-side boxes do not interleave.

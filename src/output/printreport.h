@@ -1,8 +1,10 @@
 #pragma once
 // The text report's lines: the visible labels and edit boxes of a panel, each
-// value paired with the caption on its left or just above it, in reading order.
-// A caption names only values of its own group box, and each group box's lines
-// are printed together. A pure function of the widget tree; no printer is involved.
+// value paired with the caption on its left or just above it (or, lacking both,
+// right beside it), in reading order. A unit box is printed with its value only.
+// A caption names only values of its own group box or tab page, and each one's
+// lines are printed together under its heading (a tab page's is its tab's caption).
+// A pure function of the widget tree; no printer is involved.
 
 #include <QString>
 #include <QtGlobal>
@@ -19,9 +21,9 @@ struct CtrlEntry {
     int Width = 0;
     int Height = 0;
     QString Text;   // a label's trimmed caption; an edit box's text as it stands
-    QString Group;  // caption of the nearest group box around it
+    QString Group;  // caption of the nearest group box or shown tab around it
     bool IsEdit = false;
-    quintptr Box = 0;  // that group box (its address): two boxes may share a caption; 0 for none
+    quintptr Box = 0;  // that group box or tab strip (its address): two may share a caption; 0 for none
 };
 
 // One line of the report.
@@ -51,7 +53,9 @@ bool IsControlOnScreen(const QWidget* control);
 void CollectControls(const QWidget* container, int offsetX, int offsetY, const QString& group, const QWidget* root,
                      std::vector<CtrlEntry>& out, const QWidget* box = nullptr);
 // Pairs collected entries of the same group box into lines: group boxes in the order of their
-// first line, each box's lines by top, then left.
+// first line, each box's lines by top, then left. A box drawn inside another box, or a box without
+// digits or caption just right of a value, is that value's unit and joins its line; beside a box
+// showing nothing, or inside one, it is not printed.
 std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries);
 std::vector<PrintLine> BuildPrintLines(const QWidget* root);
 

@@ -57,6 +57,20 @@ const PairCase kPairCases[] = {
     {"far_caption_with_equals_printed_alone",
      {Caption("Er = 4.6", 10, 10, 80), Box("10.0", 60, 20)},
      {"10,10|Er = 4.6|", "60,20||10.0"}},
+    // Each limit of "above" and "on the row", one row on each side of it.
+    {"caption_above_gap_28_taken", {Caption("Width", 10, 10, 80), Box("10.0", 51, 20)}, {"10,10|Width|10.0"}},
+    {"caption_above_gap_29_refused", {Caption("Width", 10, 10, 80), Box("10.0", 52, 20)}, {"52,20||10.0"}},
+    {"caption_above_touching_the_value_taken",
+     {Caption("Width", 10, 10, 80), Box("10.0", 30, 90)},
+     {"10,10|Width|10.0"}},
+    {"caption_above_ending_left_of_the_value_refused",
+     {Caption("Width", 10, 10, 80), Box("10.0", 30, 91)},
+     {"30,91||10.0"}},
+    {"row_centres_12_apart_taken", {Caption("Width:", 32, 10), Box("10.0", 16, 100)}, {"32,10|Width:|10.0"}},
+    {"row_centres_13_apart_refused", {Caption("Width:", 33, 10), Box("10.0", 16, 100)}, {"16,100||10.0"}},
+    {"row_caption_flush_with_the_value_taken",
+     {Caption("Width:", 20, 100), Box("10.0", 16, 100)},
+     {"20,100|Width:|10.0"}},
     {"row_gap_420_taken", {Caption("Width:", 20, 0), Box("10.0", 16, 470)}, {"20,0|Width:|10.0"}},
     {"row_gap_421_refused", {Caption("Width:", 20, 0), Box("10.0", 16, 471)}, {"16,471||10.0"}},
     {"caption_right_of_the_value_never_pairs", {Caption("Width:", 20, 101), Box("10.0", 16, 100)}, {"16,100||10.0"}},
@@ -78,6 +92,9 @@ const PairCase kPairCases[] = {
     {"unit_box_joins_its_value",
      {Caption("Width:", 20, 0), Box("12.5", 16, 400), Box("N/A", 16, 480, 40)},
      {"20,0|Width:|12.5 N/A"}},
+    {"unit_box_at_110_joins_its_value",
+     {Caption("Width:", 20, 0), Box("12.5", 16, 400), Box("mils", 16, 570, 40)},
+     {"20,0|Width:|12.5 mils"}},
     {"unit_box_further_than_110_stays_alone",
      {Caption("Width:", 20, 0), Box("12.5", 16, 400), Box("mils", 16, 571, 40)},
      {"16,571||mils", "20,0|Width:|12.5"}},
@@ -96,6 +113,43 @@ const PairCase kPairCases[] = {
     {"values_of_one_caption_by_left",
      {Caption("Size:", 20, 10), Box("N/A", 16, 200, 40), Box("3", 16, 100)},
      {"20,10|Size:|3 N/A"}},
+    // Without a caption on its left or above, a value takes the caption right beside it on its row.
+    {"caption_beside_at_12_taken",
+     {Box("10 mils", 16, 16, 121), Caption("Spoke Width", 19, 149, 120)},
+     {"19,149|Spoke Width|10 mils"}},
+    {"caption_beside_at_13_refused",
+     {Box("10 mils", 16, 16, 121), Caption("Spoke Width", 19, 150, 120)},
+     {"16,16||10 mils"}},
+    {"caption_beside_starting_inside_the_value_refused",
+     {Box("10 mils", 16, 16, 121), Caption("Spoke Width", 19, 136, 120)},
+     {"16,16||10 mils"}},
+    // A caption above that reaches over the captions beside the values heads those rows and prints alone.
+    {"caption_above_a_row_with_captions_beside_heads_it",
+     {Caption("Internal Plane Layers", 324, 16, 220, 16), Box("80.00 mils", 340, 16, 121),
+      Caption("Outer Diameter", 343, 145, 120, 16), Box("56.00 mils", 364, 16, 121),
+      Caption("Inner Diameter", 367, 145, 120, 16), Box("10 mils", 388, 16, 121),
+      Caption("Spoke Width", 391, 145, 120, 16)},
+     {"324,16|Internal Plane Layers|", "343,145|Outer Diameter|80.00 mils", "367,145|Inner Diameter|56.00 mils",
+      "391,145|Spoke Width|10 mils"}},
+    {"caption_above_of_the_value_alone_keeps_it",
+     {Caption("Width", 10, 10, 60), Box("10.0", 30, 10, 60), Caption("Note", 33, 72, 40)},
+     {"10,10|Width|10.0"}},
+    {"caption_beside_naming_the_next_value_stays_with_it",
+     {Box("1", 16, 10, 60), Caption("Height:", 20, 75, 50), Box("2", 16, 130, 60)},
+     {"16,10||1", "20,75|Height:|2"}},
+    // A unit box goes with its value's box, captioned or not, and is never printed without it.
+    {"unit_box_inside_a_value_without_caption_joins_it",
+     {Box("12", 26, 10, 121), Box("mils", 28, 97, 32, 17)},
+     {"26,10||12 mils"}},
+    {"unit_box_inside_a_blank_box_dropped",
+     {Caption("Wattage", 10, 10, 140), Box("", 26, 10, 140), Box("Watts", 28, 96, 46, 17)},
+     {}},
+    {"unit_box_beside_a_value_without_caption_joins_it",
+     {Box("0.2540", 157, 156, 73), Box("mm", 157, 232, 45)},
+     {"157,156||0.2540 mm"}},
+    {"unit_box_beside_a_blank_box_dropped",
+     {Caption("Width:", 20, 0), Box("12.5", 16, 340), Box("", 16, 404), Box("mils", 16, 480, 40)},
+     {"20,0|Width:|12.5"}},
     // A caption on the value's row but in another group box is no candidate; the value's own
     // caption just above it is.
     {"caption_of_another_group_never_pairs",
@@ -216,7 +270,7 @@ TEST_F(CollectTest, AGroupIsHeadedWithTheCaptionItShows)
 TEST_F(CollectTest, ATabStripPrintsItsShownPageOnly)
 {
     auto* strip = Add<TTabControl>(root.get(), 10, 10, 400, 200);
-    strip->SetTabs({"One", "Two"});
+    strip->SetTabs({"One", "T&wo && more"});
     auto* one = Add<TPanel>(strip, 4, 30, 392, 160);
     Add<TLabel>(one, 10, 14, 60, 13, "Width:");
     Add<TEdit>(one, 100, 10, 60, 21, "10.0");
@@ -225,9 +279,45 @@ TEST_F(CollectTest, ATabStripPrintsItsShownPageOnly)
     Add<TEdit>(two, 100, 10, 60, 21, "20.0");
     two->Hide();
     EXPECT_EQ(Lines(), QStringList{"54,24|Width:|10.0"});
+    // The shown page is headed with its tab's caption as the strip shows it.
+    auto groups = [this] {
+        QStringList out;
+        for (const PrintLine& l : FormPrintHelper::BuildPrintLines(root.get())) out << l.Group;
+        return out;
+    };
+    EXPECT_EQ(groups(), QStringList{"One"});
     one->Hide();
     two->Show();
+    strip->SetTabIndex(1);
     EXPECT_EQ(Lines(), QStringList{"54,24|Height:|20.0"});
+    EXPECT_EQ(groups(), QStringList{"Two & more"});
+}
+
+TEST_F(CollectTest, ACaptionOutsideATabStripNamesNothingOnItsPage)
+{
+    auto* strip = Add<TTabControl>(root.get(), 100, 10, 300, 200);
+    strip->SetTabs({"One"});
+    auto* page = Add<TPanel>(strip, 4, 30, 292, 160);
+    Add<TEdit>(page, 10, 10, 60, 21, "10.0");
+    Add<TLabel>(root.get(), 10, 54, 60, 13, "Width:");
+    EXPECT_EQ(Lines(), QStringList{"50,114||10.0"});
+}
+
+TEST_F(CollectTest, AUnitBoxFollowsTheBoxItIsDrawnIn)
+{
+    // The unit box lies inside the value's box; a greyed or hidden value takes its unit with it.
+    Add<TLabel>(root.get(), 10, 24, 160, 16, "Annular Ring");
+    auto* value = Add<TEdit>(root.get(), 10, 40, 121, 21, "N/A");
+    Add<TEdit>(root.get(), 97, 42, 32, 17, "mils")->SetReadOnly(true);
+    EXPECT_EQ(Lines(), QStringList{"24,10|Annular Ring|N/A mils"});
+    value->SetEnabled(false);
+    EXPECT_EQ(Lines(), QStringList{});
+    value->SetEnabled(true);
+    value->Hide();
+    EXPECT_EQ(Lines(), QStringList{});
+    value->Show();
+    value->SetText("");
+    EXPECT_EQ(Lines(), QStringList{});
 }
 
 TEST_F(CollectTest, HiddenDisabledAndOtherControlsAreLeftOut)
@@ -461,6 +551,51 @@ TEST_F(InformationPanelReportTest, ValuesKeepTheirCaptions)
     }
 }
 
+// Units as the panels draw them: a read-only box without digits inside another box or just right of it.
+QStringList UnitTexts(const QWidget* calculatorBox)
+{
+    QStringList units;
+    for (const TEdit* e : calculatorBox->findChildren<TEdit*>()) {
+        const QString text = e->Text().trimmed();
+        if (!e->isReadOnly() || text.isEmpty() ||
+            std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+            continue;
+        const QRect r = e->geometry();
+        for (const TEdit* other : e->parentWidget()->findChildren<TEdit*>(Qt::FindDirectChildrenOnly)) {
+            const QRect o = other->geometry();
+            const bool inside = other != e && o.contains(r) && o != r;
+            const bool beside = std::abs(o.center().y() - r.center().y()) <= 4 && r.left() - o.right() - 1 >= 0 &&
+                                r.left() - o.right() - 1 <= 8;
+            if (inside || beside) units << text;
+        }
+    }
+    units.removeDuplicates();
+    return units;
+}
+
+// Lines whose value part is a unit and nothing else.
+QStringList LoneUnits(const QStringList& units)
+{
+    QStringList faults;
+    for (const PrintLine& l : FormPrintHelper::BuildPrintLines(Form1->Panel1))
+        if (units.contains(l.Value.trimmed())) faults << FormPrintHelper::LineText(l);
+    return faults;
+}
+
+// The bold headings the report prints.
+QStringList Headings()
+{
+    FormPrintHelper::ReportPage page;
+    page.width = 100000;
+    page.height = 100000;
+    page.lineHeight = 10;
+    QStringList headings;
+    for (const auto& item : FormPrintHelper::LayoutReport(FormPrintHelper::BuildPrintLines(Form1->Panel1), page,
+                                                          [](const QString& t) { return int(t.size()); }))
+        if (item.bold) headings << item.text;
+    return headings;
+}
+
 // Every caption and value the window shows is printed, under the caption the window shows it under.
 class ShownReportTest : public ProgramTest {
 protected:
@@ -568,7 +703,19 @@ QStringList ValuesUnderAnotherColumn()
         const bool underOwn = std::any_of(lines.begin(), lines.end(), [&](const PrintLine& l) {
             return l.Top == own->Top && l.Left == own->Left && l.Label == own->Text && AmongValues(l, text);
         });
-        if (!underOwn) faults << text + " (under " + own->Text + ")";
+        // A caption above that heads the whole row prints alone, and the value goes with the caption
+        // right of it on its row.
+        const bool headsTheRow = std::any_of(lines.begin(), lines.end(), [&](const PrintLine& l) {
+            return l.Top == own->Top && l.Left == own->Left && l.Label == own->Text && l.Value.isEmpty();
+        });
+        const bool underCaptionBeside = std::any_of(lines.begin(), lines.end(), [&](const PrintLine& l) {
+            return AmongValues(l, text) && std::any_of(entries.begin(), entries.end(), [&](const CtrlEntry& c) {
+                       return !isValue(c) && c.Text == l.Label && c.Top == l.Top && c.Left == l.Left &&
+                              c.Left >= v.Left + v.Width &&
+                              std::abs((c.Top + c.Height / 2) - (v.Top + v.Height / 2)) <= 12;
+                   });
+        });
+        if (!underOwn && !(headsTheRow && underCaptionBeside)) faults << text + " (under " + own->Text + ")";
     }
     return faults;
 }
@@ -579,9 +726,13 @@ TEST_F(ShownReportTest, NoValueTakesTheCaptionOfAnotherColumnOnAnyTabOrMode)
     for (int n = 0; n < TForm1::CalculatorCount; ++n) {
         Show(n);
         const std::string calculator = Form1->TabControl1->Tabs().at(n).toStdString();
+        const QStringList units = UnitTexts(Form1->CalculatorBox(n));
         auto check = [&](const std::string& mode) {
             const QStringList faults = ValuesUnderAnotherColumn();
             EXPECT_TRUE(faults.isEmpty()) << calculator << " " << mode << ": " << faults.join(", ").toStdString();
+            // A unit is printed with its value only.
+            const QStringList alone = LoneUnits(units);
+            EXPECT_TRUE(alone.isEmpty()) << calculator << " " << mode << ": " << alone.join(", ").toStdString();
         };
         check("as started");
         // Each item of each shown choice (units, sub-types, the calculator's own), one at a time.
@@ -601,6 +752,10 @@ TEST_F(ShownReportTest, NoValueTakesTheCaptionOfAnotherColumnOnAnyTabOrMode)
                 User::ChooseTab(strip, t);
                 QApplication::processEvents();
                 check(strip->Tabs().at(t).toStdString());
+                // The page's lines are headed with its tab, so alike pages cannot be mistaken.
+                EXPECT_TRUE(Headings().contains(AccessibleCaption(strip->Tabs().at(t))))
+                    << calculator << " " << strip->Tabs().at(t).toStdString() << ": "
+                    << Headings().join(" / ").toStdString();
             }
             User::ChooseTab(strip, 0);
         }
@@ -628,6 +783,85 @@ TEST_F(ShownReportTest, PpmXtalAndBandwidthPrintAsShown)
         if (item.bold) headings << item.text;
     EXPECT_TRUE(headings.contains("Bandwidth & Max Conductor Length")) << headings.join(" / ").toStdString();
     EXPECT_EQ(FormPrintHelper::SectionName(Form1->TabControl1), "Bandwidth & Max Conductor Length");
+}
+
+struct PadstackCase {
+    const char* name;
+    int units;
+    bool microns;
+    const char* unit;
+};
+
+void PrintTo(const PadstackCase& c, std::ostream* os) { *os << c.name; }
+
+class PadstackReportTest : public ProgramTest, public ::testing::WithParamInterface<PadstackCase> {
+protected:
+    static QStringList Printed()
+    {
+        QStringList printed;
+        for (const PrintLine& l : FormPrintHelper::BuildPrintLines(Form1->Panel1))
+            printed << FormPrintHelper::LineText(l);
+        return printed;
+    }
+};
+
+TEST_P(PadstackReportTest, EveryResultIsNamedAndUnitsGoWithTheirValues)
+{
+    StartProgram();
+    const PadstackCase& c = GetParam();
+    Form1->move(0, 0);
+    Form1->SwitchCalculator(TForm1::Padstack, nullptr);
+    Form6->CheckBox3->SetChecked(c.microns);
+    User::ClickRadioItem(Form1->RadioGroup6, c.units);
+    User::ClickRadioItem(Form1->RadioGroup14, 0);  // Thru-Hole Pad
+    QApplication::processEvents();
+    const QString unit = QString::fromUtf8(c.unit);
+
+    // Each result under the caption the window shows on its right; the captions above head their rows.
+    const QStringList expected = {"External Layers",
+                                  "Pad Diameter: " + Form1->Edit36->Text(),
+                                  "Internal Signal Layers",
+                                  "Pad Diameter: " + Form1->Edit37->Text(),
+                                  "Internal Plane Layers",
+                                  "Outer Diameter: " + Form1->Edit38->Text(),
+                                  "Inner Diameter: " + Form1->Edit39->Text(),
+                                  "Spoke Width: " + Form1->Edit40->Text()};
+    for (const TEdit* result : {Form1->Edit36, Form1->Edit37, Form1->Edit38, Form1->Edit39, Form1->Edit40})
+        EXPECT_TRUE(result->Text().endsWith(' ' + unit)) << result->Text().toStdString();
+    QStringList printed = Printed();
+    const qsizetype first = printed.indexOf(expected.first());
+    ASSERT_GE(first, 0) << printed.join('\n').toStdString();
+    EXPECT_EQ(printed.mid(first, expected.size()), expected);
+    EXPECT_TRUE(printed.contains("Hole Diameter: " + Form1->Edit33->Text() + ' ' + unit))
+        << printed.join('\n').toStdString();
+
+    // Non-plated: the annular ring and isolation boxes are greyed out, and their units go with them.
+    User::ClickRadioItem(Form1->RadioGroup7, 1);
+    QApplication::processEvents();
+    ASSERT_FALSE(Form1->Edit34->isEnabled());
+    printed = Printed();
+    EXPECT_TRUE(printed.contains("Hole Diameter: " + Form1->Edit33->Text() + ' ' + unit))
+        << printed.join('\n').toStdString();
+    for (const QString& line : printed) {
+        EXPECT_FALSE(line.startsWith("Annular Ring") || line.startsWith("Isolation Width")) << line.toStdString();
+        EXPECT_FALSE(line.endsWith(": " + unit)) << line.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, PadstackReportTest,
+                         ::testing::Values(PadstackCase{"imperial", 0, false, "mils"},
+                                           PadstackCase{"metric", 1, false, "mm"},
+                                           PadstackCase{"microns", 1, true, "um"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShownReportTest, ConversionDistancesPrintWithTheirUnits)
+{
+    StartProgram();
+    Show(TForm1::Conversions);
+    const QStringList printed = Printed();
+    for (const char* line : {"0.2540 mm", "0.0100 in", "254.0000 um", "Input: 10 mils"})
+        EXPECT_TRUE(printed.contains(line)) << line << "\n" << printed.join('\n').toStdString();
+    for (const char* unit : {"mm", "in", "um", "mils"}) EXPECT_FALSE(printed.contains(unit)) << unit;
 }
 
 // Each caption names values of its own group box only, and each box's lines come together.
