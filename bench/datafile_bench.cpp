@@ -82,4 +82,52 @@ void BM_ImportRefusesLineAtTheSizeLimit(benchmark::State& state)
 }
 BENCHMARK(BM_ImportRefusesLineAtTheSizeLimit)->Unit(benchmark::kMillisecond);
 
+// Files under the limit made of short lines, in two shapes: only line feeds, and one
+// character a line; refused by line 0, or, after a valid line 0, by line 2, once the file
+// is split. Arguments: the file's size in KiB, and whether line 0 is valid.
+// Target: every size refused under 10 ms, under 1 MiB kept.
+QByteArray ShortLines(qsizetype kib, const char* line, bool magic = false)
+{
+    const qsizetype size = kib * 1024, each = static_cast<qsizetype>(qstrlen(line));
+    QByteArray bytes;
+    bytes.reserve(size);
+    if (magic) bytes = QByteArray(datafile::MagicText) + "\n";
+    while (bytes.size() + each <= size) bytes += line;
+    return bytes;
+}
+
+void BM_ImportRefusesOnlyLineFeeds(benchmark::State& state)
+{
+    ImportRefuses(state, ShortLines(state.range(0), "\n", state.range(1) != 0));
+}
+BENCHMARK(BM_ImportRefusesOnlyLineFeeds)
+    ->ArgNames({"KiB", "magic"})
+    ->ArgsProduct({{64, 256, 1024}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ImportRefusesOneCharacterLines(benchmark::State& state)
+{
+    ImportRefuses(state, ShortLines(state.range(0), "x\n", state.range(1) != 0));
+}
+BENCHMARK(BM_ImportRefusesOneCharacterLines)
+    ->ArgNames({"KiB", "magic"})
+    ->ArgsProduct({{64, 256, 1024}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The reader alone on the same shapes.
+void BM_ReadRefusesShortLines(benchmark::State& state)
+{
+    const QByteArray bytes = ShortLines(state.range(0), state.range(1) ? "x\n" : "\n");
+    for (auto _ : state) {
+        const datafile::ReadResult r = datafile::Read(bytes);
+        if (r.record) state.SkipWithError("the file was not refused");
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_ReadRefusesShortLines)
+    ->ArgNames({"KiB", "chars"})
+    ->ArgsProduct({{64, 256, 1024}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/form1.h"
 #include "app/globals.h"
@@ -95,6 +99,62 @@ void SolveAfterImport(TObject* Sender)
     SolveOtherWindows(Sender);
 }
 
+// Why what was opened is not read: anything but a regular file.
+QString NotAFile(mode_t mode)
+{
+    if (S_ISDIR(mode)) return qt_error_string(EISDIR);
+    if (S_ISFIFO(mode)) return QStringLiteral("Is a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("Is a device");
+    return QStringLiteral("Is not a regular file");
+}
+
+// The bytes of the file at path, or the message that refuses it. The handle is opened
+// without waiting and checked itself, not the path: a pipe or a device, chosen by mistake
+// or put in the file's place after it was chosen, would otherwise hold the window until
+// something writes to it. A file is never read past the largest the import takes.
+QByteArray ReadDataFile(const QString& path)
+{
+    const auto cannot = [&path](const QString& reason) {
+        return Exception(QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) throw Exception(QStringLiteral("File does not exist."));
+        throw cannot(qt_error_string(errno));
+    }
+    const struct Closed {
+        int handle;
+        ~Closed() { ::close(handle); }
+    } closed{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw cannot(qt_error_string(errno));
+    if (!S_ISREG(st.st_mode)) throw cannot(NotAFile(st.st_mode));
+    // Refused by its size before a byte is read.
+    if (st.st_size > datafile::MaxFileBytes) throw Exception(datafile::TooLargeMessage(st.st_size));
+    // One byte more than the size tells a file that has grown since; a kernel file says 0.
+    QByteArray bytes(std::min<qint64>(st.st_size, datafile::MaxFileBytes) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > datafile::MaxFileBytes) break;
+            bytes.resize(datafile::MaxFileBytes + 1);
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw cannot(qt_error_string(errno));
+        }
+        done += n;
+    }
+    if (done > datafile::MaxFileBytes) {
+        ::fstat(fd, &st);
+        throw Exception(datafile::TooLargeMessage(std::max<qint64>(st.st_size, done)));
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
 // Empties what an import holds of its file, giving the memory back, however the import ends.
 struct ImportEmptied {
     TForm1& form;
@@ -164,20 +224,12 @@ void TForm1::Import1Click(TObject* Sender)
     const QString path = Application->Dialogs().OpenFileName(options);
     if (path.isEmpty()) throw Exception(QStringLiteral("Import cancelled by user."));
     DataFileFolder = QFileInfo(path).absolutePath();
-    const QFileInfo info(path);
-    if (!info.isFile()) throw Exception(QStringLiteral("File does not exist."));
-    // Refused by its size before a byte is read.
-    if (info.size() > datafile::MaxFileBytes) throw Exception(datafile::TooLargeMessage(info.size()));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(
-            QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    // Never more than the limit, should the file have grown since.
-    QByteArray bytes = file.read(datafile::MaxFileBytes + 1);
-    if (bytes.size() > datafile::MaxFileBytes)
-        throw Exception(datafile::TooLargeMessage(std::max<qint64>(file.size(), bytes.size())));
-    ImportBuffer = datafile::DecodeLines(bytes);
-    bytes = QByteArray();
+    QString text = datafile::DecodeText(ReadDataFile(path));
+    // Line 0 is checked before the rest is split, and no line past the longest layout is
+    // split: a file of another kind, however many its lines, is refused at once.
+    if (const QString refusal = datafile::FirstLineRefusal(text); !refusal.isEmpty()) throw Exception(refusal);
+    ImportBuffer = datafile::SplitLines(text, datafile::MostLines());
+    text = QString();
     // Every line is checked before the first is applied: a refused file changes nothing.
     const datafile::ReadResult read = datafile::Read(ImportBuffer);
     if (!read.record) throw Exception(read.error);

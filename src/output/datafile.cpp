@@ -115,48 +115,104 @@ std::vector<LineSpec> Layout(int tab, bool manualCopper)
     return l;
 }
 
-QStringList DecodeLines(const QByteArray& bytes)
+QString DecodeText(const QByteArray& bytes)
 {
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(bytes.mid(3));
-    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                              QStringConverter::Flag::Default);
-        text = utf16(bytes.mid(2));
-    } else {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        text = utf8(bytes);
-        if (utf8.hasError()) text = QString::fromLatin1(bytes);
+        return utf16(bytes.mid(2));
     }
-    QStringList lines;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    return text;
+}
+
+namespace {
+
+// Calls line(start, end) for each line of the text, in order, and stops early when it
+// returns false.
+template <class F>
+void ForEachLine(QStringView text, F line)
+{
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-        lines.push_back(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'\r' && c != u'\n') continue;
+        if (!line(start, i)) return;
+        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }
-    if (start < text.size()) lines.push_back(text.mid(start));
+    if (start < size) line(start, size);
+}
+
+QString MagicRefusal(const QString& line)
+{
+    try {
+        if (StrToFloat(line) != MagicNumber) return QStringLiteral("Not a valid QWIRV file!");
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+}  // namespace
+
+QStringList SplitLines(const QString& text, qsizetype limit)
+{
+    // Counted first, so that the list is one allocation of its final size: grown line by
+    // line, a file of a million empty lines moved and faulted in its list over and over.
+    qsizetype count = 0;
+    ForEachLine(text, [&count, limit](qsizetype, qsizetype) { return ++count != limit; });
+    QStringList lines;
+    lines.reserve(count);
+    ForEachLine(text, [&lines, &text, count](qsizetype start, qsizetype end) {
+        lines.push_back(text.mid(start, end - start));
+        return lines.size() < count;
+    });
     return lines;
 }
 
-ReadResult Read(const QByteArray& bytes) { return Read(DecodeLines(bytes)); }
+qsizetype MostLines()
+{
+    static const qsizetype most = [] {
+        size_t n = 0;
+        for (int tab = 0; tab < CalculatorTabs; ++tab)
+            for (const bool manual : {false, true}) n = std::max(n, Layout(tab, manual).size());
+        return static_cast<qsizetype>(n);
+    }();
+    return most;
+}
+
+QStringList DecodeLines(const QByteArray& bytes) { return SplitLines(DecodeText(bytes)); }
+
+QString FirstLineRefusal(const QString& text)
+{
+    QString first;
+    ForEachLine(text, [&first, &text](qsizetype start, qsizetype end) {
+        first = text.mid(start, end - start);
+        return false;
+    });
+    return MagicRefusal(first);
+}
+
+ReadResult Read(const QByteArray& bytes)
+{
+    const QString text = DecodeText(bytes);
+    ReadResult r;
+    r.error = FirstLineRefusal(text);
+    if (!r.error.isEmpty()) return r;
+    return Read(SplitLines(text, MostLines()));
+}
 
 ReadResult Read(const QStringList& lines)
 {
     const auto at = [&lines](int i) { return i < lines.size() ? lines.at(i) : QString(); };
     ReadResult r;
-    try {
-        if (StrToFloat(at(0)) != MagicNumber) {
-            r.error = QStringLiteral("Not a valid QWIRV file!");
-            return r;
-        }
-    } catch (const Exception& e) {
-        r.error = e.Message();
-        return r;
-    }
+    r.error = MagicRefusal(at(0));
+    if (!r.error.isEmpty()) return r;
     int tab = 0;
     if (!TryStrToInt(at(2), tab)) {
         r.error = Quoted(2, at(2), "is not a whole number.");

@@ -70,13 +70,23 @@ struct ReadResult {
     QString error;  // why the file was refused, naming the line
 };
 
-// The lines of a file's bytes: a UTF-8 or UTF-16 byte-order mark selects that
-// encoding, otherwise UTF-8, or Latin-1 where the bytes are not valid UTF-8;
-// CR LF, a lone CR and a lone LF all end a line.
+// The text of a file's bytes: a UTF-8 or UTF-16 byte-order mark selects that
+// encoding, otherwise UTF-8, or Latin-1 where the bytes are not valid UTF-8.
+QString DecodeText(const QByteArray& bytes);
+// The lines of a text: CR LF, a lone CR and a lone LF all end a line; with a limit
+// above 0, no more than that many first lines. Time and memory grow with the text's size
+// alone, however short its lines.
+QStringList SplitLines(const QString& text, qsizetype limit = -1);
+// The most lines a file's layout has: the reader looks at nothing past them.
+qsizetype MostLines();
+// The lines of a file's bytes: SplitLines(DecodeText(bytes)).
 QStringList DecodeLines(const QByteArray& bytes);
+// Why a file whose text this is would be refused by its line 0, empty when line 0
+// holds the magic number; nothing past line 0 is looked at.
+QString FirstLineRefusal(const QString& text);
 // Reads and checks a whole file. Line 0 and the limit boxes go through the user's
 // number conversion (its error text where it refuses), "Not a valid QWIRV file!"
-// for another number.
+// for another number. A file refused by line 0 is never split into lines.
 ReadResult Read(const QByteArray& bytes);
 ReadResult Read(const QStringList& lines);
 // The bytes of a file: every line with CR LF, UTF-8 without a byte-order mark.

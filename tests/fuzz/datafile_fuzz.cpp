@@ -1,5 +1,6 @@
 // Fuzz target of the data-file reader: any bytes give a record or a refusal,
-// quickly, and a record written back reads back to the same record.
+// quickly, the same as their split lines give, and a record written back reads
+// back to the same record.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,19 @@ double Check(const QByteArray& bytes)
 {
     const double start = ThreadMilliseconds();
     const datafile::ReadResult r = datafile::Read(bytes);
+    // The reader looks at line 0 alone first and splits no more lines than a layout has:
+    // it must answer as it does on every line of the file.
+    const datafile::ReadResult whole = datafile::Read(datafile::DecodeLines(bytes));
+    bool same = whole.error == r.error && whole.record.has_value() == r.record.has_value();
+    if (same && r.record) {
+        same = whole.record->values.size() == r.record->values.size();
+        for (size_t i = 0; same && i < r.record->values.size(); ++i)
+            same = datafile::LineText(whole.record->values[i]) == datafile::LineText(r.record->values[i]);
+    }
+    if (!same) {
+        std::fprintf(stderr, "the bytes read otherwise than their lines\n");
+        std::abort();
+    }
     if (r.record) {
         QStringList lines;
         for (const datafile::Value& v : r.record->values) lines << datafile::LineText(v);

@@ -4,8 +4,17 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "app/form1.h"
 #include "calc/diffpair/crosstalk.h"
@@ -717,6 +726,147 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 2: \"9999999999999999999999999999999999999999\u2026\" is not a whole number.",
                     LineTwoOfAMillionDigits}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what is not a file that can be read is refused at once, with its reason
+
+// While it lives, keeps opening the pipe for writing without waiting. That succeeds only while
+// a reader holds the pipe open, and ends a reader's wait for a writer: an import that waited
+// goes on and reads an empty file instead of hanging the test. It never decides the outcome.
+class PipeWriter {
+public:
+    explicit PipeWriter(const QString& path) : path_(QFile::encodeName(path)), thread_([this] { Run(); }) {}
+    ~PipeWriter()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    PipeWriter(const PipeWriter&) = delete;
+    PipeWriter& operator=(const PipeWriter&) = delete;
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return done_; })) {
+            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    const QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;  // last: it starts once the rest is built
+};
+
+// File permissions checked as for an ordinary user, whom a folder without permission stops.
+// The tests may run as root, whose file-system capabilities setfsuid drops for this thread.
+struct AsOrdinaryUser {
+    const bool root = ::geteuid() == 0;
+    AsOrdinaryUser()
+    {
+        if (root) ::setfsuid(65534);
+    }
+    ~AsOrdinaryUser()
+    {
+        if (root) ::setfsuid(0);
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+};
+
+struct UnreadableCase {
+    const char* name;
+    QString (*place)(const QDir& dir);  // makes what the file dialog gives; its path
+    const char* reason;                 // after "Cannot read "<path>": "; nullptr: the file does not exist
+    bool locked = false;                // its folder has no permission for an ordinary user
+};
+
+const UnreadableCase kUnreadable[] = {
+    {"PipeWithoutWriter",
+     [](const QDir& dir) {
+         const QString path = dir.filePath("pipe.qui");
+         EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         return path;
+     },
+     "Is a named pipe"},
+    {"Device", [](const QDir&) { return QStringLiteral("/dev/zero"); }, "Is a device"},
+    {"Folder",
+     [](const QDir& dir) {
+         EXPECT_TRUE(dir.mkdir("folder.qui"));
+         return dir.filePath("folder.qui");
+     },
+     "Is a directory"},
+    {"SymbolicLinkLoop",
+     [](const QDir& dir) {
+         const QString path = dir.filePath("loop.qui");
+         EXPECT_TRUE(QFile::link("loop.qui", path));
+         return path;
+     },
+     "Too many levels of symbolic links"},
+    {"FolderWithoutPermission",
+     [](const QDir& dir) {
+         EXPECT_TRUE(dir.mkdir("locked"));
+         WriteBytes(dir.filePath("locked/via.qui"), Seed("via.qui"));
+         EXPECT_TRUE(QFile::setPermissions(dir.filePath("locked"), {}));
+         return dir.filePath("locked/via.qui");
+     },
+     "Permission denied", true},
+    {"KernelFileWhoseReadFails", [](const QDir&) { return QStringLiteral("/proc/self/mem"); }, "Input/output error"},
+    {"LinkToNothing",
+     [](const QDir& dir) {
+         const QString path = dir.filePath("gone.qui");
+         EXPECT_TRUE(QFile::link(dir.filePath("nothing.qui"), path));
+         return path;
+     },
+     nullptr},
+};
+
+TEST_F(DataExportTest, WhatIsNotAReadableFileIsRefusedAtOnceWithItsReasonAndChangesNothing)
+{
+    StartProgram();
+    User::ChooseMenu("ViaProperties1");
+    Form6->Show();
+    ASSERT_EQ(Shown(), QStringList());
+    const QStringList before = EveryControl();
+    const QByteArray settings = ReadBytes(ConfigFile());
+    ASSERT_FALSE(settings.isEmpty());
+    const QDir dir(files.path());
+
+    for (const UnreadableCase& c : kUnreadable) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.place(dir);
+        const QString error = c.reason ? QStringLiteral("Cannot read \"%1\": %2")
+                                             .arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.reason))
+                                       : QStringLiteral("File does not exist.");
+        struct stat placed {};
+        const bool pipe = ::lstat(QFile::encodeName(path).constData(), &placed) == 0 && S_ISFIFO(placed.st_mode);
+        {
+            std::optional<PipeWriter> writer;
+            if (pipe) writer.emplace(path);
+            std::optional<AsOrdinaryUser> user;
+            if (c.locked) user.emplace();
+            dialogs->fileNames.push_back(path);
+            User::ChooseMenu("Import1");
+        }
+        if (c.locked)
+            QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(Shown(), QStringList{error}) << "one message, nothing else";
+        EXPECT_EQ(EveryControl(), before);
+        EXPECT_EQ(ReadBytes(ConfigFile()), settings);
+        EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "nothing of the file is kept";
+    }
+
+    // The same data file, now readable, goes in (its units are metric).
+    ASSERT_EQ(Form1->RadioGroup6->ItemIndex(), 0);
+    Import("locked/via.qui");
+    EXPECT_EQ(Shown(), QStringList());
+    EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 1);
+}
 
 // ---- no selection in any radio group solves soundly
 

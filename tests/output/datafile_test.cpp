@@ -75,6 +75,53 @@ TEST_F(DataFileTest, LineEndingsAllReadAlike)
     EXPECT_EQ(datafile::DecodeLines("a\r\rb\rc\r"), expected);
 }
 
+TEST_F(DataFileTest, FirstLineDecidesAloneWhetherTheFileIsOneAndRefusesAsTheWholeRead)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "'' is not a valid floating point value for Double type"},
+        {"\n5157495256\n", "'' is not a valid floating point value for Double type"},
+        {"\n\n\n", "'' is not a valid floating point value for Double type"},
+        {"x\nx\nx\n", "'x' is not a valid floating point value for Double type"},
+        {"abc\rdef", "'abc' is not a valid floating point value for Double type"},
+        {"5157495257\r\n", "Not a valid QWIRV file!"},
+        {"5157495256", ""},
+        {"5157495256\r\nabc\r\n", ""},
+        {"5157495256\rabc", ""},
+    };
+    for (const auto& [text, error] : cases) {
+        const QByteArray bytes(text);
+        EXPECT_EQ(datafile::FirstLineRefusal(datafile::DecodeText(bytes)).toStdString(), error) << text;
+        if (*error) {
+            EXPECT_EQ(datafile::Read(bytes).error.toStdString(), error) << text;
+        }
+    }
+}
+
+TEST_F(DataFileTest, SplitStopsAtItsLimitAndTheReaderNeedsNoLinePastTheLongestLayout)
+{
+    const QString text = "a\r\n\rb\nc";
+    EXPECT_EQ(datafile::SplitLines(text, 2), (QStringList{"a", ""}));
+    EXPECT_EQ(datafile::SplitLines(text, 4), (QStringList{"a", "", "b", "c"}));
+    EXPECT_EQ(datafile::SplitLines(text, 9), datafile::SplitLines(text));
+    EXPECT_EQ(datafile::SplitLines("a\n", 1), QStringList{"a"});
+
+    for (int tab = 0; tab < datafile::CalculatorTabs; ++tab)
+        for (const bool manual : {false, true})
+            EXPECT_LE(static_cast<qsizetype>(datafile::Layout(tab, manual).size()), datafile::MostLines()) << tab;
+    EXPECT_EQ(datafile::MostLines(), 28);
+
+    // Lines past the layout are never looked at: a file with many more reads as without them.
+    QByteArray bytes = Seed("conductor.qui");
+    const datafile::ReadResult alone = datafile::Read(bytes);
+    ASSERT_TRUE(alone.record);
+    for (int i = 0; i < 10000; ++i) bytes += "x\r\n";
+    const datafile::ReadResult longer = datafile::Read(bytes);
+    ASSERT_TRUE(longer.record) << longer.error.toStdString();
+    ASSERT_EQ(longer.record->values.size(), alone.record->values.size());
+    for (size_t i = 0; i < alone.record->values.size(); ++i)
+        EXPECT_EQ(datafile::LineText(longer.record->values[i]), datafile::LineText(alone.record->values[i])) << i;
+}
+
 TEST_F(DataFileTest, EncodingsFollowTheByteOrderMarkElseUtf8ElseLatin1)
 {
     EXPECT_EQ(datafile::DecodeLines("\xEF\xBB\xBF"
