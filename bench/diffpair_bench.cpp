@@ -80,7 +80,7 @@ BENCHMARK(BM_PairCouplingAndBand);
 void BM_SolveDifferentialPairs(benchmark::State& state)
 {
     Program program;
-    Form1->SwitchCalculator(TForm1::DifferentialPairs, Form1->TabControl1);
+    Form1->SwitchCalculator(Calculator::DifferentialPairs, Form1->TabControl1);
     Form1->RadioGroup3->SetItemIndex(static_cast<int>(state.range(0)));
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }

@@ -43,7 +43,7 @@ BENCHMARK(BM_SpacingModel);
 void BM_SolveFusingCurrent(benchmark::State& state)
 {
     Program program;
-    Form1->SwitchCalculator(7, Form1->TabControl1);
+    Form1->SwitchCalculator(Calculator::FusingCurrent, Form1->TabControl1);
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }
 BENCHMARK(BM_SolveFusingCurrent)->Unit(benchmark::kMicrosecond);
@@ -52,7 +52,7 @@ BENCHMARK(BM_SolveFusingCurrent)->Unit(benchmark::kMicrosecond);
 void BM_SolveConductorSpacing(benchmark::State& state)
 {
     Program program;
-    Form1->SwitchCalculator(9, Form1->TabControl1);
+    Form1->SwitchCalculator(Calculator::ConductorSpacing, Form1->TabControl1);
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }
 BENCHMARK(BM_SolveConductorSpacing)->Unit(benchmark::kMicrosecond);

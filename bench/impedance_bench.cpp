@@ -83,7 +83,7 @@ BENCHMARK(BM_CoplanarWaveguide);
 void BM_SolveConductorImpedance(benchmark::State& state)
 {
     Program program;
-    Form1->SwitchCalculator(1, Form1->TabControl1);
+    Form1->SwitchCalculator(Calculator::ConductorImpedance, Form1->TabControl1);
     Form1->RadioGroup3->SetItemIndex(static_cast<int>(state.range(0)));
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }

@@ -69,23 +69,23 @@ void BM_PlanarInductorModel(benchmark::State& state)
 BENCHMARK(BM_PlanarInductorModel);
 
 // Target: under 100 us median, widget updates included.
-void SolveOn(benchmark::State& state, int calculator)
+void SolveOn(benchmark::State& state, Calculator calculator)
 {
     Program program;
     Form1->SwitchCalculator(calculator, Form1->TabControl1);
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }
 
-void BM_SolveMechanicalInformation(benchmark::State& state) { SolveOn(state, TForm1::MechanicalInformation); }
+void BM_SolveMechanicalInformation(benchmark::State& state) { SolveOn(state, Calculator::MechanicalInformation); }
 BENCHMARK(BM_SolveMechanicalInformation)->Unit(benchmark::kMicrosecond);
 
-void BM_SolveConversions(benchmark::State& state) { SolveOn(state, TForm1::Conversions); }
+void BM_SolveConversions(benchmark::State& state) { SolveOn(state, Calculator::Conversions); }
 BENCHMARK(BM_SolveConversions)->Unit(benchmark::kMicrosecond);
 
-void BM_SolveEmbeddedResistors(benchmark::State& state) { SolveOn(state, TForm1::EmbeddedResistors); }
+void BM_SolveEmbeddedResistors(benchmark::State& state) { SolveOn(state, Calculator::EmbeddedResistors); }
 BENCHMARK(BM_SolveEmbeddedResistors)->Unit(benchmark::kMicrosecond);
 
-void BM_SolvePlanarInductors(benchmark::State& state) { SolveOn(state, TForm1::PlanarInductors); }
+void BM_SolvePlanarInductors(benchmark::State& state) { SolveOn(state, Calculator::PlanarInductors); }
 BENCHMARK(BM_SolvePlanarInductors)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

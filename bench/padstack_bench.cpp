@@ -63,7 +63,7 @@ BENCHMARK(BM_PadstackCornerModel);
 void BM_SolvePadstack(benchmark::State& state)
 {
     Program program;
-    Form1->SwitchCalculator(TForm1::Padstack, Form1->TabControl1);
+    Form1->SwitchCalculator(Calculator::Padstack, Form1->TabControl1);
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }
 BENCHMARK(BM_SolvePadstack)->Unit(benchmark::kMicrosecond);

@@ -50,7 +50,7 @@ BENCHMARK(BM_Wavelength);
 void BM_SolveBandwidth(benchmark::State& state)
 {
     Program program;
-    Form1->SwitchCalculator(TForm1::Bandwidth, Form1->TabControl1);
+    Form1->SwitchCalculator(Calculator::Bandwidth, Form1->TabControl1);
     Form1->RadioGroup12->SetItemIndex(static_cast<int>(state.range(0)));
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }
@@ -59,7 +59,7 @@ BENCHMARK(BM_SolveBandwidth)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 void BM_SolveErEffective(benchmark::State& state)
 {
     Program program;
-    Form1->SwitchCalculator(TForm1::ErEffective, Form1->TabControl1);
+    Form1->SwitchCalculator(Calculator::ErEffective, Form1->TabControl1);
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }
 BENCHMARK(BM_SolveErEffective)->Unit(benchmark::kMicrosecond);
@@ -68,7 +68,7 @@ BENCHMARK(BM_SolveErEffective)->Unit(benchmark::kMicrosecond);
 void BM_SolveWavelength(benchmark::State& state)
 {
     Program program;
-    Form1->SwitchCalculator(TForm1::Wavelength, Form1->TabControl1);
+    Form1->SwitchCalculator(Calculator::Wavelength, Form1->TabControl1);
     Form1->RadioGroup22->SetItemIndex(static_cast<int>(state.range(0)));
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }

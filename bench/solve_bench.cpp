@@ -27,7 +27,7 @@ void BM_CalculatorSwitch(benchmark::State& state)
     Program program;
     int n = 0;
     for (auto _ : state) {
-        Form1->SwitchCalculator(n, Form1->TabControl1);
+        Form1->SwitchCalculator(static_cast<Calculator>(n), Form1->TabControl1);
         n = (n + 1) % TForm1::CalculatorCount;
     }
 }

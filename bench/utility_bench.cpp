@@ -73,7 +73,7 @@ BENCHMARK(BM_ThermalPdnCrystalReactance);
 void BM_SolveOhmsLaw(benchmark::State& state)
 {
     Program program;
-    Form1->SwitchCalculator(TForm1::OhmsLaw, Form1->TabControl1);
+    Form1->SwitchCalculator(Calculator::OhmsLaw, Form1->TabControl1);
     Form1->TabControl3->SetTabIndex(static_cast<int>(state.range(0)));
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }
@@ -82,14 +82,14 @@ BENCHMARK(BM_SolveOhmsLaw)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 void BM_SolveUtility(benchmark::State& state)
 {
     Program program;
-    Form1->SwitchCalculator(static_cast<int>(state.range(0)), Form1->TabControl1);
+    Form1->SwitchCalculator(static_cast<Calculator>(state.range(0)), Form1->TabControl1);
     for (auto _ : state) Form1->Solve(Form1->Button1);
 }
 BENCHMARK(BM_SolveUtility)
-    ->Arg(TForm1::ThermalManagement)
-    ->Arg(TForm1::PdnCalculator)
-    ->Arg(TForm1::PpmXtal)
-    ->Arg(TForm1::Reactance)
+    ->Arg(StoredNumber(Calculator::ThermalManagement))
+    ->Arg(StoredNumber(Calculator::PdnCalculator))
+    ->Arg(StoredNumber(Calculator::PpmXtal))
+    ->Arg(StoredNumber(Calculator::Reactance))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -66,10 +66,10 @@ struct RefusedInput {
     TEdit* TForm1::*result = nullptr;
     const char* shows = "";
 
-    RefusedInput Shows(TEdit* TForm1::*box, const char* text) const
+    RefusedInput Shows(TEdit* TForm1::*resultBox, const char* text) const
     {
         RefusedInput c = *this;
-        c.result = box;
+        c.result = resultBox;
         c.shows = text;
         return c;
     }

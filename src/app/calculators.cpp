@@ -1,10 +1,11 @@
 #include "app/calculators.h"
 
-#include "output/datafile.h"
+#include "gui/events.h"
 
 namespace {
 
 using F = TForm1;
+using C = Calculator;
 
 constexpr std::array<const char*, 6> kLayers = {"Internal Layer", "External Layer"};
 constexpr std::array<const char*, 6> kPassive = {"Microstrip", "Stripline"};
@@ -19,83 +20,77 @@ consteval SharedEnables E(const char (&s)[14])
 }
 
 // clang-format off
-constexpr std::array<CalculatorRow, F::CalculatorCount> kCalculators = {{
-    // Each row: index, group box, set-up, calculation routine, switch handler, menu item, menu caption;
+constexpr std::array<CalculatorRow, CalculatorCount> kCalculators = {{
+    // Each row: calculator, group box, set-up, calculation routine, switch handler, menu item, menu caption;
     // then what the switch writes. Enable letters: b base copper, p plating, m manual boxes,
     // 3 GroupBox31, M material, e Er, t Tg, r temperature rise, a ambient, G GroupBox3, H GroupBox4,
     // u units, S "Solve!". Then the sub-type selector (caption, items, selected, enabled, tall), the
     // plane group's items, its visible and enabled states, and the decimal-comma passes.
     //   bpm3MetraGHuS
-    {F::Bandwidth,             &F::GroupBox6,  &F::SetUpBandwidthPanel,   &F::SolveBandwidth,             &F::SignalProperties1Click,     "SignalProperties1",     "&Bandwidth && Max Conductor Length",
+    {C::Bandwidth,             &F::GroupBox6,  &F::SetUpBandwidthPanel,   &F::SolveBandwidth,             &F::SignalProperties1Click,     "SignalProperties1",     "&Bandwidth && Max Conductor Length",
      {E("nnn-yynnn--yy"), {" Passive Circuits ", kPassive, 0, true, false}, PlaneItems::Plane, 'y', 'n', true, true}},
-    {F::ConductorImpedance,    &F::GroupBox15, &F::SetUpImpedancePanel,   &F::SolveConductorImpedance,    &F::RFImpedances1Click,         "RFImpedances1",         "Conductor &Impedance",
+    {C::ConductorImpedance,    &F::GroupBox15, &F::SetUpImpedancePanel,   &F::SolveConductorImpedance,    &F::RFImpedances1Click,         "RFImpedances1",         "Conductor &Impedance",
      {E("y-yyyynnn--yy"), {" Passive Circuits ", {"Microstrip", "Microstrip Embed", "Stripline", "Stripline Asym", "Dual Stripline", "Coplanar Wave"}, 0, true, true}, PlaneItems::Plane, 'n', '-', true, false}},
-    {F::ConductorProperties,   &F::GroupBox5,  &F::SetUpConductorPanel,   &F::SolveConductorProperties,   &F::ConductorProperties1Click,  "ConductorProperties1",  "&Conductor Properties",
+    {C::ConductorProperties,   &F::GroupBox5,  &F::SetUpConductorPanel,   &F::SolveConductorProperties,   &F::ConductorProperties1Click,  "ConductorProperties1",  "&Conductor Properties",
      {E("y-yyynyyyyyyy"), {" Conductor Layer ", kLayers, 1, true, false}, PlaneItems::Plane, 'y', 'c', true, true}},
-    {F::Conversions,           &F::GroupBox7,  &F::SetUpConversionPanel,  &F::SolveConversions,           &F::ConversionData1Click,       "ConversionData1",       "C&onversion Calculator",
+    {C::Conversions,           &F::GroupBox7,  &F::SetUpConversionPanel,  &F::SolveConversions,           &F::ConversionData1Click,       "ConversionData1",       "C&onversion Calculator",
      {E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false}},
-    {F::DifferentialPairs,     &F::GroupBox8,  &F::SetUpDiffPairPanel,    &F::SolveDifferentialPairs,     &F::DifferentialPairs1Click,    "DifferentialPairs1",    "&Differential Pair Calculator",
+    {C::DifferentialPairs,     &F::GroupBox8,  &F::SetUpDiffPairPanel,    &F::SolveDifferentialPairs,     &F::DifferentialPairs1Click,    "DifferentialPairs1",    "&Differential Pair Calculator",
      {E("yyyyyynnn--yy"), {" Differential Layer ", {"Edge Cpld Ext", "Edge Cpld Int Sym", "Edge Cpld Int Asym", "Edge Cpld Embed", "Broad Cpld Shld", "Broad Cpld NShld"}, 0, true, true}, PlaneItems::PointPlane, 'n', 'n', false, false}},
-    {F::EmbeddedResistors,     &F::GroupBox34, &F::SetUpEmbeddedPanel,    &F::SolveEmbeddedResistors,     &F::EmbeddedRs1Click,           "EmbeddedRs1",           "Embedded &Resistors",
+    {C::EmbeddedResistors,     &F::GroupBox34, &F::SetUpEmbeddedPanel,    &F::SolveEmbeddedResistors,     &F::EmbeddedRs1Click,           "EmbeddedRs1",           "Embedded &Resistors",
      {E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false}},
-    {F::ErEffective,           &F::GroupBox43, &F::SetUpErEffectivePanel, &F::SolveErEffective,           &F::ErEffective1Click,          "ErEffective1",          "Er Effecti&ve",
+    {C::ErEffective,           &F::GroupBox43, &F::SetUpErEffectivePanel, &F::SolveErEffective,           &F::ErEffective1Click,          "ErEffective1",          "Er Effecti&ve",
      {E("yyy-yynnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false}},
-    {F::FusingCurrent,         &F::GroupBox33, &F::SetUpFusingPanel,      &F::SolveFusingCurrent,         &F::FuseCurrent1Click,          "FuseCurrent1",          "&Fusing Current",
+    {C::FusingCurrent,         &F::GroupBox33, &F::SetUpFusingPanel,      &F::SolveFusingCurrent,         &F::FuseCurrent1Click,          "FuseCurrent1",          "&Fusing Current",
      {E("yyy-nnnny-yyy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false}},
-    {F::MechanicalInformation, &F::GroupBox11, &F::SetUpMechanicalPanel,  &F::SolveMechanicalInformation, &F::Mechanical1Click,           "Mechanical1",           "&Mechanical Information",
+    {C::MechanicalInformation, &F::GroupBox11, &F::SetUpMechanicalPanel,  &F::SolveMechanicalInformation, &F::Mechanical1Click,           "Mechanical1",           "&Mechanical Information",
      {E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true}},
-    {F::ConductorSpacing,      &F::GroupBox13, &F::SetUpSpacingPanel,     &F::SolveConductorSpacing,      &F::ConductorSpacing1Click,     "ConductorSpacing1",     "M&inimum Conductor &Spacing",
+    {C::ConductorSpacing,      &F::GroupBox13, &F::SetUpSpacingPanel,     &F::SolveConductorSpacing,      &F::ConductorSpacing1Click,     "ConductorSpacing1",     "M&inimum Conductor &Spacing",
      {E("nnn-nnnnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true}},
-    {F::OhmsLaw,               &F::GroupBox47, &F::SetUpOhmsLawPanel,     &F::SolveOhmsLaw,               &F::OhmsLaw1Click,              "OhmsLaw1",              "&Ohm's Law",
+    {C::OhmsLaw,               &F::GroupBox47, &F::SetUpOhmsLawPanel,     &F::SolveOhmsLaw,               &F::OhmsLaw1Click,              "OhmsLaw1",              "&Ohm's Law",
      {E("nnn-nnnnn--ny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false}},
-    {F::Padstack,              &F::GroupBox10, &F::SetUpPadstackPanel,    &F::SolvePadstack,              &F::Padstacks1Click,            "Padstacks1",            "&Padstack Calculator",
+    {C::Padstack,              &F::GroupBox10, &F::SetUpPadstackPanel,    &F::SolvePadstack,              &F::Padstacks1Click,            "Padstacks1",            "&Padstack Calculator",
      {E("nnn-nnnnn--yp"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, true}},
-    {F::PdnCalculator,         &F::GroupBox23, &F::SetUpPdnPanel,         &F::SolvePdnImpedance,          &F::PDNImpedance1Click,         "PDNImpedance1",         "P&DN Calculator",
+    {C::PdnCalculator,         &F::GroupBox23, &F::SetUpPdnPanel,         &F::SolvePdnImpedance,          &F::PDNImpedance1Click,         "PDNImpedance1",         "P&DN Calculator",
      {E("nnn-yynnn--yy"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false}},
-    {F::PlanarInductors,       &F::GroupBox20, &F::SetUpPlanarPanel,      &F::SolvePlanarInductors,       &F::PlanarInductors1Click,      "PlanarInductors1",      "Planar I&nductors",
+    {C::PlanarInductors,       &F::GroupBox20, &F::SetUpPlanarPanel,      &F::SolvePlanarInductors,       &F::PlanarInductors1Click,      "PlanarInductors1",      "Planar I&nductors",
      {E("nnn-nnnnn--yy"), {" Inductor Geometry ", {"Square", "Hexagonal", "Octagonal", "Circular"}, 0, true, true}, PlaneItems::Plane, 'n', 'n', true, false}},
-    {F::PpmXtal,               &F::GroupBox36, &F::SetUpPpmXtalPanel,     &F::SolvePpmXtal,               &F::PPMCalculator1Click,        "PPMCalculator1",        "PPM-XTAL C&alculator",
+    {C::PpmXtal,               &F::GroupBox36, &F::SetUpPpmXtalPanel,     &F::SolvePpmXtal,               &F::PPMCalculator1Click,        "PPMCalculator1",        "PPM-XTAL C&alculator",
      {E("nnn-nnnnn--ny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false}},
-    {F::ThermalManagement,     &F::GroupBox27, &F::SetUpThermalPanel,     &F::SolveThermalManagement,     &F::ThermalManagement1Click,    "ThermalManagement1",    "&Thermal Management",
+    {C::ThermalManagement,     &F::GroupBox27, &F::SetUpThermalPanel,     &F::SolveThermalManagement,     &F::ThermalManagement1Click,    "ThermalManagement1",    "&Thermal Management",
      {E("nnn-nnnny-yny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false}},
-    {F::ViaProperties,         &F::GroupBox1,  &F::SetUpViaPanel,         &F::SolveViaProperties,         &F::ViaProperties1Click,        "ViaProperties1",        "&Via Properties",
+    {C::ViaProperties,         &F::GroupBox1,  &F::SetUpViaPanel,         &F::SolveViaProperties,         &F::ViaProperties1Click,        "ViaProperties1",        "&Via Properties",
      {E("nnn-yyyyyyyyy"), {" Layer Set ", {"2 Layer", "Multi Layer", "Microvia"}, 1, true, false}, PlaneItems::Via, 'y', 'y', false, false}},
-    {F::Wavelength,            &F::GroupBox22, &F::SetUpWavelengthPanel,  &F::SolveWavelength,            &F::WavelengthCalculator1Click, "WavelengthCalculator1", "Wavelength Calc&ulator",
+    {C::Wavelength,            &F::GroupBox22, &F::SetUpWavelengthPanel,  &F::SolveWavelength,            &F::WavelengthCalculator1Click, "WavelengthCalculator1", "Wavelength Calc&ulator",
      {E("nnn-nnnnn--yy"), {" Conductor Layer ", kPassive, 0, false, false}, PlaneItems::Plane, 'y', 'n', true, false}},
     // The menu item is spelled "Xc", its handler "XC".
-    {F::Reactance,             &F::GroupBox48, &F::SetUpReactancePanel,   &F::SolveReactance,             &F::XlXCReactance1Click,        "XlXcReactance1",        "&XC XL Reactance",
+    {C::Reactance,             &F::GroupBox48, &F::SetUpReactancePanel,   &F::SolveReactance,             &F::XlXCReactance1Click,        "XlXcReactance1",        "&XC XL Reactance",
      {E("nnn-nnnnn--ny"), kNoSubtype, PlaneItems::Plane, 'y', 'n', true, false}},
 }};
 // clang-format on
 
-// Row n must be calculator n: a row out of place would show, solve and store another calculator.
+// A row out of place or left short would show, solve and store the wrong calculator or none.
 // Columns are given in order, so a row that names its sub-type caption names all before it.
-constexpr bool InTabOrder()
+constexpr bool RowsComplete()
 {
-    for (size_t i = 0; i < kCalculators.size(); ++i)
-        if (kCalculators[i].index != static_cast<int>(i) || !kCalculators[i].box || !kCalculators[i].menuCaption ||
-            !kCalculators[i].switchStates.subtype.caption)
-            return false;
+    for (const CalculatorRow& row : kCalculators)
+        if (!row.box || !row.menuCaption || !row.switchStates.subtype.caption) return false;
     return true;
 }
-static_assert(InTabOrder(), "the calculator table has a row out of tab order or one left short");
-
-// The row of a calculator; -1 where the table has none.
-constexpr int RowOf(TForm1::Calculator calculator)
-{
-    for (size_t i = 0; i < kCalculators.size(); ++i)
-        if (kCalculators[i].index == calculator) return static_cast<int>(i);
-    return -1;
-}
-
-// A data file names its calculator by number: each number must stay that of the calculator's
-// row, or a file would be read with one calculator's lines and opened in another.
-static_assert(datafile::CalculatorTabs == static_cast<int>(kCalculators.size()));
-static_assert(datafile::ConductorImpedanceTab == RowOf(F::ConductorImpedance));
-static_assert(datafile::ConductorPropertiesTab == RowOf(F::ConductorProperties));
-static_assert(datafile::DifferentialPairsTab == RowOf(F::DifferentialPairs));
-static_assert(datafile::ViaPropertiesTab == RowOf(F::ViaProperties));
+static_assert(RowsComplete(), "the calculator table has a row left short");
+// Settings and data files name a calculator by its number: a number that moved would open an
+// earlier file in another calculator. Tab places may change; the numbers never do.
+static_assert(StoredNumbersHold(kCalculators),
+              "a calculator's stored number changed, or a new calculator did not take the next free number");
+static_assert(TabOf(kCalculators, FirstStartCalculator) >= 0);
 
 }  // namespace
 
-const std::array<CalculatorRow, TForm1::CalculatorCount>& CalculatorTable() { return kCalculators; }
+const std::array<CalculatorRow, CalculatorCount>& CalculatorTable() { return kCalculators; }
+
+const CalculatorRow& RowOf(Calculator c)
+{
+    for (const CalculatorRow& row : kCalculators)
+        if (row.calculator == c) return row;
+    throw Exception(QStringLiteral("No calculator numbered %1.").arg(StoredNumber(c)));
+}

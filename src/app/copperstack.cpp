@@ -128,7 +128,7 @@ void TForm1::ShowCopperText()
         Label56->SetCaption(FormatResult("%.2f mils", TotalCopperThickness));
     } else {
         // The micrometre mode changes neither the working unit nor this text.
-        const char* format = CurrentCalculator == TForm1::FusingCurrent ? "%4.0f um" : "%3.0f um";
+        const char* format = CurrentCalculator == Calculator::FusingCurrent ? "%4.0f um" : "%3.0f um";
         Label56->SetCaption(FormatResult(format, TotalCopperThickness * 1000));
     }
 }

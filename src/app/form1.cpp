@@ -34,10 +34,11 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(750);
 
-    for (int i = 0; i < CalculatorCount; ++i) CalculatorBox(i)->SetVisible(i == 0);
+    // The first tab's box is shown until a switch.
+    for (const CalculatorRow& row : CalculatorTable()) (this->*row.box)->SetVisible(&row == &CalculatorTable().front());
 
     // Each panel fills its group box, in tab order: what the set-ups register runs in that order.
-    for (const CalculatorRow& calculator : CalculatorTable()) (this->*calculator.setUp)();
+    for (const CalculatorRow& row : CalculatorTable()) (this->*row.setUp)();
 
     BindFrameEvents();
     BindSolveCycleEvents();
@@ -51,7 +52,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
     Loaded();
 }
 
-TGroupBox* TForm1::CalculatorBox(int index) const { return this->*CalculatorTable()[static_cast<size_t>(index)].box; }
+TGroupBox* TForm1::CalculatorBox(Calculator c) const { return this->*RowOf(c).box; }
 
 void TForm1::BindFrameEvents()
 {

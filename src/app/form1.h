@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/calculatorid.h"
 #include "gui/controls.h"
 #include "gui/tabcontrol.h"
 #include "output/datafile.h"
@@ -63,32 +64,12 @@ public:
     TMainMenu* MainMenu1 = nullptr;
     TTimer* Timer1 = nullptr;
 
-    // The calculators in tab order: the index of CurrentCalculator, the tab strip and the menu.
-    // Each has its row in the calculator table (app/calculators.h), in this order.
-    enum Calculator : int {
-        Bandwidth,
-        ConductorImpedance,
-        ConductorProperties,
-        Conversions,
-        DifferentialPairs,
-        EmbeddedResistors,
-        ErEffective,
-        FusingCurrent,
-        MechanicalInformation,
-        ConductorSpacing,
-        OhmsLaw,
-        Padstack,
-        PdnCalculator,
-        PlanarInductors,
-        PpmXtal,
-        ThermalManagement,
-        ViaProperties,
-        Wavelength,
-        Reactance,
-        CalculatorCount
-    };
+    // The calculators by their stored numbers (app/calculatorid.h); their tab places come
+    // from the calculator table (app/calculators.h).
+    using Calculator = ::Calculator;
+    static constexpr int CalculatorCount = ::CalculatorCount;
     // The group box of a calculator (its row's box).
-    TGroupBox* CalculatorBox(int index) const;
+    TGroupBox* CalculatorBox(Calculator c) const;
 
     // Handlers of the frame.
     void Button3Click(TObject* Sender);  // show handler: the start-up sequence
@@ -97,7 +78,7 @@ public:
     // ---- Solve cycle (solve.cpp)
     void Solve(TObject* Sender);
     int SolveCycles = 0;  // cycles started since the window was built
-    void Dispatch(int calculator);
+    void Dispatch(Calculator c);
     void Button1Click(TObject* Sender) { Solve(Sender); }
     void CheckTempRise();
     void CheckAmbientTemp();
@@ -114,11 +95,11 @@ public:
     // ---- Calculator switch (switch.cpp)
     // Each calculator's section below starts with its three members of the calculator table:
     // the set-up that fills its group box, its calculation routine and its switch handler.
-    void SwitchCalculator(int n, TObject* Sender);
+    void SwitchCalculator(Calculator c, TObject* Sender);
     void TabControl1Change(TObject* Sender);
     // What panels contribute to the switch: states written from their own controls at
     // the time of a switch, the pad type that allows "Solve!", whether a plane is present.
-    std::array<std::function<void()>, CalculatorCount> SwitchConditions;
+    PerCalculator<std::function<void()>> SwitchConditions;
     std::function<bool()> PadTypeAllowsSolve;
     std::function<bool()> PlanePresent;
 
@@ -126,9 +107,9 @@ public:
     void RadioGroup3Click(TObject* Sender);
     void RadioGroup5Click(TObject* Sender);
     // Each calculator's block of the sub-type selector, run with the selected item.
-    std::array<std::function<void(int item)>, CalculatorCount> SubtypeBlocks;
+    PerCalculator<std::function<void(int item)>> SubtypeBlocks;
     // Each calculator's block of the plane group (the via calculator's modes).
-    std::array<std::function<void(int item)>, CalculatorCount> PlaneBlocks;
+    PerCalculator<std::function<void(int item)>> PlaneBlocks;
     void SetPlatingControlsEnabled(bool enabled);
     void SetBaseControlsEnabled(bool enabled);
 
@@ -171,7 +152,7 @@ public:
     // Conductor Properties (conductorpanel.cpp)
     void SetUpConductorPanel();
     void SolveConductorProperties();
-    void ConductorProperties1Click(TObject* Sender) { SwitchCalculator(ConductorProperties, Sender); }
+    void ConductorProperties1Click(TObject* Sender) { SwitchCalculator(Calculator::ConductorProperties, Sender); }
     // Current model on the program-wide state: CrossSection (square mils, or square
     // millimetres for the metric routine) and TempRise in, AreaFactor out.
     void ComputeAreaFactor();
@@ -204,14 +185,14 @@ public:
     // Fusing Current (fusingpanel.cpp)
     void SetUpFusingPanel();
     void SolveFusingCurrent();
-    void FuseCurrent1Click(TObject* Sender) { SwitchCalculator(FusingCurrent, Sender); }
+    void FuseCurrent1Click(TObject* Sender) { SwitchCalculator(Calculator::FusingCurrent, Sender); }
     void ShowFusingEtchFactor(int item);  // Label380 and the etch picture of the fusing panel
     void Button17Click(TObject* Sender);  // "Onderdonk Multiplier"
     static QString FusingReferenceAddress();
     // Minimum conductor spacing (spacingpanel.cpp)
     void SetUpSpacingPanel();
     void SolveConductorSpacing();
-    void ConductorSpacing1Click(TObject* Sender) { SwitchCalculator(ConductorSpacing, Sender); }
+    void ConductorSpacing1Click(TObject* Sender) { SwitchCalculator(Calculator::ConductorSpacing, Sender); }
     void RadioGroup9Click(TObject* Sender);   // voltage class
     void RadioGroup10Click(TObject* Sender);  // device type
     void Button11Click(TObject* Sender);      // "IPC-2221C Values"
@@ -224,13 +205,13 @@ public:
     // Conductor Impedance (impedancepanel.cpp)
     void SetUpImpedancePanel();
     void SolveConductorImpedance();
-    void RFImpedances1Click(TObject* Sender) { SwitchCalculator(ConductorImpedance, Sender); }
+    void RFImpedances1Click(TObject* Sender) { SwitchCalculator(Calculator::ConductorImpedance, Sender); }
     void BitBtn3Click(TObject* Sender);       // help on the coplanar waveguide's fixed copper
     void RadioGroup24Click(TObject* Sender);  // " Formula Selection " of the asymmetric stripline
     // Er Effective (erpanel.cpp)
     void SetUpErEffectivePanel();
     void SolveErEffective();
-    void ErEffective1Click(TObject* Sender) { SwitchCalculator(ErEffective, Sender); }
+    void ErEffective1Click(TObject* Sender) { SwitchCalculator(Calculator::ErEffective, Sender); }
     void Button16Click(TObject* Sender);  // "Er Effective Information"
     // ---- end of conductor impedance
 
@@ -238,7 +219,7 @@ public:
     // Bandwidth (bandwidthpanel.cpp)
     void SetUpBandwidthPanel();
     void SolveBandwidth();
-    void SignalProperties1Click(TObject* Sender) { SwitchCalculator(Bandwidth, Sender); }
+    void SignalProperties1Click(TObject* Sender) { SwitchCalculator(Calculator::Bandwidth, Sender); }
     void RadioGroup12Click(TObject* Sender);  // input method: risetime or frequency
     void RadioGroup20Click(TObject* Sender);  // frequency unit
     void TrackBar2Change(TObject* Sender);    // rise-distance factor
@@ -247,7 +228,7 @@ public:
     // Wavelength (wavelengthpanel.cpp)
     void SetUpWavelengthPanel();
     void SolveWavelength();
-    void WavelengthCalculator1Click(TObject* Sender) { SwitchCalculator(Wavelength, Sender); }
+    void WavelengthCalculator1Click(TObject* Sender) { SwitchCalculator(Calculator::Wavelength, Sender); }
     void RadioGroup22Click(TObject* Sender);  // input method: period or frequency
     void RadioGroup21Click(TObject* Sender);  // time or frequency unit
     void TrackBar4Change(TObject* Sender);    // wavelength fraction
@@ -280,7 +261,7 @@ public:
     // Differential pairs (diffpairpanel.cpp)
     void SetUpDiffPairPanel();
     void SolveDifferentialPairs();
-    void DifferentialPairs1Click(TObject* Sender) { SwitchCalculator(DifferentialPairs, Sender); }
+    void DifferentialPairs1Click(TObject* Sender) { SwitchCalculator(Calculator::DifferentialPairs, Sender); }
     // Zdiff of the last solve of this calculator (the band and "Send to Via Calculator" read it)
     // and the band multipliers of the tolerance slider.
     double DifferentialImpedance = 0;
@@ -309,7 +290,7 @@ public:
     // Via Properties (viapanel.cpp)
     void SetUpViaPanel();
     void SolveViaProperties();
-    void ViaProperties1Click(TObject* Sender) { SwitchCalculator(ViaProperties, Sender); }
+    void ViaProperties1Click(TObject* Sender) { SwitchCalculator(Calculator::ViaProperties, Sender); }
     void CheckBox5Click(TObject* Sender);  // "Full Plane Opening": swaps the stub drawing
     void BitBtn7Click(TObject* Sender);    // "!" beside the insertion loss
     void BitBtn9Click(TObject* Sender);    // reference page on via stubs
@@ -331,7 +312,7 @@ public:
     // Ohm's Law (ohmslawpanel.cpp)
     void SetUpOhmsLawPanel();
     void SolveOhmsLaw();
-    void OhmsLaw1Click(TObject* Sender) { SwitchCalculator(OhmsLaw, Sender); }
+    void OhmsLaw1Click(TObject* Sender) { SwitchCalculator(Calculator::OhmsLaw, Sender); }
     void RadioGroup13Click(TObject* Sender);  // E-I-R " Solve For "
     void TabControl3Change(TObject* Sender);  // the nine sub-calculators
     void CheckBox6Click(TObject* Sender);     // "Solve for LED Current"
@@ -351,11 +332,11 @@ public:
     // Thermal Management (thermalpanel.cpp)
     void SetUpThermalPanel();
     void SolveThermalManagement();
-    void ThermalManagement1Click(TObject* Sender) { SwitchCalculator(ThermalManagement, Sender); }
+    void ThermalManagement1Click(TObject* Sender) { SwitchCalculator(Calculator::ThermalManagement, Sender); }
     // PDN (pdnpanel.cpp)
     void SetUpPdnPanel();
     void SolvePdnImpedance();
-    void PDNImpedance1Click(TObject* Sender) { SwitchCalculator(PdnCalculator, Sender); }
+    void PDNImpedance1Click(TObject* Sender) { SwitchCalculator(Calculator::PdnCalculator, Sender); }
     void CheckBox4Click(TObject* Sender);  // "DC" of the plane reactance
     void UpDown4Changing(TObject* Sender, bool& AllowChange);
     void UpDown4Click(TObject* Sender, TUDBtnType Button);
@@ -364,13 +345,13 @@ public:
     // PPM-XTAL (ppmxtalpanel.cpp)
     void SetUpPpmXtalPanel();
     void SolvePpmXtal();
-    void PPMCalculator1Click(TObject* Sender) { SwitchCalculator(PpmXtal, Sender); }
+    void PPMCalculator1Click(TObject* Sender) { SwitchCalculator(Calculator::PpmXtal, Sender); }
     void BitBtn5Click(TObject* Sender);  // help on crystal load capacitors
     static const QString CrystalLoadPage;
     // XL-XC Reactance (reactancepanel.cpp)
     void SetUpReactancePanel();
     void SolveReactance();
-    void XlXCReactance1Click(TObject* Sender) { SwitchCalculator(Reactance, Sender); }
+    void XlXCReactance1Click(TObject* Sender) { SwitchCalculator(Calculator::Reactance, Sender); }
     void RadioGroup19Click(TObject* Sender);  // frequency unit
     void RadioGroup17Click(TObject* Sender);  // capacitance unit
     void RadioGroup18Click(TObject* Sender);  // inductance unit
@@ -379,7 +360,7 @@ public:
     // Padstack (padstackpanel.cpp)
     void SetUpPadstackPanel();
     void SolvePadstack();
-    void Padstacks1Click(TObject* Sender) { SwitchCalculator(Padstack, Sender); }
+    void Padstacks1Click(TObject* Sender) { SwitchCalculator(Calculator::Padstack, Sender); }
     void RadioGroup14Click(TObject* Sender);  // " Pad Calculator Type "
     void RadioGroup7Click(TObject* Sender);   // " Pad Style "
     void ComboBox2Change(TObject* Sender);    // "Hole Type"
@@ -405,12 +386,12 @@ public:
     // Mechanical information (mechanical.cpp)
     void SetUpMechanicalPanel();
     void SolveMechanicalInformation();
-    void Mechanical1Click(TObject* Sender) { SwitchCalculator(MechanicalInformation, Sender); }
+    void Mechanical1Click(TObject* Sender) { SwitchCalculator(Calculator::MechanicalInformation, Sender); }
     void BitBtn11Click(TObject* Sender);  // "!": the one-wire voltage drop advisory
     // Conversions (conversion.cpp)
     void SetUpConversionPanel();
     void SolveConversions();
-    void ConversionData1Click(TObject* Sender) { SwitchCalculator(Conversions, Sender); }
+    void ConversionData1Click(TObject* Sender) { SwitchCalculator(Calculator::Conversions, Sender); }
     void CheckBox3Click(TObject* Sender);  // swap: rectangular to polar or back
     void CheckBox2Click(TObject* Sender);  // swap: degrees to radians or back
     void BitBtn4Click(TObject* Sender);    // "Send": the polar angle to the angular converter
@@ -426,12 +407,12 @@ public:
     // Embedded resistors (embeddedpanel.cpp)
     void SetUpEmbeddedPanel();
     void SolveEmbeddedResistors();
-    void EmbeddedRs1Click(TObject* Sender) { SwitchCalculator(EmbeddedResistors, Sender); }
+    void EmbeddedRs1Click(TObject* Sender) { SwitchCalculator(Calculator::EmbeddedResistors, Sender); }
     void RadioGroup11Click(TObject* Sender);  // " PTF Embedded Type  "
     // Planar inductors (planarpanel.cpp)
     void SetUpPlanarPanel();
     void SolvePlanarInductors();
-    void PlanarInductors1Click(TObject* Sender) { SwitchCalculator(PlanarInductors, Sender); }
+    void PlanarInductors1Click(TObject* Sender) { SwitchCalculator(Calculator::PlanarInductors, Sender); }
     void Button15Click(TObject* Sender);  // "Planar Inductances"
     // ---- end of mechanical, conversion, embedded resistors, planar inductors
 
@@ -471,10 +452,10 @@ public:
     static QString ClockText();
 
 private:
-    void ApplySharedStates(int n);
-    void ApplyInformationPanel(int n);
-    void RefillSubtypes(int n);
-    void RefillPlaneGroup(int n, bool comma);
+    void ApplySharedStates(Calculator c);
+    void ApplyInformationPanel(Calculator c);
+    void RefillSubtypes(Calculator c);
+    void RefillPlaneGroup(Calculator c, bool comma);
     void BuildMainMenu();
     void BindFrameEvents();
 

@@ -1,5 +1,6 @@
 #include "app/globals.h"
 
+#include "app/calculators.h"
 #include "calc/conductor/conductorstate.h"
 #include "calc/conductor/fusingstate.h"
 #include "calc/conductor/spacingstate.h"
@@ -7,7 +8,7 @@
 #include "calc/utility/wiredropstate.h"
 #include "settings/settingsstore.h"
 
-int CurrentCalculator = 0;
+Calculator CurrentCalculator = CalculatorTable().front().calculator;
 double TempRise = 0, AmbientTemp = 0, AmbientTempF = 0, ConductorTemperature = 0;
 double MaterialTg = 0, MaterialTgF = 0, MaterialTgC = 0, LoadedTemperatureF = 0, LoadedTemperatureC = 0;
 double BaseCopperThickness = 0, PlatingThickness = 0, TotalCopperThickness = 0;
@@ -18,7 +19,7 @@ double AreaFactor = 0, CrossSection = 0, CrossSectionSqMils = 0, ThicknessModifi
 
 void ResetProgramState()
 {
-    CurrentCalculator = 0;
+    CurrentCalculator = CalculatorTable().front().calculator;
     TempRise = AmbientTemp = AmbientTempF = ConductorTemperature = 0;
     MaterialTg = MaterialTgF = MaterialTgC = LoadedTemperatureF = LoadedTemperatureC = 0;
     BaseCopperThickness = PlatingThickness = TotalCopperThickness = 0;

@@ -2,7 +2,10 @@
 // Program-wide calculation state shared by the main window's calculators.
 // Every number starts at 0 and every text empty, as the program starts.
 
-extern int CurrentCalculator;
+#include "app/calculatorid.h"
+
+// The calculator shown; the first tab's until a switch.
+extern Calculator CurrentCalculator;
 
 // Temperatures of the solve cycle (degrees C unless named F).
 extern double TempRise;

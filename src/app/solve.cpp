@@ -54,11 +54,11 @@ void TForm1::Solve(TObject*)
                   AmbientTempSetting);
 }
 
-// The routine of the calculator shown; an index outside the calculators runs none.
-void TForm1::Dispatch(int calculator)
+// The routine of the calculator shown; a calculator without a row runs none.
+void TForm1::Dispatch(Calculator c)
 {
-    if (calculator < 0 || calculator >= CalculatorCount) return;
-    (this->*CalculatorTable()[static_cast<size_t>(calculator)].solve)();
+    for (const CalculatorRow& row : CalculatorTable())
+        if (row.calculator == c) (this->*row.solve)();
 }
 
 void TForm1::CheckTempRise()
@@ -101,8 +101,8 @@ void TForm1::UpdateConductorTemperature()
     ConductorTemperature = AmbientTemp + TempRise;
     const QString celsius = FormatResult("%0.1fC", ConductorTemperature);
     const QString fahrenheit = FormatResult("%0.1fF", ConductorTemperature * 1.8 + 32);
-    const int tab = TabControl1->TabIndex();
-    if (tab == ConductorProperties || tab == ViaProperties) {
+    const std::optional<Calculator> shown = CalculatorAt(TabControl1->TabIndex());
+    if (shown == Calculator::ConductorProperties || shown == Calculator::ViaProperties) {
         Label27->SetCaption(!Units::Current().metric ? fahrenheit : celsius);
     } else {
         Label27->SetCaption(QStringLiteral("N/A"));

@@ -41,7 +41,7 @@ void TForm1::ComboBox1Change(TObject* Sender)
         SubstrateModifier = row.modifier;
     }
     // The undecided mode fills nothing, but Er Effective still cannot work in air.
-    if (i == SubstrateAir && CurrentCalculator == TForm1::ErEffective) {
+    if (i == SubstrateAir && CurrentCalculator == Calculator::ErEffective) {
         ShowMessage(QStringLiteral("Air cannot be selected for this calculator"));
         const SubstrateRow& fr4 = SubstrateTable[SubstrateFr4];
         ComboBox1->SetItemIndex(SubstrateFr4);

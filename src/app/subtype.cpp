@@ -1,6 +1,7 @@
 // The shared sub-type selector and the plane thickness group: each
 // calculator contributes its own block; the shared copper controls that the
 // selection decides are set here.
+#include "app/calculators.h"
 #include "app/form1.h"
 
 void TForm1::SetPlatingControlsEnabled(bool enabled)
@@ -23,20 +24,20 @@ void TForm1::BindSubtypeEvents()
 
 void TForm1::RadioGroup3Click(TObject* Sender)
 {
-    const int tab = TabControl1->TabIndex();
+    const std::optional<Calculator> shown = CalculatorAt(TabControl1->TabIndex());
     const int item = RadioGroup3->ItemIndex();
-    if (tab >= 0 && tab < CalculatorCount && item >= 0) {
-        if (const auto& block = SubtypeBlocks[static_cast<size_t>(tab)]) block(item);
+    if (shown && item >= 0) {
+        if (const auto& block = SubtypeBlocks[*shown]) block(item);
     }
     Solve(Sender);
 }
 
 void TForm1::RadioGroup5Click(TObject* Sender)
 {
-    const int tab = TabControl1->TabIndex();
+    const std::optional<Calculator> shown = CalculatorAt(TabControl1->TabIndex());
     const int item = RadioGroup5->ItemIndex();
-    if (tab >= 0 && tab < CalculatorCount && item >= 0) {
-        if (const auto& block = PlaneBlocks[static_cast<size_t>(tab)]) block(item);
+    if (shown && item >= 0) {
+        if (const auto& block = PlaneBlocks[*shown]) block(item);
     }
     Solve(Sender);
 }

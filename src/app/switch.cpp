@@ -1,4 +1,4 @@
-// The calculator switch: one procedure for all nineteen calculators, driven
+// The calculator switch: one procedure for every calculator, driven
 // by each calculator's switch states in the calculator table (calculators.cpp),
 // which say what the switch writes into the shared controls of the Options and
 // Information panels.
@@ -26,15 +26,15 @@ QStringList ToList(const std::array<const char*, 6>& items)
     return out;
 }
 
-const SwitchStates& StatesOf(int n) { return CalculatorTable()[static_cast<size_t>(n)].switchStates; }
+const SwitchStates& StatesOf(Calculator c) { return RowOf(c).switchStates; }
 
 }  // namespace
 
 void TForm1::BindSwitchEvents()
 {
-    for (const CalculatorRow& calculator : CalculatorTable()) {
-        const auto handler = calculator.switchHandler;
-        MainMenu1->Find(QString::fromLatin1(calculator.menuItem))->OnClick = [this, handler](TObject* s) {
+    for (const CalculatorRow& row : CalculatorTable()) {
+        const auto handler = row.switchHandler;
+        MainMenu1->Find(QString::fromLatin1(row.menuItem))->OnClick = [this, handler](TObject* s) {
             (this->*handler)(s);
         };
     }
@@ -45,16 +45,18 @@ void TForm1::TabControl1Change(TObject* Sender)
 {
     // The index is read afresh for each calculator; every switch leaves it at its own
     // calculator, so one switch runs at the most.
-    for (const CalculatorRow& calculator : CalculatorTable()) {
-        if (TabControl1->TabIndex() != calculator.index) continue;
-        if (calculator.index == DifferentialPairs) RadioGroup3->ClearItems();
-        (this->*calculator.switchHandler)(Sender);
+    const auto& table = CalculatorTable();
+    for (std::size_t tab = 0; tab < table.size(); ++tab) {
+        const CalculatorRow& row = table[tab];
+        if (TabControl1->TabIndex() != static_cast<int>(tab)) continue;
+        if (row.calculator == Calculator::DifferentialPairs) RadioGroup3->ClearItems();
+        (this->*row.switchHandler)(Sender);
     }
 }
 
-void TForm1::ApplySharedStates(int n)
+void TForm1::ApplySharedStates(Calculator c)
 {
-    const SwitchStates& d = StatesOf(n);
+    const SwitchStates& d = StatesOf(c);
     const SharedEnables& e = d.enables;
     Apply(e.base, {RadioGroup4});
     Apply(e.plating, {RadioGroup1});
@@ -97,43 +99,45 @@ void TForm1::ApplySharedStates(int n)
         RadioGroup5->SetEnabled(d.planeEnabled == 'y');
     }
 
-    ApplyInformationPanel(n);
-    if (const auto& conditions = SwitchConditions[static_cast<size_t>(n)]) conditions();
-    for (int i = 0; i < CalculatorCount; ++i) CalculatorBox(i)->SetVisible(i == n);
+    ApplyInformationPanel(c);
+    if (const auto& conditions = SwitchConditions[c]) conditions();
+    for (const CalculatorRow& row : CalculatorTable()) (this->*row.box)->SetVisible(row.calculator == c);
 }
 
-void TForm1::ApplyInformationPanel(int n)
+void TForm1::ApplyInformationPanel(Calculator c)
 {
     const auto na = QStringLiteral("N/A");
     // The plain set, less what a calculator leaves as it is.
-    if (n != OhmsLaw)
-        Label55->SetCaption(n == Conversions     ? QStringLiteral("dBm to Watts Conversion")
-                            : n == ViaProperties ? QStringLiteral("Power Dissipation (dBm)")
-                                                 : QStringLiteral("Total Copper Thickness"));
-    if (n != ConductorImpedance && n != ConductorProperties && n != Conversions && n != DifferentialPairs &&
-        n != ErEffective)
+    if (c != Calculator::OhmsLaw)
+        Label55->SetCaption(c == Calculator::Conversions     ? QStringLiteral("dBm to Watts Conversion")
+                            : c == Calculator::ViaProperties ? QStringLiteral("Power Dissipation (dBm)")
+                                                             : QStringLiteral("Total Copper Thickness"));
+    if (c != Calculator::ConductorImpedance && c != Calculator::ConductorProperties && c != Calculator::Conversions &&
+        c != Calculator::DifferentialPairs && c != Calculator::ErEffective)
         Label56->SetCaption(na);
     for (TLabel* l : {Label319, Label320, Label350, Label396, Label397, Label398, Label403, Label147})
         l->SetVisible(false);
-    if (n != ConductorImpedance) {
+    if (c != Calculator::ConductorImpedance) {
         Label23->SetCaption(QStringLiteral("Conductor Temperature"));
         Label23->SetVisible(false);
         Label27->SetVisible(false);
     }
-    if (n != ConductorProperties && n != Conversions && n != ViaProperties) Label27->SetCaption(na);
+    if (c != Calculator::ConductorProperties && c != Calculator::Conversions && c != Calculator::ViaProperties)
+        Label27->SetCaption(na);
     for (QWidget* w :
          std::initializer_list<QWidget*>{Label106, Label110, Label284, Label285, Label41, Label72, Edit227, UpDown6})
         w->setVisible(false);
-    if (n != ConductorImpedance && n != ConductorProperties && n != DifferentialPairs && n != ViaProperties) {
+    if (c != Calculator::ConductorImpedance && c != Calculator::ConductorProperties &&
+        c != Calculator::DifferentialPairs && c != Calculator::ViaProperties) {
         Label110->SetCaption(na);
         Label285->SetCaption(na);
     }
-    if (n != ConductorProperties && n != ViaProperties) Label72->SetCaption(na);
-    if (n != ViaProperties)
+    if (c != Calculator::ConductorProperties && c != Calculator::ViaProperties) Label72->SetCaption(na);
+    if (c != Calculator::ViaProperties)
         for (TLabel* l : {Label350, Label319, Label23, Label27, Label55, Label56}) l->SetEnabled(true);
 
-    switch (n) {
-    case ConductorProperties:
+    switch (c) {
+    case Calculator::ConductorProperties:
         Label319->SetCaption(QStringLiteral("Loaded Conductor Temperature"));
         Label319->Show();
         Label320->Show();
@@ -157,7 +161,7 @@ void TForm1::ApplyInformationPanel(int n)
         Label41->SetEnabled(true);
         Label72->SetEnabled(true);
         break;
-    case DifferentialPairs:
+    case Calculator::DifferentialPairs:
         Label319->SetCaption(QStringLiteral("W/H = "));
         Label319->Show();
         Label23->SetCaption(QStringLiteral("Lsat = "));
@@ -169,13 +173,13 @@ void TForm1::ApplyInformationPanel(int n)
         Label398->Show();
         for (TLabel* l : {Label106, Label110, Label284}) l->SetLeft(178);
         break;
-    case OhmsLaw:
+    case Calculator::OhmsLaw:
         Label319->SetCaption(QStringLiteral("Series Current"));
         Label320->SetCaption(na);
         Label319->Show();
         Label320->Show();
         break;
-    case ViaProperties:
+    case Calculator::ViaProperties:
         Label319->SetCaption(QStringLiteral("Aspect Ratio = "));
         Label320->SetCaption(QStringLiteral("J = "));
         Label319->Show();
@@ -202,22 +206,22 @@ void TForm1::ApplyInformationPanel(int n)
         Edit227->SetEnabled(true);
         UpDown6->SetEnabled(true);
         break;
-    case Reactance: Label320->SetCaption(na); break;
+    case Calculator::Reactance: Label320->SetCaption(na); break;
     default: break;
     }
 }
 
-void TForm1::RefillSubtypes(int n)
+void TForm1::RefillSubtypes(Calculator c)
 {
-    const SubtypeSetup& s = StatesOf(n).subtype;
+    const SubtypeSetup& s = StatesOf(c).subtype;
     RadioGroup3->SetItems(ToList(s.items));
     if (s.selected >= 0) RadioGroup3->SetItemIndex(s.selected);
 }
 
-void TForm1::RefillPlaneGroup(int n, bool comma)
+void TForm1::RefillPlaneGroup(Calculator c, bool comma)
 {
     QStringList items;
-    switch (StatesOf(n).planeItems) {
+    switch (StatesOf(c).planeItems) {
     case PlaneItems::Via: items = {QStringLiteral("Via Properties"), QStringLiteral("Via Stub Length")}; break;
     case PlaneItems::PointPlane: items = {QStringLiteral("0.5oz / 1oz"), QStringLiteral("2oz")}; break;
     case PlaneItems::Plane:
@@ -228,23 +232,24 @@ void TForm1::RefillPlaneGroup(int n, bool comma)
     RadioGroup5->SetItemIndex(0);
 }
 
-void TForm1::SwitchCalculator(int n, TObject* Sender)
+void TForm1::SwitchCalculator(Calculator c, TObject* Sender)
 {
-    const SwitchStates& d = StatesOf(n);
-    CurrentCalculator = n;
-    ApplySharedStates(n);
-    TabControl1->SetTabIndex(n);
-    RefillSubtypes(n);
-    if (n != ConductorProperties && n != Conversions && n != ViaProperties) Label27->SetCaption(QStringLiteral("N/A"));
-    RefillPlaneGroup(n, false);
+    const SwitchStates& d = StatesOf(c);
+    CurrentCalculator = c;
+    ApplySharedStates(c);
+    TabControl1->SetTabIndex(TabOf(c));
+    RefillSubtypes(c);
+    if (c != Calculator::ConductorProperties && c != Calculator::Conversions && c != Calculator::ViaProperties)
+        Label27->SetCaption(QStringLiteral("N/A"));
+    RefillPlaneGroup(c, false);
     if (DecimalCommaOn() && d.commaPass) {
         if (d.commaRepeatsSubtype) {
-            RefillSubtypes(n);
-            if (n != ConductorProperties) Label27->SetCaption(QStringLiteral("N/A"));
+            RefillSubtypes(c);
+            if (c != Calculator::ConductorProperties) Label27->SetCaption(QStringLiteral("N/A"));
         }
-        RefillPlaneGroup(n, true);
+        RefillPlaneGroup(c, true);
     }
-    ProgramSetting = Format("%i", n);
+    ProgramSetting = Format("%i", StoredNumber(c));
     StoreSetting(QStringLiteral("Program"), ProgramSetting);
     Solve(Sender);
 }

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "app/globals.h"
 #include "gui/application.h"
@@ -22,6 +23,13 @@
 #include "settings/settingsstore.h"
 
 namespace {
+
+// The stored number of the calculator whose tab is shown; -1 while no tab is.
+int ShownNumber()
+{
+    const std::optional<Calculator> shown = CalculatorAt(Form1->TabControl1->TabIndex());
+    return shown ? StoredNumber(*shown) : -1;
+}
 
 QWidget* ControlOf(const datafile::LineSpec& spec)
 {
@@ -47,7 +55,7 @@ QString ExportText(const datafile::LineSpec& spec)
     case datafile::Kind::Radio: return QString::number(static_cast<TRadioGroup*>(w)->ItemIndex());
     case datafile::Kind::List: return QString::number(static_cast<TComboBox*>(w)->ItemIndex());
     case datafile::Kind::Slider: return QString::number(static_cast<TTrackBar*>(w)->Position());
-    case datafile::Kind::Tab: return QString::number(Form1->TabControl1->TabIndex());
+    case datafile::Kind::Calculator: return QString::number(ShownNumber());
     }
     return {};
 }
@@ -74,8 +82,9 @@ void Apply(const datafile::Value& v, TObject* Sender)
         break;
     }
     case datafile::Kind::Slider: static_cast<TTrackBar*>(w)->SetPosition(v.index); break;
-    case datafile::Kind::Tab:
-        Form1->TabControl1->SetTabIndex(v.index);
+    case datafile::Kind::Calculator:
+        // The number names the calculator; its tab is wherever the table puts it.
+        if (const std::optional<Calculator> c = CalculatorNumbered(v.index)) Form1->TabControl1->SetTabIndex(TabOf(*c));
         Form1->TabControl1Change(Sender);
         break;
     }
@@ -170,8 +179,8 @@ struct ImportEmptied {
 
 void TForm1::Export1Click(TObject*)
 {
-    const int tab = TabControl1->TabIndex();
-    if (!datafile::HasBlock(tab)) {
+    const int calculator = ShownNumber();
+    if (!datafile::HasBlock(calculator)) {
         ShowMessage(QStringLiteral("Nothing to export in this tab!"));
         return;
     }
@@ -180,7 +189,7 @@ void TForm1::Export1Click(TObject*)
         QStringList& buffer;
         ~Emptied() { buffer.clear(); }
     } emptied{ExportBuffer};
-    for (const datafile::LineSpec& spec : datafile::Layout(tab, Form6->CheckBox1->Checked()))
+    for (const datafile::LineSpec& spec : datafile::Layout(calculator, Form6->CheckBox1->Checked()))
         ExportBuffer << ExportText(spec);
 
     FileDialogOptions options;
@@ -240,11 +249,11 @@ void TForm1::Import1Click(TObject* Sender)
         const SolvesHeld held;
         for (size_t i = 0; i < 12 && i < ImportRecord.values.size(); ++i) Apply(ImportRecord.values[i], Sender);
     }
-    switch (TabControl1->TabIndex()) {
-    case DifferentialPairs: ImportDifferentialPairs(Sender); break;
-    case ViaProperties: ImportViaProperties(Sender); break;
-    case ConductorProperties: ImportConductorProperties(Sender); break;
-    case ConductorImpedance: ImportConductorImpedance(Sender); break;
+    switch (ShownNumber()) {
+    case StoredNumber(Calculator::DifferentialPairs): ImportDifferentialPairs(Sender); break;
+    case StoredNumber(Calculator::ViaProperties): ImportViaProperties(Sender); break;
+    case StoredNumber(Calculator::ConductorProperties): ImportConductorProperties(Sender); break;
+    case StoredNumber(Calculator::ConductorImpedance): ImportConductorImpedance(Sender); break;
     default:
         // No block to read: the solves the switch and the options held back run once.
         SolveAfterImport(Sender);

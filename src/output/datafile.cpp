@@ -13,13 +13,13 @@ namespace {
 LineSpec M(Kind k, const char* control, int items = 0) { return {k, Window::Main, control, items}; }
 LineSpec O(Kind k, const char* control) { return {k, Window::Options, control, 0}; }
 
-std::vector<LineSpec> Block(int tab)
+std::vector<LineSpec> Block(int calculator)
 {
     const LineSpec plane = M(Kind::Radio, "RadioGroup5"), subtype = M(Kind::Radio, "RadioGroup3"),
                    substrate = M(Kind::List, "ComboBox1", SubstrateItems), rise = M(Kind::Text, "Edit1"),
                    ambient = M(Kind::Text, "Edit2");
-    switch (tab) {
-    case ConductorImpedanceTab:
+    switch (static_cast<::Calculator>(calculator)) {
+    case ::Calculator::ConductorImpedance:
         return {plane,
                 subtype,
                 substrate,
@@ -29,7 +29,7 @@ std::vector<LineSpec> Block(int tab)
                 M(Kind::Text, "Edit74"),
                 rise,
                 ambient};
-    case ConductorPropertiesTab:
+    case ::Calculator::ConductorProperties:
         return {plane,
                 subtype,
                 substrate,
@@ -46,7 +46,7 @@ std::vector<LineSpec> Block(int tab)
                 M(Kind::Text, "Edit128"),
                 rise,
                 ambient};
-    case DifferentialPairsTab:
+    case ::Calculator::DifferentialPairs:
         return {plane,
                 subtype,
                 substrate,
@@ -62,7 +62,7 @@ std::vector<LineSpec> Block(int tab)
                 M(Kind::Slider, "TrackBar1"),
                 rise,
                 ambient};
-    case ViaPropertiesTab:
+    case ::Calculator::ViaProperties:
         return {plane,
                 subtype,
                 substrate,
@@ -89,18 +89,14 @@ QString Quoted(int line, const QString& text, const char* what)
 
 }  // namespace
 
-bool HasBlock(int tab)
-{
-    return tab == ConductorImpedanceTab || tab == ConductorPropertiesTab || tab == DifferentialPairsTab ||
-           tab == ViaPropertiesTab;
-}
+bool HasBlock(int calculator) { return !Block(calculator).empty(); }
 
-std::vector<LineSpec> Layout(int tab, bool manualCopper)
+std::vector<LineSpec> Layout(int calculator, bool manualCopper)
 {
     std::vector<LineSpec> l = {
         M(Kind::Text, "magic"),
         M(Kind::Radio, "RadioGroup6"),
-        M(Kind::Tab, "TabControl1"),
+        M(Kind::Calculator, "TabControl1"),
         O(Kind::Radio, "RadioGroup1"),
         O(Kind::Radio, "RadioGroup2"),
         O(Kind::Flag, "CheckBox1"),
@@ -111,7 +107,7 @@ std::vector<LineSpec> Layout(int tab, bool manualCopper)
         O(Kind::Number, "Edit1"),
         O(Kind::Number, "Edit2"),
     };
-    for (const LineSpec& s : Block(tab)) l.push_back(s);
+    for (const LineSpec& s : Block(calculator)) l.push_back(s);
     return l;
 }
 
@@ -213,19 +209,20 @@ ReadResult Read(const QStringList& lines)
     ReadResult r;
     r.error = MagicRefusal(at(0));
     if (!r.error.isEmpty()) return r;
-    int tab = 0;
-    if (!TryStrToInt(at(2), tab)) {
+    int number = 0;
+    if (!TryStrToInt(at(2), number)) {
         r.error = Quoted(2, at(2), "is not a whole number.");
         return r;
     }
-    if (tab < 0 || tab >= CalculatorTabs) {
+    // The numbers run from 0 without a gap (app/calculators.cpp checks it).
+    if (number < 0 || number >= CalculatorCount) {
         r.error = Quoted(2, at(2), "names no calculator.");
         return r;
     }
     Record rec;
-    rec.tab = tab;
+    rec.calculator = number;
     rec.manualCopper = at(5) == QLatin1String("True");
-    const std::vector<LineSpec> layout = Layout(tab, rec.manualCopper);
+    const std::vector<LineSpec> layout = Layout(number, rec.manualCopper);
     for (int i = 0; i < static_cast<int>(layout.size()); ++i) {
         Value v{layout[static_cast<size_t>(i)], at(i), false, 0};
         switch (v.spec.kind) {
@@ -242,7 +239,7 @@ ReadResult Read(const QStringList& lines)
         case Kind::Radio:
         case Kind::List:
         case Kind::Slider:
-        case Kind::Tab:
+        case Kind::Calculator:
             if (!TryStrToInt(v.text, v.index)) {
                 r.error = Quoted(i, v.text, "is not a whole number.");
                 return r;

@@ -10,15 +10,13 @@
 #include <optional>
 #include <vector>
 
+#include "app/calculatorid.h"
+
 namespace datafile {
 
 // Line 0 of every file.
 inline constexpr double MagicNumber = 5157495256.0;
 inline const char* const MagicText = "5157495256";
-// The calculators that keep a file, by tab index.
-inline constexpr int ConductorImpedanceTab = 1, ConductorPropertiesTab = 2, DifferentialPairsTab = 4,
-                     ViaPropertiesTab = 16;
-inline constexpr int CalculatorTabs = 19;
 // Item counts of the two lists a file names.
 inline constexpr int SubstrateItems = 46, ProtocolItems = 18;
 // The largest file the import reads. A data file is a few hundred bytes; reading a
@@ -28,13 +26,13 @@ inline constexpr qint64 MaxFileBytes = 1024 * 1024;
 
 enum class Window { Main, Options };
 enum class Kind {
-    Text,    // an input box's text, as shown
-    Number,  // a text that must be a number (the options window's two limit boxes)
-    Flag,    // a check box: "True" or "False"
-    Radio,   // a radio group's item index; -1 no selection
-    List,    // a list's item index, within its items (or -1)
-    Slider,  // a slider position, 0 to 9
-    Tab,     // the tab strip's index, 0 to 18
+    Text,        // an input box's text, as shown
+    Number,      // a text that must be a number (the options window's two limit boxes)
+    Flag,        // a check box: "True" or "False"
+    Radio,       // a radio group's item index; -1 no selection
+    List,        // a list's item index, within its items (or -1)
+    Slider,      // a slider position, 0 to 9
+    Calculator,  // the shown calculator's stored number (app/calculatorid.h), not its tab place
 };
 
 // What one line carries: its form and the control it belongs to.
@@ -45,22 +43,23 @@ struct LineSpec {
     int items = 0;  // a list's item count
 };
 
-// The lines of a file for the calculator of the tab (lines 0 to 11 and the
-// block); line 5 decides the form of lines 6 and 7. Empty for a tab without a block
-// past the common lines.
-std::vector<LineSpec> Layout(int tab, bool manualCopper);
-// Whether the tab keeps a file (1, 2, 4, 16).
-bool HasBlock(int tab);
+// The lines of a file for the calculator of that stored number (lines 0 to 11 and
+// the block); line 5 decides the form of lines 6 and 7. Only the common lines for a
+// calculator without a block.
+std::vector<LineSpec> Layout(int calculator, bool manualCopper);
+// Whether the calculator of that stored number keeps a file (Conductor Impedance,
+// Conductor Properties, Differential Pairs, Via Properties).
+bool HasBlock(int calculator);
 
 struct Value {
     LineSpec spec;
     QString text;  // Text and Number lines
     bool flag = false;
-    int index = 0;  // Radio, List, Slider, Tab lines
+    int index = 0;  // Radio, List, Slider, Calculator lines
 };
 
 struct Record {
-    int tab = 0;
+    int calculator = 0;  // its stored number
     bool manualCopper = false;
     std::vector<Value> values;  // line by line from 0
 };

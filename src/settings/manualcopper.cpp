@@ -1,5 +1,6 @@
 // Manual copper weight mode: typed base and plating thicknesses in place of the
 // two copper lists of the main window's Options panel.
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
@@ -12,16 +13,19 @@ struct ManualGroups {
     bool plating;
 };
 
-// Which manual groups the calculator shown uses, by its tab and sub-type item.
-ManualGroups GroupsFor(int tab, int subtype)
+// Which manual groups the calculator shown uses, by the calculator and its sub-type item.
+ManualGroups GroupsFor(std::optional<Calculator> shown, int subtype)
 {
-    switch (tab) {
-    case TForm1::ConductorImpedance: return {true, subtype == 0};  // Conductor Impedance: plating on "Microstrip" only
-    case TForm1::ConductorProperties:
+    if (!shown) return {false, false};
+    switch (*shown) {
+    case Calculator::ConductorImpedance:
+        return {true, subtype == 0};  // Conductor Impedance: plating on "Microstrip" only
+    case Calculator::ConductorProperties:
         return {true, subtype == 1};  // Conductor Properties: plating on "External Layer" only
-    case TForm1::DifferentialPairs: return {true, subtype == 0};  // Differential Pairs: plating on "Edge Cpld Ext" only
-    case TForm1::ErEffective:                                     // Er Effective
-    case TForm1::FusingCurrent: return {true, true};              // Fusing Current
+    case Calculator::DifferentialPairs:
+        return {true, subtype == 0};                      // Differential Pairs: plating on "Edge Cpld Ext" only
+    case Calculator::ErEffective:                         // Er Effective
+    case Calculator::FusingCurrent: return {true, true};  // Fusing Current
     default: return {false, false};
     }
 }
@@ -41,7 +45,7 @@ void TForm6::CheckBox1Click(TObject*)
         return;
     }
 
-    const ManualGroups groups = GroupsFor(f->TabControl1->TabIndex(), f->RadioGroup3->ItemIndex());
+    const ManualGroups groups = GroupsFor(CalculatorAt(f->TabControl1->TabIndex()), f->RadioGroup3->ItemIndex());
     f->GroupBox31->SetEnabled(groups.base);
     f->GroupBox32->SetEnabled(groups.plating);
     f->Edit138->SetEnabled(groups.plating);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <QFileInfo>
 
+#include "app/calculatorid.h"
 #include "gui/application.h"
 #include "gui/events.h"
 #include "gui/registry.h"
@@ -16,12 +17,14 @@ QString UnitsSetting, ProgramSetting, BaseWeightSetting, PlateWeightSetting, Tem
 
 const std::array<StoredValue, 18>& StoredValues()
 {
+    // A first start shows the calculator of this number.
+    static const QByteArray firstProgram = QByteArray::number(StoredNumber(FirstStartCalculator));
     static const std::array<StoredValue, 18> values{{
         {"Conductor_Reduction", "100"},
         {"IPC_Version", "0"},
         {"Derating", "1"},
         {"Manual_Copper_Weight", "0"},
-        {"Program", "16"},
+        {"Program", firstProgram.constData()},
         {"Units", "0"},
         {"Via_Height_Enable", "1"},
         {"Registry_Status", "0"},

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QThread>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "app/globals.h"
 #include "gui/application.h"
@@ -120,7 +121,9 @@ void TForm4::LoadSettings(TObject* Sender)
     for (const auto& defaults : Form1->StartupDefaults) defaults();
     Form1->ComboBox1Change(Sender);
     Form1->RadioGroup6->SetItemIndex(StoredInt(s, "Units", 0, 1));
-    Form1->TabControl1->SetTabIndex(StoredInt(s, "Program", 0, TForm1::CalculatorCount - 1));
+    // The stored number names the calculator; its tab is wherever the table puts it.
+    const std::optional<Calculator> program = CalculatorNumbered(StoredInt(s, "Program", 0, CalculatorCount - 1));
+    Form1->TabControl1->SetTabIndex(TabOf(program.value_or(FirstStartCalculator)));
     Form1->TabControl1Change(Sender);
     Form6->RadioGroup2->SetItemIndex(StoredInt(s, "Derating", 0, 2));
     Form6->Edit1->SetText(StoredNumberText(s, "TH_Via_AR_Setting"));
@@ -196,7 +199,7 @@ void TForm1::Button3Click(TObject* Sender)
         if (baseDamaged) StoreSetting(QStringLiteral("Base_Weight"), BaseWeightSetting = IntToStr(base));
         if (plateDamaged) StoreSetting(QStringLiteral("Plate_Weight"), PlateWeightSetting = IntToStr(plate));
     }
-    if (TabControl1->TabIndex() == TForm1::ConductorProperties) {
+    if (TabControl1->TabIndex() == TabOf(Calculator::ConductorProperties)) {
         RadioGroup5->SetItems(RadioGroup6->ItemIndex() == 0
                                   ? QStringList{QStringLiteral("1oz"), QStringLiteral("2oz")}
                                   : QStringList{QStringLiteral("35um"), QStringLiteral("70um")});

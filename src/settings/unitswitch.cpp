@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "app/globals.h"
 #include "gui/numconv.h"
@@ -172,7 +173,7 @@ void TForm1::RadioGroup6Click(TObject* Sender)
     RadioGroup4->SetItems(BaseCopperItems(metric));
     RadioGroup4->SetItemIndex(StoredIndex(BaseWeightSetting, RadioGroup4->ItemCount(), 1));
 
-    if (TabControl1->TabIndex() == TForm1::ViaProperties) {
+    if (TabControl1->TabIndex() == TabOf(Calculator::ViaProperties)) {
         const int via = std::max(0, RadioGroup5->ItemIndex());
         RadioGroup5->SetItems({QStringLiteral("Via Properties"), QStringLiteral("Via Stub Length")});
         RadioGroup5->SetItemIndex(via);

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kConductorProperties = 2;
-constexpr int kFusingCurrent = 7;
+constexpr Calculator kConductorProperties = Calculator::ConductorProperties;
+constexpr Calculator kFusingCurrent = Calculator::FusingCurrent;
 
 // Sets a selection without running the group's handler, so only the state a test needs changes.
 void SelectQuietly(TRadioGroup* group, int item)
@@ -153,7 +153,8 @@ TEST_F(CopperStackTest, EveryPlatingCountsOnlyWhenPlated)
 TEST_F(CopperStackTest, FusingCurrentShowsMetricCopperOneCharacterWider)
 {
     struct Case {
-        int calculator, base, plating;
+        Calculator calculator;
+        int base, plating;
         bool metric;
         QString text;
     };

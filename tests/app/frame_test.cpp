@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "calc/conductor/designrules.h"
 #include "calc/diffpair/crosstalk.h"
@@ -18,6 +19,47 @@
 namespace {
 
 using FrameTest = ProgramTest;
+
+// What each calculator is called: its "&Program Function" item and caption, its tab and its group box.
+struct CalculatorNames {
+    Calculator calculator;
+    const char* menuItem;
+    const char* menuCaption;
+    const char* tab;
+    const char* box;
+};
+const CalculatorNames kNames[] = {
+    {Calculator::Bandwidth, "SignalProperties1", "&Bandwidth && Max Conductor Length",
+     "Bandwidth && Max Conductor Length", " Bandwidth && Max Conductor Length "},
+    {Calculator::ConductorImpedance, "RFImpedances1", "Conductor &Impedance", "Conductor Impedance",
+     " Conductor Impedance "},
+    {Calculator::ConductorProperties, "ConductorProperties1", "&Conductor Properties", "Conductor Properties",
+     " Conductor Characteristics "},
+    {Calculator::Conversions, "ConversionData1", "C&onversion Calculator", "Conversion Calculator",
+     " Units Conversion Data "},
+    {Calculator::DifferentialPairs, "DifferentialPairs1", "&Differential Pair Calculator", "Differential Pairs / XTALK",
+     " Differential Pairs "},
+    {Calculator::EmbeddedResistors, "EmbeddedRs1", "Embedded &Resistors", "Embedded Resistors",
+     "  PTF Embedded Resistors  "},
+    {Calculator::ErEffective, "ErEffective1", "Er Effecti&ve", "Er Effective", " Er Effective "},
+    {Calculator::FusingCurrent, "FuseCurrent1", "&Fusing Current", "Fusing Current", " Fusing Current "},
+    {Calculator::MechanicalInformation, "Mechanical1", "&Mechanical Information", "Mechanical Information",
+     " Mechanical Info "},
+    {Calculator::ConductorSpacing, "ConductorSpacing1", "M&inimum Conductor &Spacing", "Min Conductor Spacing",
+     " Minimum Conductor Spacing "},
+    {Calculator::OhmsLaw, "OhmsLaw1", "&Ohm's Law", "Ohm's Law", " Ohm's Law "},
+    {Calculator::Padstack, "Padstacks1", "&Padstack Calculator", "Padstack Calculator", " Padstack Calculator "},
+    {Calculator::PdnCalculator, "PDNImpedance1", "P&DN Calculator", "PDN Calculator", " Plane Information "},
+    {Calculator::PlanarInductors, "PlanarInductors1", "Planar I&nductors", "Planar Inductors",
+     " Planar Inductors Calculator "},
+    {Calculator::PpmXtal, "PPMCalculator1", "PPM-XTAL C&alculator", "PPM-XTAL Calculator", " PPM Calculator "},
+    {Calculator::ThermalManagement, "ThermalManagement1", "&Thermal Management", "Thermal Management",
+     " Thermal Management "},
+    {Calculator::ViaProperties, "ViaProperties1", "&Via Properties", "Via Properties", " Via Characteristics "},
+    {Calculator::Wavelength, "WavelengthCalculator1", "Wavelength Calc&ulator", "Wavelength Calculator",
+     " Wavelength Calculator "},
+    {Calculator::Reactance, "XlXcReactance1", "&XC XL Reactance", "XL-XC Reactance", " XC XL Reactance "},
+};
 
 TEST_F(FrameTest, WindowHasItsCaptionFixedSizeAndBorder)
 {
@@ -75,48 +117,35 @@ TEST_F(FrameTest, MenuBarHoldsTheMenusInOrderWithResourcesHiddenAndTheDividerDis
     EXPECT_EQ(items, QStringList({"Printer &Setup", "&Print Form", "-", "&Export", "&Import", "-", "&Exit"}));
 
     TMenuItem* program = Form1->MainMenu1->Find("ProgramFunction1");
-    ASSERT_EQ(program->Count(), 21);
+    // The calculators' items in tab order, each with its component name, then a divider and
+    // the crosstalk calculator's submenu.
+    ASSERT_EQ(program->Count(), CalculatorCount + 2);
+    for (const CalculatorRow& row : CalculatorTable()) {
+        const TMenuItem* item = program->Items(TabOf(row.calculator));
+        EXPECT_EQ(item->objectName(), row.menuItem);
+        EXPECT_EQ(item->Caption(), row.menuCaption);
+    }
+    for (const CalculatorNames& n : kNames) {
+        const TMenuItem* item = program->Items(TabOf(n.calculator));
+        EXPECT_EQ(item->objectName() + ' ' + item->Caption(), QString(n.menuItem) + ' ' + n.menuCaption);
+    }
     EXPECT_EQ(program->Items(0)->Caption(), "&Bandwidth && Max Conductor Length");
-    EXPECT_EQ(program->Items(18)->Caption(), "&XC XL Reactance");
-    EXPECT_EQ(program->Items(20)->Items(0)->Caption(), "Crosstalk Calculator");
-    // The calculators' items, in tab order, each with its component name.
-    const QStringList calculators = {
-        "SignalProperties1 &Bandwidth && Max Conductor Length",
-        "RFImpedances1 Conductor &Impedance",
-        "ConductorProperties1 &Conductor Properties",
-        "ConversionData1 C&onversion Calculator",
-        "DifferentialPairs1 &Differential Pair Calculator",
-        "EmbeddedRs1 Embedded &Resistors",
-        "ErEffective1 Er Effecti&ve",
-        "FuseCurrent1 &Fusing Current",
-        "Mechanical1 &Mechanical Information",
-        "ConductorSpacing1 M&inimum Conductor &Spacing",
-        "OhmsLaw1 &Ohm's Law",
-        "Padstacks1 &Padstack Calculator",
-        "PDNImpedance1 P&DN Calculator",
-        "PlanarInductors1 Planar I&nductors",
-        "PPMCalculator1 PPM-XTAL C&alculator",
-        "ThermalManagement1 &Thermal Management",
-        "ViaProperties1 &Via Properties",
-        "WavelengthCalculator1 Wavelength Calc&ulator",
-        "XlXcReactance1 &XC XL Reactance",
-        "N3 -",
-        "Unsupported1 Unsupported",
-    };
-    QStringList shownItems;
-    for (int i = 0; i < program->Count(); ++i)
-        shownItems << program->Items(i)->objectName() + ' ' + program->Items(i)->Caption();
-    EXPECT_EQ(shownItems, calculators);
+    EXPECT_EQ(program->Items(CalculatorCount)->objectName() + ' ' + program->Items(CalculatorCount)->Caption(), "N3 -");
+    TMenuItem* unsupported = program->Items(CalculatorCount + 1);
+    EXPECT_EQ(unsupported->objectName() + ' ' + unsupported->Caption(), "Unsupported1 Unsupported");
+    EXPECT_EQ(unsupported->Items(0)->Caption(), "Crosstalk Calculator");
 }
 
-TEST_F(FrameTest, TabStripHoldsTheNineteenCalculatorsFindableByCaption)
+TEST_F(FrameTest, TabStripHoldsEveryCalculatorFindableByCaption)
 {
     StartProgram();
     const QStringList tabs = Form1->TabControl1->Tabs();
-    ASSERT_EQ(tabs.size(), 19);
+    ASSERT_EQ(tabs.size(), CalculatorCount);
+    for (const CalculatorNames& n : kNames) EXPECT_EQ(tabs.at(TabOf(n.calculator)), n.tab);
     EXPECT_EQ(tabs.first(), "Bandwidth && Max Conductor Length");
-    EXPECT_EQ(tabs.last(), "XL-XC Reactance");
-    EXPECT_EQ(Form1->TabControl1->TabIndex(), 16) << "a first start shows the via calculator";
+    EXPECT_EQ(Form1->TabControl1->TabIndex(), TabOf(Calculator::ViaProperties))
+        << "a first start shows the via calculator";
+    EXPECT_EQ(tabs.at(Form1->TabControl1->TabIndex()), "Via Properties");
 
     QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(Form1->TabControl1);
     ASSERT_NE(strip, nullptr);
@@ -125,37 +154,16 @@ TEST_F(FrameTest, TabStripHoldsTheNineteenCalculatorsFindableByCaption)
         if (strip->child(i)->role() == QAccessible::PageTab) names << strip->child(i)->text(QAccessible::Name);
     EXPECT_TRUE(names.contains("Bandwidth & Max Conductor Length"));
     EXPECT_TRUE(names.contains("Ohm's Law"));
-    EXPECT_EQ(names.size(), 19);
+    EXPECT_EQ(names.size(), CalculatorCount);
 }
 
 TEST_F(FrameTest, CalculatorGroupBoxesHaveTheirCaptionsAndShareOnePlace)
 {
     StartProgram();
-    const QStringList captions = {
-        " Bandwidth && Max Conductor Length ",
-        " Conductor Impedance ",
-        " Conductor Characteristics ",
-        " Units Conversion Data ",
-        " Differential Pairs ",
-        "  PTF Embedded Resistors  ",
-        " Er Effective ",
-        " Fusing Current ",
-        " Mechanical Info ",
-        " Minimum Conductor Spacing ",
-        " Ohm's Law ",
-        " Padstack Calculator ",
-        " Plane Information ",
-        " Planar Inductors Calculator ",
-        " PPM Calculator ",
-        " Thermal Management ",
-        " Via Characteristics ",
-        " Wavelength Calculator ",
-        " XC XL Reactance ",
-    };
-    for (int i = 0; i < TForm1::CalculatorCount; ++i) {
-        TGroupBox* box = Form1->CalculatorBox(i);
-        EXPECT_EQ(box->Caption(), captions[i]);
-        EXPECT_EQ(box->geometry(), QRect(10, 8, 576, 561)) << i;
+    for (const CalculatorNames& n : kNames) EXPECT_EQ(Form1->CalculatorBox(n.calculator)->Caption(), n.box);
+    for (const CalculatorRow& row : CalculatorTable()) {
+        TGroupBox* box = Form1->CalculatorBox(row.calculator);
+        EXPECT_EQ(box->geometry(), QRect(10, 8, 576, 561)) << row.menuItem;
         EXPECT_EQ(box->parentWidget(), Form1->Panel1);
     }
 }

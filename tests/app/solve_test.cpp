@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "app/globals.h"
 #include "calc/conductor/spacing.h"
@@ -70,17 +71,23 @@ TEST_F(SolveTest, ConductorTemperatureTextByTabUnitsAndDecimalMode)
 {
     struct Case {
         QString separator;
-        int tab, units;
+        Calculator calculator;
+        int units;
         QString label27;
     };
+    using C = Calculator;
     const Case cases[] = {
-        {".", 2, 0, "107.6F"}, {".", 2, 1, "42.0C"}, {",", 2, 0, "107,6F"}, {",", 16, 1, "42,0C"}, {".", 10, 0, "N/A"},
+        {".", C::ConductorProperties, 0, "107.6F"},
+        {".", C::ConductorProperties, 1, "42.0C"},
+        {",", C::ConductorProperties, 0, "107,6F"},
+        {",", C::ViaProperties, 1, "42,0C"},
+        {".", C::OhmsLaw, 0, "N/A"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "tab " << c.tab << " units " << c.units << " sep "
+        SCOPED_TRACE(testing::Message() << RowOf(c.calculator).menuItem << " units " << c.units << " sep "
                                         << c.separator.toStdString());
         StartProgram(c.separator);
-        User::ChooseTab(Form1->TabControl1, c.tab);
+        User::ChooseTab(Form1->TabControl1, TabOf(c.calculator));
         User::TypeAndEnter(Form1->Edit1, "20");
         User::TypeAndEnter(Form1->Edit2, "22");
         if (c.units == 1) {
@@ -121,9 +128,9 @@ TEST_F(SolveTest, LettersInTheRiseBoxStopTheCycleBeforeDispatchAndStore)
 TEST_F(SolveTest, AnIndexOutsideTheCalculatorsDispatchesNothingAndTheCycleStillStores)
 {
     StartProgram(".");
-    const int shown = CurrentCalculator;
-    for (int outside : {-1, static_cast<int>(TForm1::CalculatorCount), 1000}) {
-        CurrentCalculator = outside;
+    const Calculator shown = CurrentCalculator;
+    for (int outside : {-1, CalculatorCount, 1000}) {
+        CurrentCalculator = static_cast<Calculator>(outside);
         const int cycles = Form1->SolveCycles;
         User::TypeAndEnter(Form1->Edit1, QString::number(20 + outside % 7));
         EXPECT_EQ(Form1->SolveCycles, cycles + 1) << outside;
@@ -247,17 +254,17 @@ TEST_F(SolveTest, EnterBeepsOnlyInTheBoxesThatOnlySolve)
     StartProgram();
     const struct {
         const char* name;
-        int calculator;
+        Calculator calculator;
         TEdit* box;
         int beeps;
     } cases[] = {
-        {"Edit79", TForm1::ConductorSpacing, Form1->Edit79, 1},
-        {"Edit1", TForm1::ConductorProperties, Form1->Edit1, 0},
-        {"Edit18", TForm1::ConductorProperties, Form1->Edit18, 0},
+        {"Edit79", Calculator::ConductorSpacing, Form1->Edit79, 1},
+        {"Edit1", Calculator::ConductorProperties, Form1->Edit1, 0},
+        {"Edit18", Calculator::ConductorProperties, Form1->Edit18, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        User::ChooseTab(Form1->TabControl1, c.calculator);
+        User::ChooseTab(Form1->TabControl1, TabOf(c.calculator));
         if (c.box == Form1->Edit79) User::ClickRadioItem(Form1->RadioGroup9, spacing::HighVoltageClass);
         ASSERT_TRUE(c.box->isEnabled());
         const int before = Recorded().beeps;

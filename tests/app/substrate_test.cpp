@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kBandwidth = 0;
-constexpr int kErEffective = 6;
+constexpr Calculator kBandwidth = Calculator::Bandwidth;
+constexpr Calculator kErEffective = Calculator::ErEffective;
 constexpr int kRO4003 = 15;
 
 struct Material {
@@ -70,7 +70,7 @@ QString Stored() { return ReadSettings({"Substrate"}).value("Substrate"); }
 
 class SubstrateTest : public ProgramTest {
 protected:
-    void Start(const QString& separator, int calculator = kBandwidth)
+    void Start(const QString& separator, Calculator calculator = kBandwidth)
     {
         StartProgram(separator);
         CurrentCalculator = calculator;
@@ -133,7 +133,7 @@ TEST_F(SubstrateTest, AirIsRefusedOnErEffectiveOnly)
 {
     struct Case {
         QString sep;
-        int calculator;
+        Calculator calculator;
         bool refused;
         QString er, tg;
         double modifier;
@@ -143,10 +143,10 @@ TEST_F(SubstrateTest, AirIsRefusedOnErEffectiveOnly)
         {".", kErEffective, true, "4.6", "130", 0.98, 0},
         {",", kErEffective, true, "4,6", "130", 0.98, 0},
         {".", kBandwidth, false, "1", "N/A", 1.0, SubstrateAir},
-        {",", 16, false, "1", "N/A", 1.0, SubstrateAir},
+        {",", Calculator::ViaProperties, false, "1", "N/A", 1.0, SubstrateAir},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sep.toStdString() << " calculator " << c.calculator);
+        SCOPED_TRACE(testing::Message() << c.sep.toStdString() << " calculator " << StoredNumber(c.calculator));
         Start(c.sep, c.calculator);
         Have(kRO4003, "3.38", "280", 1.0);
         ArmSolveProbe();

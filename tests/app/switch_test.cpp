@@ -1,5 +1,6 @@
 // The calculator switch: what every switch leaves in the shared controls,
 // the stored "Program" and how many solve cycles it runs.
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "app/globals.h"
 #include "fixture.h"
@@ -11,7 +12,7 @@ namespace {
 using SwitchTest = ProgramTest;
 
 struct Expected {
-    int n;
+    Calculator calculator;
     QString subtypeCaption;
     int subtypeItems, subtypeSelected;
     bool subtypeEnabled;
@@ -27,40 +28,51 @@ struct Expected {
 
 // Independent statement of the per-calculator states, by enabled control names.
 const Expected kExpected[] = {
-    {0, " Passive Circuits ", 2, 0, true, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 3, 5, "n---",
-     "Label55 Label56", false},
-    {1, " Passive Circuits ", 6, 0, true, 169, false,
+    {Calculator::Bandwidth, " Passive Circuits ", 2, 0, true, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 3, 5,
+     "n---", "Label55 Label56", false},
+    {Calculator::ConductorImpedance, " Passive Circuits ", 6, 0, true, 169, false,
      "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 3, 4, "---y",
      "Label55 Label56 Label23 Label27", true},
-    {2, " Conductor Layer ", 2, 1, true, 81, true,
+    {Calculator::ConductorProperties, " Conductor Layer ", 2, 1, true, 81, true,
      "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit66 Edit1 Edit2 RadioGroup6 Button1", 3, 5, "nyyy",
      "Label55 Label56 Label319 Label320 Label23 Label27 Label147 Label106 Label110 Label41 Label72", true},
-    {3, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", true},
-    {4, " Differential Layer ", 6, 0, true, 169, false,
+    {Calculator::Conversions, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---",
+     "Label55 Label56", true},
+    {Calculator::DifferentialPairs, " Differential Layer ", 6, 0, true, 169, false,
      "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 3, 3, "n--y",
      "Label55 Label56 Label319 Label23 Label396 Label397 Label398 Label403", true},
-    {5, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
-    {6, " Conductor Layer ", 2, -1, false, 81, true,
-     "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", true},
-    {7, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup4 RadioGroup1 Edit136 Edit2 RadioGroup6 Button1", 2, 3,
-     "n-y-", "Label55 Label56", false},
-    {8, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
-    {9, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
-    {10, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---", "Label55 Label56 Label319 Label320",
-     false},
-    {11, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", false},
-    {12, " Conductor Layer ", 2, -1, false, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 2, 3, "n---",
+    {Calculator::EmbeddedResistors, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---",
      "Label55 Label56", false},
-    {13, " Inductor Geometry ", 4, 0, true, 169, false, "RadioGroup6 Button1", 3, 4, "n---", "Label55 Label56", false},
-    {14, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---", "Label55 Label56", false},
-    {15, " Conductor Layer ", 2, -1, false, 81, true, "Edit2 Button1", 2, 3, "n-y-", "Label55 Label56", false},
-    {16, " Layer Set ", 3, 1, true, 81, true, "ComboBox1 Edit7 Edit66 Edit1 Edit2 RadioGroup6 Button1", 3, 3, "yyy-",
+    {Calculator::ErEffective, " Conductor Layer ", 2, -1, false, 81, true,
+     "RadioGroup4 RadioGroup1 Edit136 ComboBox1 Edit7 RadioGroup6 Button1", 2, 3, "n---", "Label55 Label56", true},
+    {Calculator::FusingCurrent, " Conductor Layer ", 2, -1, false, 81, true,
+     "RadioGroup4 RadioGroup1 Edit136 Edit2 RadioGroup6 Button1", 2, 3, "n-y-", "Label55 Label56", false},
+    {Calculator::MechanicalInformation, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3,
+     "n---", "Label55 Label56", false},
+    {Calculator::ConductorSpacing, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---",
+     "Label55 Label56", false},
+    {Calculator::OhmsLaw, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---",
+     "Label55 Label56 Label319 Label320", false},
+    {Calculator::Padstack, " Conductor Layer ", 2, -1, false, 81, true, "RadioGroup6 Button1", 2, 3, "n---",
+     "Label55 Label56", false},
+    {Calculator::PdnCalculator, " Conductor Layer ", 2, -1, false, 81, true, "ComboBox1 Edit7 RadioGroup6 Button1", 2,
+     3, "n---", "Label55 Label56", false},
+    {Calculator::PlanarInductors, " Inductor Geometry ", 4, 0, true, 169, false, "RadioGroup6 Button1", 3, 4, "n---",
+     "Label55 Label56", false},
+    {Calculator::PpmXtal, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---", "Label55 Label56",
+     false},
+    {Calculator::ThermalManagement, " Conductor Layer ", 2, -1, false, 81, true, "Edit2 Button1", 2, 3, "n-y-",
+     "Label55 Label56", false},
+    {Calculator::ViaProperties, " Layer Set ", 3, 1, true, 81, true,
+     "ComboBox1 Edit7 Edit66 Edit1 Edit2 RadioGroup6 Button1", 3, 3, "yyy-",
      "Label55 Label56 Label319 Label320 Label23 Label27 Label350 Label398 Label106 Label110 Label284 Label285 Label41 "
      "Label72 "
      "Edit227 UpDown6",
      false},
-    {17, " Conductor Layer ", 2, 0, false, 81, true, "RadioGroup6 Button1", 3, 4, "n---", "Label55 Label56", false},
-    {18, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---", "Label55 Label56", false},
+    {Calculator::Wavelength, " Conductor Layer ", 2, 0, false, 81, true, "RadioGroup6 Button1", 3, 4, "n---",
+     "Label55 Label56", false},
+    {Calculator::Reactance, " Conductor Layer ", 2, -1, false, 81, true, "Button1", 2, 3, "n---", "Label55 Label56",
+     false},
 };
 
 // A control's own enabled flag, whatever its containers say.
@@ -115,9 +127,9 @@ std::vector<QWidget*> LeftAloneGroups()
 QStringList WholeState()
 {
     QStringList out;
-    out << QString::number(CurrentCalculator) << QString::number(Form1->TabControl1->TabIndex())
+    out << QString::number(StoredNumber(CurrentCalculator)) << QString::number(Form1->TabControl1->TabIndex())
         << ReadSettings({"Program"}).value("Program");
-    for (int i = 0; i < TForm1::CalculatorCount; ++i) out << QString::number(Form1->CalculatorBox(i)->Visible());
+    for (const CalculatorRow& row : CalculatorTable()) out << QString::number((Form1->*row.box)->Visible());
     for (TRadioGroup* g : {Form1->RadioGroup3, Form1->RadioGroup5})
         out << g->Caption() << g->Items().join('|') << QString::number(g->ItemIndex()) << QString::number(OwnEnabled(g))
             << QString::number(OwnVisible(g)) << QString::number(g->Top()) << QString::number(g->Height()) << g->Hint();
@@ -133,25 +145,26 @@ QStringList WholeState()
 // preset: the enabled state put into the groups a switch may leave alone, before it runs.
 void CheckSwitch(const Expected& e, bool comma, bool preset)
 {
-    SCOPED_TRACE(testing::Message() << "calculator " << e.n << (comma ? " (comma)" : ""));
+    SCOPED_TRACE(testing::Message() << RowOf(e.calculator).menuItem << (comma ? " (comma)" : ""));
     for (QWidget* w : LeftAloneGroups()) w->setEnabled(preset);
     // What the switch itself leaves in the copper slot, before any solve writes it.
     Form1->Label56->SetCaption("before");
     QString copperSlot;
-    auto& condition = Form1->SwitchConditions[static_cast<size_t>(e.n)];
+    auto& condition = Form1->SwitchConditions[e.calculator];
     const auto own = condition;
     condition = [&copperSlot, own] {
         copperSlot = Form1->Label56->Caption();
         if (own) own();
     };
     const int before = Form1->SolveCycles;
-    User::ChooseTab(Form1->TabControl1, e.n);
+    User::ChooseTab(Form1->TabControl1, TabOf(e.calculator));
     condition = own;
     EXPECT_EQ(Form1->SolveCycles - before, comma ? e.solvesWithComma : e.solves);
-    EXPECT_EQ(CurrentCalculator, e.n);
-    EXPECT_EQ(Form1->TabControl1->TabIndex(), e.n);
-    EXPECT_EQ(ReadSettings({"Program"}).value("Program"), QString::number(e.n));
-    for (int i = 0; i < TForm1::CalculatorCount; ++i) EXPECT_EQ(Form1->CalculatorBox(i)->Visible(), i == e.n) << i;
+    EXPECT_EQ(CurrentCalculator, e.calculator);
+    EXPECT_EQ(Form1->TabControl1->TabIndex(), TabOf(e.calculator));
+    EXPECT_EQ(ReadSettings({"Program"}).value("Program"), QString::number(StoredNumber(e.calculator)));
+    for (const CalculatorRow& row : CalculatorTable())
+        EXPECT_EQ((Form1->*row.box)->Visible(), row.calculator == e.calculator) << row.menuItem;
     EXPECT_EQ(Form1->RadioGroup3->Caption(), e.subtypeCaption);
     EXPECT_EQ(Form1->RadioGroup3->ItemCount(), e.subtypeItems);
     EXPECT_EQ(Form1->RadioGroup3->ItemIndex(), e.subtypeSelected);
@@ -159,7 +172,9 @@ void CheckSwitch(const Expected& e, bool comma, bool preset)
     EXPECT_EQ(Form1->RadioGroup3->Height(), e.subtypeHeight);
     EXPECT_EQ(Form1->RadioGroup5->Visible(), e.planeVisible);
     EXPECT_EQ(Form1->RadioGroup5->ItemIndex(), 0);
-    const QString firstPlane = e.n == 16 ? "Via Properties" : (comma && e.n != 4) ? "0,5oz / 1oz" : "0.5oz / 1oz";
+    const QString firstPlane = e.calculator == Calculator::ViaProperties                  ? "Via Properties"
+                               : (comma && e.calculator != Calculator::DifferentialPairs) ? "0,5oz / 1oz"
+                                                                                          : "0.5oz / 1oz";
     EXPECT_EQ(Form1->RadioGroup5->Item(0), firstPlane);
     EXPECT_EQ(EnabledSharedInputs(), e.enabledControls);
     const std::vector<QWidget*> groups = LeftAloneGroups();
@@ -185,24 +200,19 @@ TEST_F(SwitchTest, CommaModeRefillsThePlaneGroupWithTheCommaItem)
 
 TEST_F(SwitchTest, MenuItemAndTabLeaveTheSameWholeState)
 {
-    static const char* const menuItems[] = {
-        "SignalProperties1",  "RFImpedances1",  "ConductorProperties1",  "ConversionData1",  "DifferentialPairs1",
-        "EmbeddedRs1",        "ErEffective1",   "FuseCurrent1",          "Mechanical1",      "ConductorSpacing1",
-        "OhmsLaw1",           "Padstacks1",     "PDNImpedance1",         "PlanarInductors1", "PPMCalculator1",
-        "ThermalManagement1", "ViaProperties1", "WavelengthCalculator1", "XlXcReactance1",
-    };
     StartProgram(".");
-    for (int n = 0; n < TForm1::CalculatorCount; ++n) {
-        SCOPED_TRACE(testing::Message() << "calculator " << n);
+    for (const CalculatorRow& row : CalculatorTable()) {
+        SCOPED_TRACE(row.menuItem);
         // From the same calculator each time, so what a switch leaves alone is alike too.
-        const int from = n == 2 ? 16 : 2;
+        const int from = TabOf(row.calculator == Calculator::ConductorProperties ? Calculator::ViaProperties
+                                                                                 : Calculator::ConductorProperties);
         User::ChooseTab(Form1->TabControl1, from);
         int before = Form1->SolveCycles;
-        User::ChooseMenu(QString::fromLatin1(menuItems[n]));
+        User::ChooseMenu(QString::fromLatin1(row.menuItem));
         const QStringList byMenu = WholeState() << QString::number(Form1->SolveCycles - before);
         User::ChooseTab(Form1->TabControl1, from);
         before = Form1->SolveCycles;
-        User::ChooseTab(Form1->TabControl1, n);
+        User::ChooseTab(Form1->TabControl1, TabOf(row.calculator));
         const QStringList byTab = WholeState() << QString::number(Form1->SolveCycles - before);
         EXPECT_EQ(byMenu, byTab);
     }
@@ -213,16 +223,17 @@ TEST_F(SwitchTest, SolveButtonOnThePadCalculatorFollowsThePadType)
     StartProgram(".");
     bool allows = false;
     Form1->PadTypeAllowsSolve = [&allows] { return allows; };
-    User::ChooseTab(Form1->TabControl1, TForm1::Padstack);
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::Padstack));
     EXPECT_FALSE(Form1->Button1->Enabled()) << "a pad type without a solve";
     // Every other calculator turns it on again, the units choice off where it has none.
-    for (int n : {TForm1::Reactance, TForm1::PpmXtal, TForm1::OhmsLaw, TForm1::ConductorImpedance}) {
-        User::ChooseTab(Form1->TabControl1, TForm1::Padstack);
-        User::ChooseTab(Form1->TabControl1, n);
-        EXPECT_TRUE(Form1->Button1->Enabled()) << n;
+    for (Calculator c :
+         {Calculator::Reactance, Calculator::PpmXtal, Calculator::OhmsLaw, Calculator::ConductorImpedance}) {
+        User::ChooseTab(Form1->TabControl1, TabOf(Calculator::Padstack));
+        User::ChooseTab(Form1->TabControl1, TabOf(c));
+        EXPECT_TRUE(Form1->Button1->Enabled()) << RowOf(c).menuItem;
     }
     allows = true;
-    User::ChooseTab(Form1->TabControl1, TForm1::Padstack);
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::Padstack));
     EXPECT_TRUE(Form1->Button1->Enabled());
     Form1->PadTypeAllowsSolve = nullptr;
 }
@@ -234,7 +245,7 @@ TEST_F(SwitchTest, TabIndexOutsideTheCalculatorsChangesNothing)
     Form1->TabControl1->SetTabIndex(-1);
     Form1->TabControl1Change(Form1->TabControl1);
     EXPECT_EQ(Form1->SolveCycles, solves);
-    EXPECT_EQ(CurrentCalculator, 16);
+    EXPECT_EQ(CurrentCalculator, Calculator::ViaProperties);
 }
 
 TEST_F(SwitchTest, InformationPanelOfTheDifferentialPairs)

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "calc/conductor/designrules.h"
 #include "calc/diffpair/crosstalk.h"
@@ -178,8 +179,8 @@ TEST_F(TabOrderTest, ReadOnlyBoxesStayOutOfTheTabOrderOnEveryCalculator)
         User::ChooseTab(Form1->TabControl1, calculator);
         TakeMessages();
         SCOPED_TRACE(Form1->TabControl1->Tabs().at(calculator).toStdString());
-        ASSERT_TRUE(Form1->CalculatorBox(calculator)->isVisible());
-        CheckWindow(Form1->CalculatorBox(calculator));
+        ASSERT_TRUE(Form1->CalculatorBox(*CalculatorAt(calculator))->isVisible());
+        CheckWindow(Form1->CalculatorBox(*CalculatorAt(calculator)));
     }
 }
 
@@ -290,7 +291,7 @@ TEST_F(TabOrderTest, TabVisitsEachCalculatorBeforeTheOptionsColumn)
         SCOPED_TRACE(Form1->TabControl1->Tabs().at(calculator).toStdString());
         const TabWalk walk = WalkTabChain(Form1->TabControl1);
         ASSERT_TRUE(walk.closed);
-        TGroupBox* box = Form1->CalculatorBox(calculator);
+        TGroupBox* box = Form1->CalculatorBox(*CalculatorAt(calculator));
         qsizetype ownStops = 0;
         while (ownStops < walk.visited.size() && box->isAncestorOf(walk.visited[ownStops])) ++ownStops;
         EXPECT_GT(ownStops, 0) << Names(walk.visited).join(' ').toStdString();
@@ -305,7 +306,7 @@ TEST_F(TabOrderTest, TabVisitsEachCalculatorBeforeTheOptionsColumn)
 TEST_F(TabOrderTest, TabFollowsTheFormOnConductorProperties)
 {
     StartProgram();
-    User::ChooseTab(Form1->TabControl1, TForm1::ConductorProperties);
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorProperties));
     TakeMessages();
     const TabWalk walk = WalkTabChain(Form1->TabControl1);
     EXPECT_TRUE(walk.closed);
@@ -347,7 +348,7 @@ TEST_F(TabOrderTest, ReturnOrEnterPressesEveryFocusedButtonOfTheOtherWindowsOnce
 TEST_F(TabOrderTest, ReturnOnTheFocusedSolveButtonSolves)
 {
     StartProgram();
-    User::ChooseTab(Form1->TabControl1, TForm1::ConductorProperties);
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorProperties));
     User::TypeAndEnter(Form1->Edit15, "100");
     const QString current = Form1->Edit17->Text();
     User::TypeAndEnter(Form1->Edit15, "50");
@@ -388,7 +389,7 @@ TEST_F(TabOrderTest, CtrlPageDownAndPageUpTurnTheCalculators)
         for (int i = 0; i < count; ++i) {
             const int calculator = calculators->TabIndex();
             SCOPED_TRACE(calculators->Tabs().at(calculator).toStdString());
-            TGroupBox* box = Form1->CalculatorBox(calculator);
+            TGroupBox* box = Form1->CalculatorBox(*CalculatorAt(calculator));
             // A control of a kind not tried yet, else the first.
             QWidget* stop = nullptr;
             for (QWidget* w : calculators->findChildren<QWidget*>()) {
@@ -423,7 +424,7 @@ TEST_F(TabOrderTest, CtrlPageDownAndPageUpOnOhmsLawsOwnPagesTurnThem)
     StartProgram();
     TTabControl* calculators = Form1->TabControl1;
     TTabControl* pages = Form1->TabControl3;
-    User::ChooseTab(calculators, TForm1::OhmsLaw);
+    User::ChooseTab(calculators, TabOf(Calculator::OhmsLaw));
     TakeMessages();
     const int start = pages->TabIndex();
     const int count = int(pages->Tabs().size());
@@ -442,14 +443,14 @@ TEST_F(TabOrderTest, CtrlPageDownAndPageUpOnOhmsLawsOwnPagesTurnThem)
             QTest::keyClick(stop, key, Qt::ControlModifier);
             TakeMessages();
             EXPECT_EQ(pages->TabIndex(), (start + step + count) % count);
-            EXPECT_EQ(calculators->TabIndex(), TForm1::OhmsLaw);
+            EXPECT_EQ(calculators->TabIndex(), TabOf(Calculator::OhmsLaw));
             EXPECT_NE(QApplication::focusWidget(), nullptr);
         }
     }
     // Outside its strip the keys turn the calculators.
     Form1->Edit245->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form1->Edit245, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(calculators->TabIndex(), TForm1::OhmsLaw + 1);
+    EXPECT_EQ(calculators->TabIndex(), TabOf(Calculator::OhmsLaw) + 1);
 }
 
 }  // namespace

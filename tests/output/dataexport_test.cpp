@@ -16,6 +16,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "calc/diffpair/crosstalk.h"
 #include "fixture.h"
@@ -69,7 +70,8 @@ QString ValueOf(const datafile::LineSpec& s)
     case datafile::Kind::Radio: return QString::number(Control<TRadioGroup>(s)->ItemIndex());
     case datafile::Kind::List: return QString::number(Control<TComboBox>(s)->ItemIndex());
     case datafile::Kind::Slider: return QString::number(Control<TTrackBar>(s)->Position());
-    case datafile::Kind::Tab: return QString::number(Form1->TabControl1->TabIndex());
+    case datafile::Kind::Calculator:
+        return QString::number(StoredNumber(*CalculatorAt(Form1->TabControl1->TabIndex())));
     }
     return {};
 }
@@ -152,7 +154,7 @@ protected:
 struct CalculatorCase {
     const char* name;
     const char* menu;
-    int tab;
+    int number;  // the calculator's stored number, line 2
     int lines;
 };
 void PrintTo(const CalculatorCase& c, std::ostream* os) { *os << c.name; }
@@ -189,8 +191,8 @@ TEST_P(ExportOfEachCalculator, WritesItsLinesWithCrLfAndStoresTheUnits)
     EXPECT_FALSE(bytes.contains("\r\n\n") || bytes.contains("\r\r"));
     EXPECT_EQ(lines[0], "5157495256");
     EXPECT_EQ(lines[1], "1");
-    EXPECT_EQ(lines[2], QString::number(c.tab));
-    const std::vector<datafile::LineSpec> layout = datafile::Layout(c.tab, Form6->CheckBox1->Checked());
+    EXPECT_EQ(lines[2], QString::number(c.number));
+    const std::vector<datafile::LineSpec> layout = datafile::Layout(c.number, Form6->CheckBox1->Checked());
     for (int i = 1; i < c.lines; ++i) EXPECT_EQ(lines[i], ValueOf(layout[static_cast<size_t>(i)])) << "line " << i;
     EXPECT_EQ(Stored("Units"), "1");
     EXPECT_TRUE(Form1->ExportBuffer.isEmpty());
@@ -199,7 +201,7 @@ TEST_P(ExportOfEachCalculator, WritesItsLinesWithCrLfAndStoresTheUnits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculators, ExportOfEachCalculator, ::testing::ValuesIn(kCalculators),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(DataExportTest, ManualCopperWritesTheTwoTextsAfterTrue)
 {
@@ -344,7 +346,7 @@ TEST_F(DataExportTest, ManualCopperTextsStayAfterTheHandlerFillsItsDefaults)
     EXPECT_TRUE(Form6->CheckBox1->Checked());
     EXPECT_EQ(Form1->Edit136->Text(), "0.7");
     EXPECT_EQ(Form1->Edit138->Text(), "1.4");
-    EXPECT_EQ(Form1->TabControl1->TabIndex(), 2);
+    EXPECT_EQ(Form1->TabControl1->TabIndex(), TabOf(Calculator::ConductorProperties));
     EXPECT_EQ(Stored("Program"), "2");
 }
 
@@ -477,7 +479,7 @@ TEST_F(DataExportTest, FileOfAnotherCalculatorAppliesTheCommonBlockOnly)
     TakeErrors();
     ImportBytes(Seed("bandwidth.qui"));
     EXPECT_EQ(TakeErrors(), QStringList());
-    EXPECT_EQ(Form1->TabControl1->TabIndex(), 0);
+    EXPECT_EQ(Form1->TabControl1->TabIndex(), TabOf(Calculator::Bandwidth));
     EXPECT_EQ(Stored("Program"), "0");
 }
 
@@ -560,7 +562,7 @@ TEST_P(ImportIntoBrokenState, AppliesEveryLineAndShowsOnlyTheClosingSolve)
     Import("f.qui");
     const QStringList shown = Shown();
     EXPECT_EQ(Form1->SolveCycles, solves + 1) << "the import ran to its closing solve, and only that one";
-    const std::vector<datafile::LineSpec> layout = datafile::Layout(c.calculator->tab, Form6->CheckBox1->Checked());
+    const std::vector<datafile::LineSpec> layout = datafile::Layout(c.calculator->number, Form6->CheckBox1->Checked());
     for (int i = 1; i < c.calculator->lines; ++i)
         EXPECT_EQ(ValueOf(layout[static_cast<size_t>(i)]), lines[i]) << "line " << i;
 
@@ -570,7 +572,7 @@ TEST_P(ImportIntoBrokenState, AppliesEveryLineAndShowsOnlyTheClosingSolve)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculatorBoxAndUnits, ImportIntoBrokenState, ::testing::ValuesIn(BrokenStateCases()),
-                         [](const auto& info) { return BrokenStateName(info.param); });
+                         [](const auto& c) { return BrokenStateName(c.param); });
 
 TEST_F(DataExportTest, FileWithoutItsLastLinesDoesNotStopTheNextImport)
 {
@@ -657,6 +659,15 @@ QByteArray LineTwoOfAMillionDigits()
     return datafile::Write(lines);
 }
 
+// The next free calculator number, which no calculator has taken yet.
+QByteArray NumberPastTheCalculators()
+{
+    QStringList lines = datafile::DecodeLines(Seed("via.qui"));
+    lines[2] = QString::number(CalculatorCount);
+    return datafile::Write(lines);
+}
+const std::string kPastTheCalculators = "Line 2: \"" + std::to_string(CalculatorCount) + "\" names no calculator.";
+
 struct RefusalCase {
     const char* name;
     const char* seed;  // nullptr: a file that does not exist, unless made
@@ -707,7 +718,9 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr},
         RefusalCase{"EmptyFile", "empty.qui", "'' is not a valid floating point value for Double type", nullptr},
         RefusalCase{"IndexNotWhole", "index-letters.qui", "Line 14: \"abc\" is not a whole number.", nullptr},
-        RefusalCase{"TabOutsideCalculators", "tab-19.qui", "Line 2: \"19\" names no calculator.", nullptr},
+        RefusalCase{"NumberBelowTheCalculators", "calculator-minus-1.qui", "Line 2: \"-1\" names no calculator.",
+                    nullptr},
+        RefusalCase{"NumberPastTheCalculators", nullptr, kPastTheCalculators.c_str(), NumberPastTheCalculators},
         RefusalCase{"SubstrateOutsideList", "substrate-46.qui", "Line 14: \"46\" is not an item of its list.", nullptr},
         RefusalCase{"ProtocolOutsideList", "protocol-18.qui", "Line 15: \"18\" is not an item of its list.", nullptr},
         RefusalCase{"LimitNotANumber", "limit-letters.qui", "Line 10: \"x\" is not a number.", nullptr},
@@ -725,7 +738,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LineTwoOfAMillionDigits", nullptr,
                     "Line 2: \"9999999999999999999999999999999999999999\u2026\" is not a whole number.",
                     LineTwoOfAMillionDigits}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // ---- what is not a file that can be read is refused at once, with its reason
 
@@ -917,7 +930,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoSelectionCase{"ConductorPlanePresent", "conductor.qui", 17},
         NoSelectionCase{"DiffPairPlane", "diffpair.qui", 12}, NoSelectionCase{"DiffPairLayer", "diffpair.qui", 13},
         NoSelectionCase{"ViaProperty", "via.qui", 12}, NoSelectionCase{"ViaLayerSet", "via.qui", 13}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // ---- export, another state, import: the same inputs and the same file
 
@@ -968,7 +981,7 @@ protected:
         Form6->CheckBox1->SetChecked(random.bounded(2) == 1);
         for (const datafile::LineSpec& s : datafile::Layout(tab, Form6->CheckBox1->Checked())) {
             const QString name = QString::fromLatin1(s.control);
-            if (name == "magic" || name == "RadioGroup6" || name == "CheckBox3" || s.kind == datafile::Kind::Tab)
+            if (name == "magic" || name == "RadioGroup6" || name == "CheckBox3" || s.kind == datafile::Kind::Calculator)
                 continue;
             switch (s.kind) {
             case datafile::Kind::Radio: {
@@ -1002,7 +1015,7 @@ protected:
 TEST_P(RoundTrip, ExportImportRestoresEveryInputAndTheSameFile)
 {
     const RoundTripCase& c = GetParam();
-    const int tab = c.calculator->tab;
+    const int tab = c.calculator->number;
     StartProgram(c.separator);
     User::ChooseMenu(c.calculator->menu);
     SetUnits(c.units);
@@ -1033,6 +1046,6 @@ TEST_P(RoundTrip, ExportImportRestoresEveryInputAndTheSameFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculatorUnitAndSeparator, RoundTrip, ::testing::ValuesIn(RoundTripCases()),
-                         [](const auto& info) { return RoundTripName(info.param); });
+                         [](const auto& c) { return RoundTripName(c.param); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "app/calculatorid.h"
 #include "gui/numconv.h"
 #include "output/datafile.h"
 
@@ -61,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         SeedCase{"LettersFirst", "letters.qui", 0, "'abc' is not a valid floating point value for Double type"},
         SeedCase{"EmptyFile", "empty.qui", 0, "'' is not a valid floating point value for Double type"},
         SeedCase{"IndexNotWhole", "index-letters.qui", 0, "Line 14: \"abc\" is not a whole number."},
-        SeedCase{"TabOutsideCalculators", "tab-19.qui", 0, "Line 2: \"19\" names no calculator."},
+        SeedCase{"NumberBelowTheCalculators", "calculator-minus-1.qui", 0, "Line 2: \"-1\" names no calculator."},
         SeedCase{"SubstrateOutsideList", "substrate-46.qui", 0, "Line 14: \"46\" is not an item of its list."},
         SeedCase{"ProtocolOutsideList", "protocol-18.qui", 0, "Line 15: \"18\" is not an item of its list."},
         SeedCase{"LimitNotANumber", "limit-letters.qui", 0, "Line 10: \"x\" is not a number."}),
-    [](const ::testing::TestParamInfo<SeedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SeedCase>& c) { return std::string(c.param.name); });
 
 TEST_F(DataFileTest, LineEndingsAllReadAlike)
 {
@@ -245,6 +246,24 @@ TEST_F(DataFileTest, TooLargeMessageGivesTheSizeInWholeKilobytesRoundedUp)
         {5LL * 1024 * 1024 * 1024 + 1, "File too large: 5242881 KB. A data file is at most 1024 KB."},
     };
     for (const auto& [bytes, text] : cases) EXPECT_EQ(datafile::TooLargeMessage(bytes).toStdString(), text) << bytes;
+}
+
+// Line 2 names a calculator by its stored number: each calculator's number passes, and the
+// next free one, which no calculator has taken yet, is refused.
+TEST_F(DataFileTest, LineTwoNamesEveryCalculatorAndNoNumberPastThem)
+{
+    QStringList lines = datafile::DecodeLines(Seed("bandwidth.qui"));
+    for (int number = 0; number < CalculatorCount; ++number) {
+        lines[2] = QString::number(number);
+        const datafile::ReadResult r = datafile::Read(datafile::Write(lines));
+        EXPECT_FALSE(r.error.contains("names no calculator")) << number;
+        if (r.record) {
+            EXPECT_EQ(r.record->calculator, number);
+        }
+    }
+    lines[2] = QString::number(CalculatorCount);
+    EXPECT_EQ(datafile::Read(datafile::Write(lines)).error.toStdString(),
+              "Line 2: \"" + std::to_string(CalculatorCount) + "\" names no calculator.");
 }
 
 TEST_F(DataFileTest, LayoutLengthsPerCalculator)

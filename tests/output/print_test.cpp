@@ -342,7 +342,7 @@ protected:
 
 TEST_F(PrintCommandTest, ModeQuestionNamesTheSectionWithOneAmpersand)
 {
-    Form1->SwitchCalculator(TForm1::Bandwidth, nullptr);
+    Form1->SwitchCalculator(Calculator::Bandwidth, nullptr);
     dialogs->Clear();
     dialogs->answers.push_back(mrCancel);
     Form1->Button2->Click();
@@ -496,7 +496,7 @@ TEST_F(PrintCommandTest, ALongReportGoesOnToMorePages)
     QPrinter& printer = Form1->ProgramPrinter();
     printer.setPageSize(QPageSize(QSizeF(100, 60), QPageSize::Millimeter));
     printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-    Form1->SwitchCalculator(TForm1::ConductorProperties, nullptr);
+    Form1->SwitchCalculator(Calculator::ConductorProperties, nullptr);
     Form1->move(0, 0);
     QApplication::processEvents();
     dialogs->answers.push_back(FormPrintHelper::kTextReportButton);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "fixture.h"
 #include "gui/application.h"
@@ -178,7 +179,7 @@ TEST_P(PairLinesTest, PairsAsOnScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PairLinesTest, ::testing::ValuesIn(kPairCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(PrintReportText, LooksNumericAndDigits)
 {
@@ -361,48 +362,48 @@ TEST_F(CollectTest, AControlOfTheSameWindowAboveABoxHidesIt)
     // containers compare through the containers that share a parent.
     struct Case {
         const char* name;
-        std::function<void(TPanel* root, TEdit* box)> scene;
+        std::function<void(TPanel* panel, TEdit* box)> scene;
         bool shown;
     };
     const Case cases[] = {
         {"nothing_above", [](TPanel*, TEdit*) {}, true},
-        {"later_panel_over_its_centre", [](TPanel* root, TEdit*) { PanelOverTheBox(root); }, false},
+        {"later_panel_over_its_centre", [](TPanel* panel, TEdit*) { PanelOverTheBox(panel); }, false},
         {"later_panel_beside_its_centre",
-         [](TPanel* root, TEdit*) { (new TPanel(root))->setGeometry(140, 55, 30, 30); }, true},
-        {"covering_panel_hidden", [](TPanel* root, TEdit*) { PanelOverTheBox(root)->Hide(); }, true},
-        {"covering_panel_lowered", [](TPanel* root, TEdit*) { PanelOverTheBox(root)->lower(); }, true},
+         [](TPanel* panel, TEdit*) { (new TPanel(panel))->setGeometry(140, 55, 30, 30); }, true},
+        {"covering_panel_hidden", [](TPanel* panel, TEdit*) { PanelOverTheBox(panel)->Hide(); }, true},
+        {"covering_panel_lowered", [](TPanel* panel, TEdit*) { PanelOverTheBox(panel)->lower(); }, true},
         {"earlier_panel_raised_over_it",
-         [](TPanel* root, TEdit* box) {
-             TPanel* p = PanelOverTheBox(root);
+         [](TPanel* panel, TEdit* box) {
+             TPanel* p = PanelOverTheBox(panel);
              p->stackUnder(box);
              p->raise();
          },
          false},
-        {"picture_over_it", [](TPanel* root, TEdit*) { (new TImage(root))->setGeometry(100, 60, 60, 21); }, false},
-        {"label_over_it", [](TPanel* root, TEdit*) { (new TLabel(root))->setGeometry(100, 60, 60, 21); }, false},
+        {"picture_over_it", [](TPanel* panel, TEdit*) { (new TImage(panel))->setGeometry(100, 60, 60, 21); }, false},
+        {"label_over_it", [](TPanel* panel, TEdit*) { (new TLabel(panel))->setGeometry(100, 60, 60, 21); }, false},
         // A unit box drawn inside the box, over its centre, is part of what the box shows; a box
         // of the same size or larger hides it.
         {"unit_box_inside_over_its_centre",
-         [](TPanel* root, TEdit*) { (new TEdit(root))->setGeometry(120, 62, 38, 17); }, true},
-        {"box_of_the_same_size_over_it", [](TPanel* root, TEdit*) { (new TEdit(root))->setGeometry(100, 60, 60, 21); },
-         false},
+         [](TPanel* panel, TEdit*) { (new TEdit(panel))->setGeometry(120, 62, 38, 17); }, true},
+        {"box_of_the_same_size_over_it",
+         [](TPanel* panel, TEdit*) { (new TEdit(panel))->setGeometry(100, 60, 60, 21); }, false},
         {"box_reaching_out_of_it_over_its_centre",
-         [](TPanel* root, TEdit*) { (new TEdit(root))->setGeometry(120, 62, 60, 17); }, false},
+         [](TPanel* panel, TEdit*) { (new TEdit(panel))->setGeometry(120, 62, 60, 17); }, false},
         {"box_in_a_group_under_a_later_group",
-         [](TPanel* root, TEdit* box) {
-             GroupAroundTheBox(root, box, 100);
-             (new TGroupBox(root))->setGeometry(80, 40, 140, 60);
+         [](TPanel* panel, TEdit* box) {
+             GroupAroundTheBox(panel, box, 100);
+             (new TGroupBox(panel))->setGeometry(80, 40, 140, 60);
          },
          false},
         {"box_in_a_group_raised_over_a_later_group",
-         [](TPanel* root, TEdit* box) {
-             TGroupBox* mine = GroupAroundTheBox(root, box, 100);
-             (new TGroupBox(root))->setGeometry(80, 40, 140, 60);
+         [](TPanel* panel, TEdit* box) {
+             TGroupBox* mine = GroupAroundTheBox(panel, box, 100);
+             (new TGroupBox(panel))->setGeometry(80, 40, 140, 60);
              mine->raise();
          },
          true},
         // The box's centre, at 40 in the group, lies just outside a group 40 wide.
-        {"box_beyond_its_group_edge", [](TPanel* root, TEdit* box) { GroupAroundTheBox(root, box, 40); }, false},
+        {"box_beyond_its_group_edge", [](TPanel* panel, TEdit* box) { GroupAroundTheBox(panel, box, 40); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -479,18 +480,18 @@ TEST_F(CollectTest, AnEmptyPanelHasNoLines)
 
 struct PanelCase {
     const char* name;
-    int calculator;
+    Calculator calculator;
     int units;
     bool microns;
 };
 
 const PanelCase kPanelCases[] = {
-    {"conductor_properties_imperial", TForm1::ConductorProperties, 0, false},
-    {"conductor_properties_metric", TForm1::ConductorProperties, 1, false},
-    {"conductor_properties_microns", TForm1::ConductorProperties, 1, true},
-    {"conductor_impedance_imperial", TForm1::ConductorImpedance, 0, false},
-    {"conductor_impedance_metric", TForm1::ConductorImpedance, 1, false},
-    {"conductor_impedance_microns", TForm1::ConductorImpedance, 1, true},
+    {"conductor_properties_imperial", Calculator::ConductorProperties, 0, false},
+    {"conductor_properties_metric", Calculator::ConductorProperties, 1, false},
+    {"conductor_properties_microns", Calculator::ConductorProperties, 1, true},
+    {"conductor_impedance_imperial", Calculator::ConductorImpedance, 0, false},
+    {"conductor_impedance_metric", Calculator::ConductorImpedance, 1, false},
+    {"conductor_impedance_microns", Calculator::ConductorImpedance, 1, true},
 };
 
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
@@ -532,12 +533,12 @@ TEST_F(InformationPanelReportTest, ValuesKeepTheirCaptions)
     StartProgram();
     Form1->move(0, 0);
     struct Case {
-        int calculator;
+        Calculator calculator;
         QStringList lines;
     };
     const Case cases[] = {
-        {TForm1::ViaProperties, {"Aspect Ratio: " + Form1->Label350->Caption()}},
-        {TForm1::DifferentialPairs,
+        {Calculator::ViaProperties, {"Aspect Ratio: " + Form1->Label350->Caption()}},
+        {Calculator::DifferentialPairs,
          {"Total Copper Thickness: 2.10 mils", "W/H: 0.667", "S/H: 0.333", "Lsat: 3289.27 mils"}},
     };
     for (const Case& c : cases) {
@@ -599,7 +600,7 @@ QStringList Headings()
 // Every caption and value the window shows is printed, under the caption the window shows it under.
 class ShownReportTest : public ProgramTest {
 protected:
-    void Show(int calculator)
+    void Show(Calculator calculator)
     {
         Form1->move(0, 0);
         Form1->SwitchCalculator(calculator, nullptr);
@@ -623,7 +624,7 @@ bool AmongValues(const PrintLine& line, const QString& text)
 TEST_F(ShownReportTest, OhmsLawPrintsTheShownSubCalculatorWhole)
 {
     StartProgram();
-    Show(TForm1::OhmsLaw);
+    Show(Calculator::OhmsLaw);
     TTabControl* strip = Form1->TabControl3;
     const QRect area(strip->mapTo(Form1->Panel1, QPoint(0, 0)), strip->size());
     for (int t = 0; t < strip->Tabs().size(); ++t) {
@@ -724,7 +725,7 @@ TEST_F(ShownReportTest, NoValueTakesTheCaptionOfAnotherColumnOnAnyTabOrMode)
 {
     StartProgram();
     for (int n = 0; n < TForm1::CalculatorCount; ++n) {
-        Show(n);
+        Show(*CalculatorAt(n));
         const std::string calculator = Form1->TabControl1->Tabs().at(n).toStdString();
         const QStringList units = UnitTexts(Form1->CalculatorBox(n));
         auto check = [&](const std::string& mode) {
@@ -747,7 +748,7 @@ TEST_F(ShownReportTest, NoValueTakesTheCaptionOfAnotherColumnOnAnyTabOrMode)
             }
             if (saved >= 0) User::ClickRadioItem(g, saved);
         }
-        for (TTabControl* strip : Form1->CalculatorBox(n)->findChildren<TTabControl*>()) {
+        for (TTabControl* strip : Form1->CalculatorBox(*CalculatorAt(n))->findChildren<TTabControl*>()) {
             for (int t = 0; t < strip->Tabs().size(); ++t) {
                 User::ChooseTab(strip, t);
                 QApplication::processEvents();
@@ -765,14 +766,14 @@ TEST_F(ShownReportTest, NoValueTakesTheCaptionOfAnotherColumnOnAnyTabOrMode)
 TEST_F(ShownReportTest, PpmXtalAndBandwidthPrintAsShown)
 {
     StartProgram();
-    Show(TForm1::PpmXtal);
+    Show(Calculator::PpmXtal);
     QStringList printed = Printed();
     for (const char* line : {"Load Capacitance: 10 pF", "Stray Capacitance: 3 pF", "Based on C1-C2: 10.00 pF",
                              "C1 Value: 14 pF", "Rule of Thumb: 14.00 pF", "C2 Value: 14 pF"})
         EXPECT_TRUE(printed.contains(line)) << line << "\n" << printed.join('\n').toStdString();
 
     // The heading as the frame shows it, as the page header shows the tab's caption.
-    Show(TForm1::Bandwidth);
+    Show(Calculator::Bandwidth);
     FormPrintHelper::ReportPage page;
     page.width = 100000;
     page.height = 100000;
@@ -874,7 +875,7 @@ protected:
             printed << FormPrintHelper::LineText(l);
         return printed;
     }
-    void Show(int calculator)
+    void Show(Calculator calculator)
     {
         const PanelCase& c = GetParam();
         Form1->SwitchCalculator(calculator, nullptr);
@@ -897,7 +898,7 @@ TEST_P(GroupedReportTest, CaptionsNameValuesOfTheirOwnGroupOnEveryTab)
 {
     StartProgram();
     for (int n = 0; n < TForm1::CalculatorCount; ++n) {
-        Show(n);
+        Show(*CalculatorAt(n));
         SCOPED_TRACE(n);
         std::vector<CtrlEntry> entries;
         FormPrintHelper::CollectControls(Form1->Panel1, 0, 0, QString(), Form1->Panel1, entries);
@@ -933,7 +934,7 @@ TEST_P(GroupedReportTest, InformationValuesStayWithTheirOwnCaptions)
     const PanelCase& c = GetParam();
     const bool metric = c.units == 1;
 
-    Show(TForm1::ConductorProperties);
+    Show(Calculator::ConductorProperties);
     QStringList printed = Printed();
     EXPECT_TRUE(printed.contains("Loaded Conductor Temperature: " + Form1->Label320->Caption()))
         << printed.join('\n').toStdString();
@@ -949,7 +950,7 @@ TEST_P(GroupedReportTest, InformationValuesStayWithTheirOwnCaptions)
         headings += item.bold && item.text == "Conductor Characteristics";
     EXPECT_EQ(headings, 1);
 
-    Show(TForm1::ViaProperties);
+    Show(Calculator::ViaProperties);
     printed = Printed();
     // The current density alone on its row; the thermal resistance per via with the via count.
     EXPECT_TRUE(printed.contains(metric ? "J: 88.74 A/mm2" : "J: 0.0573 A/mil2")) << printed.join('\n').toStdString();
@@ -957,9 +958,9 @@ TEST_P(GroupedReportTest, InformationValuesStayWithTheirOwnCaptions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, GroupedReportTest,
-                         ::testing::Values(PanelCase{"imperial", 0, 0, false}, PanelCase{"metric", 0, 1, false},
-                                           PanelCase{"microns", 0, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(PanelCase{"imperial", {}, 0, false}, PanelCase{"metric", {}, 1, false},
+                                           PanelCase{"microns", {}, 1, true}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // The print dialog's stand-in leaves a window over the whole main window, as a window manager may
 // still show a closed dialog's frame there while the report is built.
@@ -1004,8 +1005,8 @@ TEST_F(LeftOverWindowReportTest, TheReportIsTheSameUnderAWindowLeftOverThePanel)
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return QString::fromLatin1(f.readAll()).remove(QRegularExpression(QStringLiteral("/CreationDate \\([^)]*\\)")));
     };
-    for (int n : {TForm1::DifferentialPairs, TForm1::ConductorProperties, TForm1::ViaProperties}) {
-        SCOPED_TRACE(n);
+    for (Calculator n : {Calculator::DifferentialPairs, Calculator::ConductorProperties, Calculator::ViaProperties}) {
+        SCOPED_TRACE(RowOf(n).menuItem);
         Form1->SwitchCalculator(n, nullptr);
         QApplication::processEvents();
         const auto plain = FormPrintHelper::BuildPrintLines(Form1->Panel1);
@@ -1025,6 +1026,6 @@ TEST_F(LeftOverWindowReportTest, TheReportIsTheSameUnderAWindowLeftOverThePanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelReportTest, ::testing::ValuesIn(kPanelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

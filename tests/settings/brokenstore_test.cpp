@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "app/globals.h"
 #include "fixture.h"
@@ -26,8 +27,8 @@ enum class Outcome {
 struct BrokenStore {
     const char* name;
     Outcome outcome;
-    QByteArray bytes;  // the settings file's content (SetAside, Kept)
-    int calculator;    // shown after the start
+    QByteArray bytes;       // the settings file's content (SetAside, Kept)
+    Calculator calculator;  // shown after the start
     const char* rise;
     const char* ambient;
 };
@@ -53,14 +54,15 @@ QByteArray TenMegabyteStore()
 }
 
 const BrokenStore kCases[] = {
-    {"LineWithoutEquals", Outcome::SetAside, "[General]\nProgram=7\nTemperature_R=35\nnot a value\n", 16, "20", "22"},
-    {"Latin1Byte", Outcome::SetAside, "[General]\nProgram=7\nName=caf\xe9\n", 16, "20", "22"},
-    {"RandomBinary", Outcome::SetAside, RandomBytes(4096), 16, "20", "22"},
-    {"EmptyFile", Outcome::Kept, "", 16, "20", "22"},
-    {"TenMegabytes", Outcome::Kept, TenMegabyteStore(), 7, "35", "30"},
-    {"FolderInFilesPlace", Outcome::Unwritable, "", 16, "20", "22"},
-    {"LinkToNowhereInFilesPlace", Outcome::Unwritable, "", 16, "20", "22"},
-    {"ConfigHomeIsARegularFile", Outcome::Unwritable, "keep these bytes", 16, "20", "22"},
+    {"LineWithoutEquals", Outcome::SetAside, "[General]\nProgram=7\nTemperature_R=35\nnot a value\n",
+     Calculator::ViaProperties, "20", "22"},
+    {"Latin1Byte", Outcome::SetAside, "[General]\nProgram=7\nName=caf\xe9\n", Calculator::ViaProperties, "20", "22"},
+    {"RandomBinary", Outcome::SetAside, RandomBytes(4096), Calculator::ViaProperties, "20", "22"},
+    {"EmptyFile", Outcome::Kept, "", Calculator::ViaProperties, "20", "22"},
+    {"TenMegabytes", Outcome::Kept, TenMegabyteStore(), Calculator::FusingCurrent, "35", "30"},
+    {"FolderInFilesPlace", Outcome::Unwritable, "", Calculator::ViaProperties, "20", "22"},
+    {"LinkToNowhereInFilesPlace", Outcome::Unwritable, "", Calculator::ViaProperties, "20", "22"},
+    {"ConfigHomeIsARegularFile", Outcome::Unwritable, "keep these bytes", Calculator::ViaProperties, "20", "22"},
 };
 
 class BrokenStoreTest : public ProgramTest, public ::testing::WithParamInterface<BrokenStore> {
@@ -118,13 +120,13 @@ protected:
         return names;
     }
 
-    void ExpectUsableMainWindow(int calculator, const char* rise, const char* ambient)
+    void ExpectUsableMainWindow(Calculator calculator, const char* rise, const char* ambient)
     {
         EXPECT_FALSE(Form4->isVisible()) << "the splash window is closed";
         EXPECT_EQ(Form4->ProgressBar1->Position(), 0);
         EXPECT_TRUE(Form1->isVisible());
         EXPECT_EQ(CurrentCalculator, calculator);
-        EXPECT_EQ(Form1->TabControl1->TabIndex(), calculator);
+        EXPECT_EQ(Form1->TabControl1->TabIndex(), TabOf(calculator));
         EXPECT_TRUE(Form1->CalculatorBox(calculator)->isVisible());
         EXPECT_EQ(Form1->Edit1->Text(), rise);
         EXPECT_EQ(Form1->Edit2->Text(), ambient);
@@ -162,7 +164,7 @@ TEST_P(BrokenStoreTest, StartsToAUsableWindowKeepsTheBytesAndStartsCleanlyNextTi
         EXPECT_TRUE(messages[0].startsWith("Failed to set data for '")) << messages[0].toStdString();
         // Later writes of the run keep their values and say nothing.
         User::TypeAndEnter(Form1->Edit1, "30");
-        User::ChooseTab(Form1->TabControl1, TForm1::FusingCurrent);
+        User::ChooseTab(Form1->TabControl1, TabOf(Calculator::FusingCurrent));
         EXPECT_TRUE(AllMessages().isEmpty());
         EXPECT_EQ(ReadSettings({"Program"}).value("Program"), "7");
         // Leaving still tells that the settings were not saved.
@@ -177,7 +179,7 @@ TEST_P(BrokenStoreTest, StartsToAUsableWindowKeepsTheBytesAndStartsCleanlyNextTi
     }
 
     // The next start: a store that works again remembers this run.
-    if (c.outcome != Outcome::Unwritable) User::ChooseTab(Form1->TabControl1, TForm1::ErEffective);
+    if (c.outcome != Outcome::Unwritable) User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ErEffective));
     Restart();
     Break(false);
     StartProgram(".");
@@ -187,7 +189,7 @@ TEST_P(BrokenStoreTest, StartsToAUsableWindowKeepsTheBytesAndStartsCleanlyNextTi
         ExpectUsableMainWindow(c.calculator, c.rise, c.ambient);
     } else {
         EXPECT_TRUE(again.isEmpty()) << again.join(" | ").toStdString();
-        ExpectUsableMainWindow(TForm1::ErEffective, c.rise, c.ambient);
+        ExpectUsableMainWindow(Calculator::ErEffective, c.rise, c.ambient);
     }
     if (c.outcome == Outcome::SetAside) {
         EXPECT_EQ(ReadBytes(Ini() + ".damaged"), c.bytes);
@@ -196,9 +198,7 @@ TEST_P(BrokenStoreTest, StartsToAUsableWindowKeepsTheBytesAndStartsCleanlyNextTi
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BrokenStoreTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<BrokenStore>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<BrokenStore>& c) { return std::string(c.param.name); });
 
 class LoaderErrorTest : public ProgramTest {};
 
@@ -216,7 +216,7 @@ TEST_F(LoaderErrorTest, StopsOnlyTheLoaderAndTheStartUpGoesOn)
     EXPECT_TRUE(TakeMessages().isEmpty());
     EXPECT_FALSE(Form4->isVisible());
     EXPECT_EQ(Form4->ProgressBar1->Position(), 0);
-    EXPECT_EQ(CurrentCalculator, 0) << "the loader stopped before the stored calculator";
+    EXPECT_EQ(CurrentCalculator, Calculator::Bandwidth) << "the loader stopped before the stored calculator";
     EXPECT_EQ(Form1->Edit1->Text(), "35");
     EXPECT_EQ(Form1->Edit2->Text(), "30");
     EXPECT_DOUBLE_EQ(ConductorTemperature, 65) << "the first solve ran";

@@ -2,6 +2,7 @@
 // controls it swaps, presets and enables.
 #include <QTest>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "fixture.h"
 #include "settings/options.h"
@@ -103,29 +104,27 @@ TEST_F(ManualCopperTest, DefaultsFollowTheUnitsAndTheDecimalMode)
 
 TEST_F(ManualCopperTest, TickingEnablesTheGroupsTheCalculatorShownUses)
 {
-    // Menu item of each calculator, by tab.
-    const char* const menu[] = {
-        "SignalProperties1",  "RFImpedances1",  "ConductorProperties1",  "ConversionData1",  "DifferentialPairs1",
-        "EmbeddedRs1",        "ErEffective1",   "FuseCurrent1",          "Mechanical1",      "ConductorSpacing1",
-        "OhmsLaw1",           "Padstacks1",     "PDNImpedance1",         "PlanarInductors1", "PPMCalculator1",
-        "ThermalManagement1", "ViaProperties1", "WavelengthCalculator1", "XlXcReactance1",
-    };
+    using C = Calculator;
     struct Row {
-        int tab, subtype;  // subtype -1: the switch's own selection
+        Calculator calculator;
+        int subtype;  // -1: the switch's own selection
         bool base, plating;
     };
     const Row rows[] = {
-        {1, 0, true, true},     {1, 3, true, false},   {2, 1, true, true},     {2, 0, true, false},
-        {4, 0, true, true},     {4, 5, true, false},   {6, -1, true, true},    {7, -1, true, true},
-        {0, 1, false, false},   {3, -1, false, false}, {11, -1, false, false}, {16, 2, false, false},
-        {18, -1, false, false},
+        {C::ConductorImpedance, 0, true, true},  {C::ConductorImpedance, 3, true, false},
+        {C::ConductorProperties, 1, true, true}, {C::ConductorProperties, 0, true, false},
+        {C::DifferentialPairs, 0, true, true},   {C::DifferentialPairs, 5, true, false},
+        {C::ErEffective, -1, true, true},        {C::FusingCurrent, -1, true, true},
+        {C::Bandwidth, 1, false, false},         {C::Conversions, -1, false, false},
+        {C::Padstack, -1, false, false},         {C::ViaProperties, 2, false, false},
+        {C::Reactance, -1, false, false},
     };
     Start(".", false);
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "tab " << r.tab << " sub-type " << r.subtype);
+        SCOPED_TRACE(testing::Message() << RowOf(r.calculator).menuItem << " sub-type " << r.subtype);
         if (Form6->CheckBox1->Checked()) ClickCheckBox(Form6->CheckBox1);
-        User::ChooseMenu(menu[r.tab]);
-        ASSERT_EQ(Form1->TabControl1->TabIndex(), r.tab);
+        User::ChooseMenu(RowOf(r.calculator).menuItem);
+        ASSERT_EQ(Form1->TabControl1->TabIndex(), TabOf(r.calculator));
         if (r.subtype >= 0) User::ClickRadioItem(Form1->RadioGroup3, r.subtype);
         // The opposite states first, so only the tick can have set them.
         Form1->GroupBox31->SetEnabled(!r.base);
@@ -147,15 +146,15 @@ TEST_F(ManualCopperTest, TickingEnablesTheGroupsTheCalculatorShownUses)
 TEST_F(ManualCopperTest, ManualPlatingIsUsableOnFusingCurrentAndErEffective)
 {
     StartProgram();
-    User::ChooseTab(Form1->TabControl1, TForm1::ConductorProperties);
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorProperties));
     Form6->CheckBox1->SetChecked(true);
     User::ClickRadioItem(Form1->RadioGroup3, 0);
     ASSERT_FALSE(Form1->GroupBox32->isEnabled());
-    for (int calculator : {TForm1::FusingCurrent, TForm1::ErEffective}) {
-        SCOPED_TRACE(calculator);
-        User::ChooseTab(Form1->TabControl1, TForm1::ConductorProperties);
+    for (Calculator calculator : {Calculator::FusingCurrent, Calculator::ErEffective}) {
+        SCOPED_TRACE(RowOf(calculator).menuItem);
+        User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorProperties));
         User::ClickRadioItem(Form1->RadioGroup3, 0);
-        User::ChooseTab(Form1->TabControl1, calculator);
+        User::ChooseTab(Form1->TabControl1, TabOf(calculator));
         EXPECT_TRUE(Form1->GroupBox32->isEnabled());
         EXPECT_TRUE(Form1->Edit138->isEnabled()) << "enabled, with its group";
     }

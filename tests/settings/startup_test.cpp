@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QThread>
 
+#include "app/calculators.h"
 #include "app/entry.h"
 #include "app/form1.h"
 #include "app/globals.h"
@@ -29,8 +30,8 @@ protected:
 TEST_F(StartupTest, NoStoreGivesEveryDefault)
 {
     StartProgram(".");
-    EXPECT_EQ(CurrentCalculator, 16);
-    EXPECT_EQ(Form1->TabControl1->TabIndex(), 16);
+    EXPECT_EQ(CurrentCalculator, Calculator::ViaProperties);
+    EXPECT_EQ(Form1->TabControl1->TabIndex(), TabOf(Calculator::ViaProperties));
     EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 0);
     EXPECT_FALSE(Form1->Label301->Visible());
     EXPECT_EQ(Form1->Edit1->Text(), "20");
@@ -59,7 +60,7 @@ TEST_F(StartupTest, AStoreHoldingEveryDefaultStartsLikeAFirstStart)
     for (const StoredValue& v : StoredValues()) StoreSetting(v.name, v.defaultText);
     StartProgram(".");
     EXPECT_FALSE(Form1->Label301->Visible());
-    EXPECT_EQ(CurrentCalculator, 16);
+    EXPECT_EQ(CurrentCalculator, Calculator::ViaProperties);
     EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 0);
     EXPECT_EQ(Form1->RadioGroup4->ItemIndex(), 1);
     EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 2);
@@ -77,7 +78,7 @@ TEST_F(StartupTest, AKeyWithoutTheInstallersStatusShowsTheRegistryLabel)
     Seed({{"Program", "2"}});
     StartProgram(".");
     EXPECT_TRUE(Form1->Label301->Visible());
-    EXPECT_EQ(CurrentCalculator, 2);
+    EXPECT_EQ(CurrentCalculator, Calculator::ConductorProperties);
 }
 
 TEST_F(StartupTest, StoredOptionsCalculatorAndTemperatures)
@@ -95,7 +96,7 @@ TEST_F(StartupTest, StoredOptionsCalculatorAndTemperatures)
           {"Substrate", "3"}});
     StartProgram(".");
     EXPECT_FALSE(Form1->Label301->Visible());
-    EXPECT_EQ(CurrentCalculator, 7);
+    EXPECT_EQ(CurrentCalculator, Calculator::FusingCurrent);
     EXPECT_EQ(Form6->RadioGroup1->ItemIndex(), 1);
     EXPECT_EQ(Form6->RadioGroup2->ItemIndex(), 2);
     EXPECT_EQ(Form6->Edit1->Text(), "12");
@@ -158,7 +159,7 @@ TEST_F(StartupTest, DamagedValuesTakeTheirDefaultsAndTheRestLoads)
     StartProgram(".");
     EXPECT_TRUE(TakeErrors().isEmpty());
     EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 0);
-    EXPECT_EQ(CurrentCalculator, 16);
+    EXPECT_EQ(CurrentCalculator, Calculator::ViaProperties);
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 0);
     EXPECT_EQ(Form6->RadioGroup2->ItemIndex(), 0) << "a sound value after damaged ones still loads";
     EXPECT_EQ(Form6->Edit1->Text(), "10");
@@ -190,7 +191,7 @@ TEST_F(StartupTest, StartUpWritesTheFileOnceAndLaterWritesAreImmediate)
     EXPECT_EQ(file.value("Temperature_R").toString(), "25");
     EXPECT_EQ(file.value("Program").toString(), "16");
 
-    User::ChooseTab(Form1->TabControl1, 1);
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorImpedance));
     EXPECT_EQ(TRegistry::WriteCount() - before, 2u);
     EXPECT_EQ(QSettings(ConfigFile(), QSettings::IniFormat).value("Program").toString(), "1");
 }
@@ -220,7 +221,7 @@ TEST_F(StartupTest, AWriteBeforeTheFirstPaintIsImmediateAndKeepsItsValue)
     const quint64 before = TRegistry::WriteCount();
     StartProgram(".", /*show=*/false);
     Form1->Show();
-    User::ChooseTab(Form1->TabControl1, 1);
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorImpedance));
     EXPECT_EQ(TRegistry::WriteCount() - before, 2u) << "the start-up's write, then the switch's";
     FinishStart();
     EXPECT_EQ(TRegistry::WriteCount() - before, 2u) << "nothing left to write after the paint";
@@ -288,7 +289,7 @@ TEST_F(StartupTest, SplashShownEarlyLoadsTheStoreOnlyOnceTheMainWindowShows)
     FinishStart();
     EXPECT_EQ(steps, 101) << "the whole animation, once";
     EXPECT_EQ(Form4->StartupSettings.value("Program"), "2");
-    EXPECT_EQ(CurrentCalculator, 2);
+    EXPECT_EQ(CurrentCalculator, Calculator::ConductorProperties);
     EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 1);
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(Form4->isVisible());

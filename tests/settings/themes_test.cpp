@@ -11,6 +11,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "calc/diffpair/crosstalk.h"
 #include "fixture.h"
@@ -272,7 +273,7 @@ TEST_F(ThemesTest, WordsInEveryPictureReadOnEveryCalculatorAndWindowUnderEveryTh
         checked_.clear();
         for (int n = 0; n < TForm1::CalculatorCount; ++n) {
             User::ChooseTab(Form1->TabControl1, n);
-            CheckPictures(Form1->CalculatorBox(n), Form1->TabControl1->Tabs()[n]);
+            CheckPictures(Form1->CalculatorBox(*CalculatorAt(n)), Form1->TabControl1->Tabs()[n]);
         }
         CheckPicturesShownNow(Form1, QStringLiteral("main window"));
         for (TForm* form : std::initializer_list<TForm*>{Form6, Form12, Form2}) {
@@ -297,7 +298,7 @@ TEST_F(ThemesTest, WordsInEveryPictureReadOnEveryCalculatorAndWindowUnderEveryTh
 TEST_F(ThemesTest, PicturesLieOnAWhitePlateOnlyWhereThePanelIsDark)
 {
     StartProgram();
-    User::ChooseTab(Form1->TabControl1, TForm1::Reactance);
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::Reactance));
     // A clear spot of each: the corner of the capacitor sketch, the band above the video icon.
     const std::pair<TImage*, QPoint> spots[] = {{Form1->Image60, QPoint(2, 2)}, {Form1->Image57, QPoint(16, 2)}};
     ASSERT_FALSE(Form1->Image60->Transparent());
@@ -324,8 +325,8 @@ TEST_F(ThemesTest, PicturesLieOnAWhitePlateOnlyWhereThePanelIsDark)
 TEST_F(ThemesTest, GroupBoxTitlesStandOutFromTheirSurfaceUnderEveryTheme)
 {
     StartProgram();
-    User::ChooseTab(Form1->TabControl1, TForm1::ConductorProperties);
-    QGroupBox* const boxes[] = {Form1->CalculatorBox(TForm1::ConductorProperties), Form1->RadioGroup15};
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorProperties));
+    QGroupBox* const boxes[] = {Form1->CalculatorBox(Calculator::ConductorProperties), Form1->RadioGroup15};
     for (const QString& theme : ThemeNames()) {
         ChooseTheme(theme);
         for (QGroupBox* box : boxes) {
@@ -368,7 +369,7 @@ TEST_F(ThemesTest, GroupBoxTitlesStandOutFromTheirSurfaceUnderEveryTheme)
 TEST_F(ThemesTest, ViaInformationValuesTakeTheDarkThemesColoursWhenWrittenAndWhenTheThemeChanges)
 {
     StartProgram();
-    User::ChooseTab(Form1->TabControl1, TForm1::ViaProperties);
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ViaProperties));
     ChooseTheme("Charcoal Dark Slate");
     const QColor window = QApplication::palette().color(QPalette::Window);
     const QColor text = QApplication::palette().color(QPalette::WindowText);

@@ -2,6 +2,7 @@
 // copper lists, the stored choice, and a box that holds no number.
 #include <functional>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "fixture.h"
 #include "settings/options.h"
@@ -233,7 +234,7 @@ TEST_F(UnitSwitchTest, MicronsInImperialUnitsOnlySolves)
 TEST_F(UnitSwitchTest, TheUnitSwitchRelabelsAfterTheListsAreRefilled)
 {
     StartProgram();
-    User::ChooseTab(Form1->TabControl1, TForm1::ConductorProperties);
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorProperties));
     QStringList seen;
     Form1->AfterUnitConversion.insert(Form1->AfterUnitConversion.begin(), [&seen](TObject*) {
         seen << Form1->RadioGroup4->Item(Form1->RadioGroup4->ItemIndex())

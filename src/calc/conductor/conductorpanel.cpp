@@ -6,6 +6,7 @@
 #include <QRegularExpressionValidator>
 #include <QIcon>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "calc/conductor/etchfactor.h"
 #include "gui/application.h"
@@ -38,12 +39,12 @@ void TForm1::SetUpConductorPanel()
     BindEnterKeys(EnterKey::SwallowOnly, {CheckBox1});
 
     // The layer decides whether the plating counts, and the drawing.
-    SubtypeBlocks[TForm1::ConductorProperties] = [this](int item) {
+    SubtypeBlocks[Calculator::ConductorProperties] = [this](int item) {
         if (RadioGroup15->ItemIndex() < 0 || RadioGroup2->ItemIndex() < 0) return;
         SetPlatingControlsEnabled(item != 0);
         ApplyConductorSketch();
     };
-    SwitchConditions[TForm1::ConductorProperties] = [this] {
+    SwitchConditions[Calculator::ConductorProperties] = [this] {
         const QString model = CurrentModelCaption(Form6->RadioGroup1->ItemIndex());
         if (!model.isEmpty()) Label243->SetCaption(model);
         ShowEtchFactor(Form6->RadioGroup2->ItemIndex());
@@ -113,7 +114,7 @@ void TForm1::ShowCurrentModel(int ipcVersion)
         RadioGroup15->SetItemIndex(0);
         RadioGroup15->SetEnabled(false);
     }
-    if (TabControl1->TabIndex() == TForm1::ConductorProperties) {
+    if (TabControl1->TabIndex() == TabOf(Calculator::ConductorProperties)) {
         if (modifiers) {
             RadioGroup5->SetEnabled(RadioGroup2->ItemIndex() == 1);
         } else if (RadioGroup2->ItemIndex() == 0) {

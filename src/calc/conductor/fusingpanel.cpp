@@ -25,7 +25,7 @@ void TForm1::SetUpFusingPanel()
     Button17->OnClick = [this](TObject* s) { Button17Click(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit140, Edit153, Edit337});
     AddUnitRows({LengthBox(UnitOrder::FusingWidth, Edit140, Edit155, LengthRule::L)});
-    SwitchConditions[TForm1::FusingCurrent] = [this] {
+    SwitchConditions[Calculator::FusingCurrent] = [this] {
         ShowFusingEtchFactor(Form6 ? Form6->RadioGroup2->ItemIndex() : 1);
     };
 }

@@ -350,7 +350,7 @@ void TForm1::SetUpDiffPairPanel()
     StartupDefaults.push_back([this] { Label46->SetCaption(ToleranceCaption(TrackBar1->Position())); });
 
     // The topology selector: drawing, captions, hints, rows, and the copper each topology counts.
-    SubtypeBlocks[TForm1::DifferentialPairs] = [this](int item) {
+    SubtypeBlocks[Calculator::DifferentialPairs] = [this](int item) {
         TImage* const drawings[] = {Image1, Image4, Image23, Image21, Image17, Image18};
         for (int i = 0; i < 6; ++i) drawings[i]->SetVisible(i == item);
 

@@ -332,7 +332,7 @@ void TForm1::SetUpImpedancePanel()
     });
 
     // The structure selector: drawing, captions, hints, rows, and the copper each structure counts.
-    SubtypeBlocks[TForm1::ConductorImpedance] = [this](int item) {
+    SubtypeBlocks[Calculator::ConductorImpedance] = [this](int item) {
         TImage* const drawings[] = {Image8, Image16, Image22, Image9, Image47, Image19};
         for (int i = 0; i < 6; ++i) drawings[i]->SetVisible(i == item);
 

@@ -119,7 +119,7 @@ void TForm1::UpdateWireVoltageDrop()
     // A text that is no number stops the cycle only where the user can see the box;
     // elsewhere the drop is skipped and the solve goes on.
     double load = 0, length = 0;
-    if (CurrentCalculator == MechanicalInformation) {
+    if (CurrentCalculator == Calculator::MechanicalInformation) {
         load = StrToFloat(Edit146->Text());
         length = StrToFloat(Edit148->Text());
     } else if (!TryStrToFloat(Edit146->Text(), load) || !TryStrToFloat(Edit148->Text(), length)) {

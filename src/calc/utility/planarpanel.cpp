@@ -31,7 +31,7 @@ void TForm1::SetUpPlanarPanel()
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit88, Edit89, Edit91, Edit92});
 
     // The geometry chosen in the shared sub-type selector shows its picture.
-    SubtypeBlocks[TForm1::PlanarInductors] = [this](int item) {
+    SubtypeBlocks[Calculator::PlanarInductors] = [this](int item) {
         Image13->SetVisible(item == planarinductor::Square);
         Image33->SetVisible(item == planarinductor::Hexagonal);
         Image34->SetVisible(item == planarinductor::Octagonal);

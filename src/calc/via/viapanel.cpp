@@ -1,6 +1,7 @@
 // Edit3 hole, Edit4 pad, Edit5 plane opening, Edit6 length, Edit9 plating, Edit7 Er, Edit335 pair spacing → Edit8 area, Edit10 current, Edit49 resistance, Edit50 power, Edit12 L, Edit11 C, Edit42 Z, Edit14 resonance, Edit13 step response
 // "Via Properties" panel: its controls and handlers, its two modes, its layer sets,
 // and what it contributes to the switch, the unit switch and start-up.
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "gui/application.h"
 #include "gui/panelstyle.h"
@@ -58,9 +59,9 @@ void TForm1::SetUpViaPanel()
     BitBtn10->OnClick = [this](TObject* s) { BitBtn10Click(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit3, Edit4, Edit5, Edit6, Edit9, Edit206, Edit209, Edit335, Edit386});
 
-    SubtypeBlocks[TForm1::ViaProperties] = [this](int item) { ShowViaLayerSet(item); };
-    PlaneBlocks[TForm1::ViaProperties] = [this](int item) { ArrangeViaMode(item); };
-    SwitchConditions[TForm1::ViaProperties] = [this] {
+    SubtypeBlocks[Calculator::ViaProperties] = [this](int item) { ShowViaLayerSet(item); };
+    PlaneBlocks[Calculator::ViaProperties] = [this](int item) { ArrangeViaMode(item); };
+    SwitchConditions[Calculator::ViaProperties] = [this] {
         const QString model = CurrentModelCaption(Form6->RadioGroup1->ItemIndex());
         if (!model.isEmpty()) Label187->SetCaption(model);
     };
@@ -89,7 +90,7 @@ void TForm1::ShowViaCurrentModel(int ipcVersion)
     if (model.isEmpty()) return;
     Label187->SetCaption(model);
     // The via height only counts in the current with modifiers; the stub mode always needs it as W.
-    if (TabControl1->TabIndex() == TForm1::ViaProperties) {
+    if (TabControl1->TabIndex() == TabOf(Calculator::ViaProperties)) {
         const int mode = RadioGroup5->ItemIndex();
         if (mode == 0 || mode == 1) EnableAll({Edit6, Label8, Edit55}, mode == 1 || ipcVersion == 0);
     }

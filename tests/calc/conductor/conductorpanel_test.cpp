@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(ConductorPanel, ConductorPanelCurrents,
                                            CurrentCase{"Ipc2221AExternal", 2, 1, 1, kFr4, 103, 0.5, 5.16},
                                            CurrentCase{"WithModifiersFactor1", 0, 1, 1, kIsolaP95, 103, 0.5, 3.80},
                                            CurrentCase{"WithModifiersFactor098", 0, 1, 1, kFr4, 103, 0.5, 3.72}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ConductorPanelTest, ElectricalResultsOfTheReferenceConductor)
 {

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"JustAbove20", 20.001, 2.9143, -0.129}, BandCase{"JustBelow60", 59.999, 2.9143, -0.129},
                       BandCase{"Rise60", 60, 2.7877, -0.114}, BandCase{"JustBelow100", 99.999, 2.7877, -0.114},
                       BandCase{"Rise100", 100, 2.801, -0.111}, BandCase{"Rise200", 200, 2.801, -0.111}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(CurrentModel, AreaFactorOfOneHundredSquareMilsInEachBand)
 {
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModifierCase{"MmJustBelow1p016", 1.0159, true, 0.67}, ModifierCase{"Mm0p762", 0.762, true, 0.67},
                       ModifierCase{"MmJustBelow0p762", 0.7619, true, 0.58}, ModifierCase{"Mm0p254", 0.254, true, 0.48},
                       ModifierCase{"MmJustBelow0p254", 0.2539, true, 0.4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 struct PlaneCase {
     const char* name;
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(CurrentModel, CurrentModelPlane,
                                            PlaneCase{"MmJustBelow0p762TwoOunce", 0.7619, true, true, 1.56},
                                            PlaneCase{"Mm0p254TwoOunce", 0.254, true, true, 1.59},
                                            PlaneCase{"MmJustBelow0p254TwoOunce", 0.2539, true, true, 1.63}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(CurrentModel, LoadedRiseOfTheDocumentedExample)
 {

@@ -64,7 +64,7 @@ TEST_P(CrosstalkModelTest, GivesTheReferenceResults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CrosstalkModelTest, ::testing::ValuesIn(kModelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(CrosstalkModel, DelayIsPerFootOverTwelve)
 {
@@ -427,7 +427,7 @@ TEST_P(CrosstalkOutsideCallerTest, SolvesTheHiddenWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Callers, CrosstalkOutsideCallerTest, ::testing::ValuesIn(kOutsideCallers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(CrosstalkWindowTest, SameResultsInEveryLengthUnit)
 {

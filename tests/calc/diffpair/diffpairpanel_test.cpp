@@ -579,7 +579,7 @@ TEST_F(DiffPairPanel, SendSwitchesToTheViaStubMode)
         User::TypeAndEnter(Form1->Edit27, QString::fromLatin1(c.height));
         const QString before = Form1->Edit386->Text();
         User::Click(Form1->Button18);
-        EXPECT_EQ(CurrentCalculator, TForm1::ViaProperties);
+        EXPECT_EQ(CurrentCalculator, Calculator::ViaProperties);
         EXPECT_EQ(Form1->RadioGroup5->ItemIndex(), 1);
         EXPECT_EQ(Form1->RadioGroup5->Item(1), "Via Stub Length");
         EXPECT_EQ(Form1->Edit386->Text(), c.sent ? QString::fromLatin1(c.sent) : before);

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0.05},
         ImpedanceCase{"Embedded", [] { return PairImpedance(EmbeddedPairImpedance(10, 5, 15, 5, 0.7, kEr)); }, 102.753,
                       167.737}),
-    [](const testing::TestParamInfo<ImpedanceCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ImpedanceCase>& c) { return c.param.name; });
 
 TEST(PairModel, SymmetricMetricConstantDiffersFromImperial)
 {

@@ -189,14 +189,14 @@ TEST_F(WavelengthPanel, DecimalCommaMode)
 TEST_F(WavelengthPanel, UndefinedInputsReadNotApplicable)
 {
     Start();
-    struct Case {
+    struct UndefinedCase {
         int method;  // 0 period, 1 frequency
         const char *signal, *ee;
     };
-    const Case cases[] = {
+    const UndefinedCase cases[] = {
         {0, "0", "4"}, {0, "-2", "4"}, {1, "0", "4"}, {1, "-100", "4"}, {0, "1", "0"}, {1, "100", "-4"},
     };
-    for (const Case& c : cases) {
+    for (const UndefinedCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "method " << c.method << " signal " << c.signal << " Ee " << c.ee);
         User::ClickRadioItem(Form1->RadioGroup22, c.method);
         User::TypeAndEnter(Form1->Edit150, c.ee);
@@ -272,7 +272,7 @@ TEST_F(WavelengthPanel, ErEffCalculatorHandsOverMegahertz)
         User::TypeInto(Form1->Edit103, c.typed);
         User::Click(Form1->Button4);
         EXPECT_EQ(Form1->Edit224->Text(), c.handed);
-        EXPECT_EQ(CurrentCalculator, 6);
+        EXPECT_EQ(CurrentCalculator, Calculator::ErEffective);
         EXPECT_TRUE(Form1->GroupBox43->Visible());
         EXPECT_EQ(Form1->Edit103->Text(), c.typed) << "the wavelength tab keeps its input";
     }
@@ -286,7 +286,7 @@ TEST_F(WavelengthPanel, ErEffCalculatorHandsOverMegahertzWithADecimalComma)
     User::TypeInto(Form1->Edit103, "1500,5");
     User::Click(Form1->Button4);
     EXPECT_EQ(Form1->Edit224->Text(), "1,5005");
-    EXPECT_EQ(CurrentCalculator, 6);
+    EXPECT_EQ(CurrentCalculator, Calculator::ErEffective);
 }
 
 // "Send to Wavelength Calculator" sets frequency in MHz before it copies.
@@ -304,7 +304,7 @@ TEST_P(SendToWavelength, ReadsTheFrequencyInMegahertz)
     const int before = Form1->SolveCycles;
     User::Click(Form1->Button5);
     EXPECT_EQ(Form1->SolveCycles - before, QString(GetParam()) == "," ? 4 : 3) << "the switch's solves only";
-    EXPECT_EQ(CurrentCalculator, 17);
+    EXPECT_EQ(CurrentCalculator, Calculator::Wavelength);
     EXPECT_EQ(Form1->Edit103->Text(), "500");
     EXPECT_EQ(Form1->Edit150->Text(), er);
     EXPECT_EQ(Form1->RadioGroup22->ItemIndex(), 1);
@@ -316,8 +316,8 @@ TEST_P(SendToWavelength, ReadsTheFrequencyInMegahertz)
     EXPECT_TRUE(TakeErrors().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(WavelengthHandOff, SendToWavelength, testing::Values(".", ","), [](const auto& info) {
-    return std::string(info.param) == "," ? std::string("DecimalComma") : std::string("DecimalPoint");
+INSTANTIATE_TEST_SUITE_P(WavelengthHandOff, SendToWavelength, testing::Values(".", ","), [](const auto& c) {
+    return std::string(c.param) == "," ? std::string("DecimalComma") : std::string("DecimalPoint");
 });
 
 }  // namespace

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlatedCase{"Micrometres", ".", Microns, "812.8", "304.8", "304.8", 1422.40, 2032.00, 0.005, "um", "254 um"},
         PlatedCase{"MetricComma", ",", Metric, "0,8128", "0,3048", "0,3048", 1.4224, 2.0320, 0.00005, "mm", "0,254 mm"},
         PlatedCase{"ZeroRing", ".", Imperial, "32", "0", "12", 32.00, 56.00, 0.005, "mils", "10 mils"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PadstackPanel, SpokeWidthFollowsTheHoleBand)
 {
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(PadstackPanel, PadstackNonPlated,
                          ::testing::Values(NonPlatedCase{"Imperial", Imperial, 136.00, 186.00, 0.005, "mils"},
                                            NonPlatedCase{"Metric", Metric, 3.4544, 4.7244, 0.00005, "mm"},
                                            NonPlatedCase{"Micrometres", Microns, 3454.40, 4724.40, 0.005, "um"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PadstackPanel, NonPlatedImperialIgnoresTheRingTypedInMillimetres)
 {
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(PadstackPanel, PadstackSavedTexts,
                          ::testing::Values(SavedCase{"Millimetres", Metric, "0.3048", 1.4224, 2.0320, 0.00005, "mm"},
                                            SavedCase{"Micrometres", Microns, "304.8000", 1422.40, 2032.00, 0.005,
                                                      "um"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PadstackPanel, MicrometreOptionConvertsRingAndIsolationAfterAPreset)
 {
@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.005,
                  "mils",
                  "Pythagorean"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PadstackPanel, WarningsTurnResultsRedAndShowTheirMemo)
 {
@@ -532,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultsCase{"PadBgaMetricComma", ",", Metric, 3, {"1,00", "0,45", "0,1524"}},
                       DefaultsCase{"TwoPadThImperial", ".", Imperial, 4, {"100", "10", "10", "32", "7"}},
                       DefaultsCase{"TwoPadThMetric", ",", Metric, 4, {"2,54", "0,2540", "0,2540", "0,8128", "0,1778"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // The three unit systems write one length per box in every mode: each micrometre default
 // is the millimetre one times 1000, and each millimetre one is the mils one times 0.0254,
@@ -704,7 +704,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BgaCase{"Comma", ",", Imperial, 8, "0,75 mm", "0,25 mm", "0,25 mm - 0,20 mm"},
                       BgaCase{"Micrometres", ".", Microns, 11, "750 um", "150 um", "180 um - 120 um"},
                       BgaCase{"MicrometresComma", ",", Microns, 11, "750 um", "150 um", "180 um - 120 um"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PadstackPanel, BgaModeLocksUnitsAndSolve)
 {

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(PlanarInductor, WheelerShapes,
                                          ShapeCase{"Hexagonal", Hexagonal, 208.0525},
                                          ShapeCase{"Octagonal", Octagonal, 209.3337},
                                          ShapeCase{"Circular", Circular, 210.8410}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(PlanarInductor, MicrometreInputs)
 {

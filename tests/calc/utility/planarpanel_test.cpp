@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorCase{"PointModePoint", ".", "10.5", {"165.000", "0.3592", "241.7518"}, "266.7"},
                     SeparatorCase{"CommaModeComma", ",", "10,5", {"165,000", "0,3592", "241,7518"}, "266,7"},
                     SeparatorCase{"CommaModePoint", ",", "10.5", {"165,000", "0,3592", "241,7518"}, "266,7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PlanarPanel, DecimalCommaDefaults)
 {

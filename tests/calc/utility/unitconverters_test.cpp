@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(UnitConverters, PowerRanges,
                                          PowerCase{"Plus30", 30, 1.0, "%.4f Watts", 0.00005},
                                          PowerCase{"Minus30", -30, 1.0, "%.4f uWatts", 0.00005},
                                          PowerCase{"Minus60", -60, 1.0, "%.6f nWatts", 0.0000005}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 struct PolarCase {
     const char* name;
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(UnitConverters, PolarForm,
                                          PolarCase{"NegativeReal", -50, 0, 50, 180.0002},
                                          PolarCase{"PositiveImaginary", 0, 1, 1, 90.0001},
                                          PolarCase{"Origin", 0, 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(UnitConverters, PolarRoundTripsThroughRectangular)
 {

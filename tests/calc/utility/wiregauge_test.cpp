@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GaugeCase{"34", 37, 0.0063, 0.16002, "260.9", "855.752", "0.33", "0.33", 0.057},
                     GaugeCase{"36", 39, 0.005, 0.127, "414.80", "1360", "0.21", "0.21", 0.036},
                     GaugeCase{"40", 43, 0.0031, 0.07874, "1049.00", "3440", "0.09", "0.09", 0.014}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& c) {
+        std::string n = c.param.name;
         std::replace(n.begin(), n.end(), '/', '_');
         return "Gauge" + n;
     });

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleViaCase{"ImperialIpc2221A", false, 2, true, 34.56, 2, 1.1698, 0, 0, 0, 0, 0, 0, 0},
                       SingleViaCase{"MetricWithModifiers", true, 0, false, 0.0223, 4, 1.9785, 0.00153, 0, 7.7751, 0,
                                     3.0282, 88.74, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ViaModel, GroupThermalResistanceTakesFractionalCounts)
 {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      0.062, 0, 0, 1.3262, kInf, kNaN, kNaN},
                       ElectricalCase{"ShortWideViaHasNoInductance", viamodel::MultiLayer, 0.250, 0.260, 0.300, 0.010, 0,
                                      0.4216, 0, kInf, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // ---- Stub mode
 
@@ -187,7 +187,7 @@ TEST_P(ViaStub, ReferencePair)
 // Reference numbers: worked example.
 INSTANTIATE_TEST_SUITE_P(ViaModel, ViaStub,
                          ::testing::Values(StubCase{"Mils", 1, 304.19, 2}, StubCase{"Millimetres", 0.0254, 7.7263, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ViaModel, InsertionLossOfTwoTransitions)
 {
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   1,
                   {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 struct ResetCase {
     const char* name;
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetCase{"ErHasNoUnit", "E1", Via(0, 0, 0), LengthUnit::Micrometres, 350},
                       ResetCase{"SpacingInMillimetres", "S", Via(0.254, 0, 0), LengthUnit::Millimetres, 0.2794},
                       ResetCase{"ClearanceInMicrometres", "H", Via(0.254, 0, 0), LengthUnit::Micrometres, 304.8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ViaModel, StubRowsRefuseEqualValues)
 {

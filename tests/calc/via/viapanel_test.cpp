@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "app/calculators.h"
 #include "app/form1.h"
 #include "app/globals.h"
 #include "fixture.h"
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CurrentModeCase{"HeightDisabled", 0, true, 2.0826, "IPC-2152 with modifiers mode", true},
                       CurrentModeCase{"WithoutModifiers", 1, false, 1.1698, "IPC-2152 without modifiers mode", false},
                       CurrentModeCase{"Ipc2221A", 2, false, 1.1698, "IPC-2221 mode", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ViaPanelTest, MetricAndMicrometreResults)
 {
@@ -382,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(ViaPanel, ViaPanelAspect,
                                            AspectCase{"ThroughOverTheLimit", 1, "10", "101", "10.10:1", true},
                                            AspectCase{"MicroviaAtItsLimit", 2, "5", "5", "1.00:1", false},
                                            AspectCase{"MicroviaOverItsLimit", 2, "5", "6", "1.20:1", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ViaPanelTest, ShortWideViaShowsItsInfiniteResonance)
 {
@@ -445,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"MicroviaMillimetresComma", 2, true, false, ",", {"0,127", "0,127", "0,01778"}, "mm", 104, 16},
         LayerCase{"MicroviaMicrometresComma", 2, true, true, ",", {"127", "127", "17,78"}, "um", 104, 16},
         LayerCase{"MultiLayerMillimetres", 1, true, false, ".", {"1.575", "0.254", "0.0254"}, "mm", 232, 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // ---- Via stub length mode
 
@@ -654,7 +655,7 @@ TEST_F(ViaPanelTest, StartUpDefaultsFollowAStoredMetricSystem)
     ChooseMetric();
     Restart();
     StartProgram();
-    EXPECT_EQ(Form1->TabControl1->TabIndex(), TForm1::ViaProperties);
+    EXPECT_EQ(Form1->TabControl1->TabIndex(), TabOf(Calculator::ViaProperties));
     EXPECT_EQ(Form1->Edit4->Text(), "0.508") << "converted from the mils default";
     EXPECT_EQ(Form1->Edit5->Text(), "1.016");
     EXPECT_EQ(Form1->Edit3->Text(), "0.254");
