@@ -175,8 +175,8 @@ qsizetype MostLines()
 {
     static const qsizetype most = [] {
         size_t n = 0;
-        for (int tab = 0; tab < CalculatorTabs; ++tab)
-            for (const bool manual : {false, true}) n = std::max(n, Layout(tab, manual).size());
+        for (int number = 0; number < CalculatorCount; ++number)
+            for (const bool manual : {false, true}) n = std::max(n, Layout(number, manual).size());
         return static_cast<qsizetype>(n);
     }();
     return most;

@@ -106,9 +106,9 @@ TEST_F(DataFileTest, SplitStopsAtItsLimitAndTheReaderNeedsNoLinePastTheLongestLa
     EXPECT_EQ(datafile::SplitLines(text, 9), datafile::SplitLines(text));
     EXPECT_EQ(datafile::SplitLines("a\n", 1), QStringList{"a"});
 
-    for (int tab = 0; tab < datafile::CalculatorTabs; ++tab)
+    for (int number = 0; number < CalculatorCount; ++number)
         for (const bool manual : {false, true})
-            EXPECT_LE(static_cast<qsizetype>(datafile::Layout(tab, manual).size()), datafile::MostLines()) << tab;
+            EXPECT_LE(static_cast<qsizetype>(datafile::Layout(number, manual).size()), datafile::MostLines()) << number;
     EXPECT_EQ(datafile::MostLines(), 28);
 
     // Lines past the layout are never looked at: a file with many more reads as without them.

@@ -459,7 +459,7 @@ TEST_F(PrintCommandTest, TooSmallAPageAbortsTheJob)
 TEST_F(PrintCommandTest, TheTextReportNamesEveryPadstackResult)
 {
     // Each result's caption stands on its right; the caption above heads the rows below it.
-    Form1->SwitchCalculator(TForm1::Padstack, nullptr);
+    Form1->SwitchCalculator(Calculator::Padstack, nullptr);
     Form1->move(0, 0);
     QApplication::processEvents();
     auto print = [&] {

@@ -727,7 +727,7 @@ TEST_F(ShownReportTest, NoValueTakesTheCaptionOfAnotherColumnOnAnyTabOrMode)
     for (int n = 0; n < TForm1::CalculatorCount; ++n) {
         Show(*CalculatorAt(n));
         const std::string calculator = Form1->TabControl1->Tabs().at(n).toStdString();
-        const QStringList units = UnitTexts(Form1->CalculatorBox(n));
+        const QStringList units = UnitTexts(Form1->CalculatorBox(*CalculatorAt(n)));
         auto check = [&](const std::string& mode) {
             const QStringList faults = ValuesUnderAnotherColumn();
             EXPECT_TRUE(faults.isEmpty()) << calculator << " " << mode << ": " << faults.join(", ").toStdString();
@@ -811,7 +811,7 @@ TEST_P(PadstackReportTest, EveryResultIsNamedAndUnitsGoWithTheirValues)
     StartProgram();
     const PadstackCase& c = GetParam();
     Form1->move(0, 0);
-    Form1->SwitchCalculator(TForm1::Padstack, nullptr);
+    Form1->SwitchCalculator(Calculator::Padstack, nullptr);
     Form6->CheckBox3->SetChecked(c.microns);
     User::ClickRadioItem(Form1->RadioGroup6, c.units);
     User::ClickRadioItem(Form1->RadioGroup14, 0);  // Thru-Hole Pad
@@ -853,12 +853,12 @@ INSTANTIATE_TEST_SUITE_P(Units, PadstackReportTest,
                          ::testing::Values(PadstackCase{"imperial", 0, false, "mils"},
                                            PadstackCase{"metric", 1, false, "mm"},
                                            PadstackCase{"microns", 1, true, "um"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ShownReportTest, ConversionDistancesPrintWithTheirUnits)
 {
     StartProgram();
-    Show(TForm1::Conversions);
+    Show(Calculator::Conversions);
     const QStringList printed = Printed();
     for (const char* line : {"0.2540 mm", "0.0100 in", "254.0000 um", "Input: 10 mils"})
         EXPECT_TRUE(printed.contains(line)) << line << "\n" << printed.join('\n').toStdString();
