@@ -242,6 +242,58 @@ void TLabel::mouseReleaseEvent(QMouseEvent* e)
     if (IsClickRelease(this, e)) Fire(OnClick, this);
 }
 
+namespace {
+
+// The picture whose plate lies under a label's middle: a shown picture beside it in the same
+// container, painted before it.
+const TImage* PlateUnder(const QLabel* label)
+{
+    const QWidget* parent = label->parentWidget();
+    if (!parent) return nullptr;
+    const QPoint middle = label->geometry().center();
+    for (const QObject* o : parent->children()) {
+        if (o == label) break;
+        const auto* image = qobject_cast<const TImage*>(o);
+        if (image && image->isVisible() && image->PlateRect().translated(image->pos()).contains(middle)) return image;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TLabel::paintEvent(QPaintEvent* e)
+{
+    if (!PlateUnder(this)) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // Painted as the base class paints a plain caption, with the plate as the surface and,
+    // for a caption in the plain text colour, the picture's ink: the theme's text colour is
+    // chosen for the panel, and a light one vanishes on the white plate.
+    QPalette onPlate = palette();
+    const QColor plain = parentWidget()->palette().color(QPalette::Active, foregroundRole());
+    const QColor given = onPlate.color(QPalette::Active, foregroundRole());
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        onPlate.setColor(group, QPalette::Window, Qt::white);
+        if ((given == plain || given == QColor(Qt::black)) && group != QPalette::Disabled)
+            onPlate.setColor(group, foregroundRole(), kPictureInk);
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    int indentation = indent();
+    if (indentation < 0 && frameWidth()) indentation = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (indentation > 0) {
+        if (align & Qt::AlignLeft) r.setLeft(r.left() + indentation);
+        if (align & Qt::AlignRight) r.setRight(r.right() - indentation);
+        if (align & Qt::AlignTop) r.setTop(r.top() + indentation);
+        if (align & Qt::AlignBottom) r.setBottom(r.bottom() - indentation);
+    }
+    const int flags = static_cast<int>(align) | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, r, flags, onPlate, isEnabled(), text(), foregroundRole());
+}
+
 // ---------------------------------------------------------------- TGroupBox, TPanel
 
 QString AccessibleCaption(const QString& caption)
@@ -641,6 +693,13 @@ void TImage::SetTransparent(bool b)
     update();
 }
 
+QRect TImage::Target() const
+{
+    if (stretch_ || rendered_.isNull()) return rect();
+    const QSize s = rendered_.deviceIndependentSize().toSize();
+    return QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+}
+
 void TImage::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
@@ -655,8 +714,8 @@ double RelativeLuminance(const QColor& c)
 
 namespace {
 
-// The pictures' words are navy (#1b2f55): below this luminance a surface gives them
-// less than 4.5:1, and the picture gets its light page back as a plate.
+// The pictures' words are in kPictureInk: below this luminance a surface gives them less
+// than 4.5:1, and the picture gets its light page back as a plate.
 constexpr double kPlateBelowLuminance = 0.31;
 
 QImage RenderPicture(const QString& resource, const QSize& pixels)
@@ -730,16 +789,19 @@ void TImage::paintEvent(QPaintEvent* e)
         rendered_ = QPixmap::fromImage(std::move(image));
         rendered_.setDevicePixelRatio(stretch_ ? ratio : 1.0);
     }
-    QRect target = rect();
-    if (!stretch_) {
-        const QSize s = rendered_.deviceIndependentSize().toSize();
-        target = QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
-    }
+    const QRect target = Target();
     QPainter p(this);
-    if (!transparent_ && RelativeLuminance(palette().color(QPalette::Window)) < kPlateBelowLuminance)
-        p.fillRect(target, Qt::white);
+    p.fillRect(PlateRect(), Qt::white);
     if (stretch_) p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(target, rendered_);
+}
+
+QRect TImage::PlateRect() const
+{
+    if (picture_.isEmpty() || transparent_ ||
+        RelativeLuminance(palette().color(QPalette::Window)) >= kPlateBelowLuminance)
+        return QRect();
+    return Target();
 }
 
 void TImage::hideEvent(QHideEvent* e)

@@ -200,6 +200,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // A caption lying on a picture's white plate is painted in the picture's ink.
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void Fit();
@@ -365,6 +367,9 @@ void PrerenderPicture(const QString& resource, const QSize& pixels);
 // The relative luminance of a colour as accessibility guidelines define it: 0 black, 1 white.
 double RelativeLuminance(const QColor& c);
 
+// The ink our pictures are drawn in: lines and words in dark navy, for a light page.
+inline const QColor kPictureInk(0x1b, 0x2f, 0x55);
+
 // A picture from the program's resources. Only its name is kept until it is
 // first painted: most pictures sit on panels that are never shown, and
 // rasterising them while the forms are built slowed every start.
@@ -386,6 +391,8 @@ public:
     void SetTransparent(bool b);
     void setTransparent(bool b) { SetTransparent(b); }
     bool Transparent() const { return transparent_; }
+    // Where the white plate lies under the picture now (in the control); empty without one.
+    QRect PlateRect() const;
     // Whether the picture has been rendered (it is, on its first paint).
     bool Rendered() const { return !rendered_.isNull(); }
 
@@ -398,6 +405,9 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // Where the picture is painted in the control.
+    QRect Target() const;
+
     QString picture_;
     bool stretch_ = false;
     bool transparent_ = false;

@@ -32,8 +32,10 @@ TForm2::TForm2(QWidget* owner) : TForm(owner)
 {
     setupUi(this);
     SetBorder(TBorderStyle::bsDialog, false, true);
+    // A white window whatever the theme; the text on it stays dark to match.
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
     setAutoFillBackground(true);
     Panel1->setFrameShape(QFrame::Panel);

@@ -1,11 +1,18 @@
 #include "settings/themes.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "gui/controls.h"
 #include "gui/panelstyle.h"
@@ -89,6 +96,113 @@ const QColor kWarningOnDark(0xff, 0x8a, 0x80);
 // Darker than the grey on which black and white text read equally well.
 bool IsDark(const QColor& surface) { return RelativeLuminance(surface) < 0.179; }
 
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The shades the style paints behind text besides the palette's own colours: a button's
+// face is a gradient lighter than the button colour, and the tab page behind the panels
+// is a tint of its own. Measured by painting them, once for each theme.
+struct Shades {
+    std::vector<QColor> page, face;
+};
+
+std::vector<QColor> Painted(const QPalette& theme, QStyle::PrimitiveElement element, QStyleOption& option,
+                            const QSize& size, int inset)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(theme.color(QPalette::Window));
+    option.palette = theme;
+    option.rect = image.rect();
+    option.state = QStyle::State_Enabled | QStyle::State_Raised;
+    {
+        QPainter painter(&image);
+        QApplication::style()->drawPrimitive(element, &option, &painter, nullptr);
+    }
+    std::vector<QColor> out;
+    for (int y = inset; y < size.height() - inset; ++y) {
+        for (int x = inset; x < size.width() - inset; ++x) {
+            const QColor c(image.pixel(x, y));
+            if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+        }
+    }
+    return out;
+}
+
+const Shades& ThemeShades()
+{
+    static Shades shades;
+    static QRgb measuredFor[2] = {};
+    static const QStyle* measuredWith = nullptr;
+    const QPalette theme = QApplication::palette();
+    const QRgb key[2] = {theme.color(QPalette::Window).rgb(), theme.color(QPalette::Button).rgb()};
+    if (measuredWith == QApplication::style() && std::equal(key, key + 2, measuredFor)) return shades;
+    QStyleOptionTabWidgetFrame page;
+    page.shape = QTabBar::RoundedNorth;
+    page.lineWidth = 1;
+    QStyleOptionButton face;
+    shades = {Painted(theme, QStyle::PE_FrameTabWidget, page, QSize(48, 48), 4),
+              Painted(theme, QStyle::PE_PanelButtonCommand, face, QSize(40, 24), 3)};
+    std::copy(key, key + 2, measuredFor);
+    measuredWith = QApplication::style();
+    return shades;
+}
+
+// The surfaces a text of this role lies on under the theme.
+std::vector<QColor> SurfacesFor(QPalette::ColorRole textRole)
+{
+    const QPalette theme = QApplication::palette();
+    std::vector<QColor> out;
+    switch (textRole) {
+    case QPalette::WindowText:
+        out = ThemeShades().page;
+        out.push_back(theme.color(QPalette::Window));
+        break;
+    case QPalette::ButtonText:
+        out = ThemeShades().face;
+        out.push_back(theme.color(QPalette::Button));
+        break;
+    case QPalette::Text: out.push_back(theme.color(QPalette::Base)); break;
+    default: break;
+    }
+    return out;
+}
+
+// The colour nearest to `start` on its way to `toward` (white or black) that reaches `least`
+// against each surface; `toward` itself if none does.
+QColor Reaching(const QColor& start, const QColor& toward, const std::vector<QColor>& surfaces, double least)
+{
+    const auto reaches = [&](const QColor& c) {
+        return std::all_of(surfaces.begin(), surfaces.end(), [&](const QColor& s) { return Contrast(c, s) >= least; });
+    };
+    if (reaches(start)) return start;
+    const auto mix = [&](double t) {
+        const auto channel = [t](int a, int b) { return static_cast<int>(std::lround(a + t * (b - a))); };
+        return QColor(channel(start.red(), toward.red()), channel(start.green(), toward.green()),
+                      channel(start.blue(), toward.blue()));
+    };
+    double low = 0, high = 1;
+    for (int step = 0; step < 16; ++step) {
+        const double middle = (low + high) / 2;
+        (reaches(mix(middle)) ? high : low) = middle;
+    }
+    return mix(high);
+}
+
+// A text without letters or digits (a warning "!") reads as a sign; large text as large
+// text does. Both need less contrast than body text.
+bool IsSign(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+bool IsLarge(const QFont& f)
+{
+    const double points = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
+    return points >= 18 || (f.bold() && points >= 14);
+}
+
 // The surface a text role is painted on.
 QPalette::ColorRole SurfaceOf(QPalette::ColorRole textRole)
 {
@@ -114,7 +228,8 @@ public:
             return;
         }
         const QColor given = pal.color(textRole);
-        const QColor shown = ShownTextColour(given, pal.color(SurfaceOf(textRole)));
+        const double least = IsSign(text) || IsLarge(painter->font()) ? kSignContrast : kTextContrast;
+        const QColor shown = ShownTextColour(given, pal.color(SurfaceOf(textRole)), textRole, least);
         if (shown == given) {
             QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
             return;
@@ -153,7 +268,7 @@ QPalette ThemePalette(const QString& name)
 
 QStyle* CreateThemeStyle() { return new ThemeStyle; }
 
-QColor ShownTextColour(const QColor& given, const QColor& surface)
+QColor ShownTextColour(const QColor& given, const QColor& surface, QPalette::ColorRole textRole, double least)
 {
     if (given == kBlack) {
         // The theme's own text colour where the surface is one of its own.
@@ -164,10 +279,19 @@ QColor ShownTextColour(const QColor& given, const QColor& surface)
             if (surface == theme.color(QPalette::Active, back)) return theme.color(QPalette::Active, fore);
         return IsDark(surface) ? QColor(Qt::white) : given;
     }
-    if (!IsDark(surface)) return given;
-    if (given == kNavy) return kResultOnDark;
-    if (given == kRed) return kWarningOnDark;
-    return given;
+    if (given != kNavy && given != kRed) return given;
+    // The answer for each case under each theme: painting asks it for every such text.
+    const QPalette theme = QApplication::palette();
+    static std::map<std::tuple<QRgb, QRgb, QRgb, QRgb, int, double>, QColor> known;
+    const auto key = std::make_tuple(given.rgb(), surface.rgb(), theme.color(QPalette::Window).rgb(),
+                                     theme.color(QPalette::Button).rgb(), static_cast<int>(textRole), least);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    const bool dark = IsDark(surface);
+    std::vector<QColor> surfaces{surface};
+    for (const QColor& s : SurfacesFor(textRole))
+        if (IsDark(s) == dark) surfaces.push_back(s);
+    const QColor start = !dark ? given : given == kNavy ? kResultOnDark : kWarningOnDark;
+    return known[key] = Reaching(start, dark ? QColor(Qt::white) : QColor(Qt::black), surfaces, least);
 }
 
 bool ApplyTheme(const QString& name)

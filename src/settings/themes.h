@@ -26,8 +26,16 @@ bool ApplyTheme(const QString& name);
 // as the active theme shows them. The application takes ownership.
 QStyle* CreateThemeStyle();
 
-// The colour a text given in `given` is painted in on `surface` under the active theme.
-// Plain black follows the theme's text colour for that surface; result navy and warning
-// red keep their colour on a light surface and take the theme's lighter shades on a dark
-// one; any other colour is painted as given.
-QColor ShownTextColour(const QColor& given, const QColor& surface);
+// The least contrast with what lies behind it that a text needs, and a lone sign (a
+// warning "!") or large text.
+constexpr double kTextContrast = 4.5;
+constexpr double kSignContrast = 3.0;
+
+// The colour a text given in `given` with `textRole` is painted in on `surface` under the
+// active theme. Plain black follows the theme's text colour for that surface. Result navy
+// and warning red keep their colour where it reaches `least` against the surface and
+// against every shade of its kind the theme paints behind such text (a button's face, the
+// tab page), else take the nearest darker shade (on a light surface) or lighter one (on a
+// dark surface) that does. Any other colour is painted as given.
+QColor ShownTextColour(const QColor& given, const QColor& surface, QPalette::ColorRole textRole = QPalette::WindowText,
+                       double least = kTextContrast);

@@ -1,11 +1,16 @@
 // The About and "Program References" windows: contents, links and closing.
+#include <QApplication>
+#include <QImage>
 #include <QTest>
+#include <algorithm>
 
 #include "app/form1.h"
 #include "fixture.h"
 #include "gui/shell.h"
 #include "output/about.h"
 #include "output/references.h"
+#include "settings/options.h"
+#include "settings/themes.h"
 
 namespace {
 
@@ -54,6 +59,32 @@ TEST_F(AboutTest, EveryWayOfClosingEnablesTheMainWindow)
         EXPECT_FALSE(window->isVisible());
         EXPECT_TRUE(Form1->isEnabled());
     }
+}
+
+// The window is white whatever the theme, and so is the text on it dark: under the dark
+// theme the version, the copyright, "Developed by:" and "Follow Us" read on the white as
+// a user sees them (the text's darkest pixels against the window).
+TEST_F(AboutTest, TextStaysDarkOnTheWhiteWindowUnderTheDarkTheme)
+{
+    StartProgram();
+    const QString was = ActiveThemeName();
+    Form6->Show();
+    User::ChooseComboItem(Form6->cbxVclStyles, static_cast<int>(ThemeNames().indexOf("Charcoal Dark Slate")));
+    ASSERT_EQ(ActiveThemeName(), "Charcoal Dark Slate");
+    QCoreApplication::processEvents();  // the windows take the new colours
+    User::ChooseMenu("About1");
+    const double white = RelativeLuminance(Qt::white);
+    for (TLabel* label : {Form2->Label6, Form2->Label7, Form2->Label1, Form2->Label8}) {
+        const QImage shown = Form2->grab(QRect(label->mapTo(Form2, QPoint()), label->size()))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        double darkest = 1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) darkest = std::min(darkest, RelativeLuminance(shown.pixel(x, y)));
+        EXPECT_GE((white + 0.05) / (darkest + 0.05), 4.5)
+            << label->objectName().toStdString() << " " << label->Caption().toStdString();
+    }
+    ApplyTheme(was);
 }
 
 TEST_F(AboutTest, ReferencesAreReadOnlyAndEnterDoesNothing)

@@ -1,22 +1,32 @@
-// Every colour theme keeps the calculators' text readable: plain text in the theme's
-// own text colour, results and warnings in shades that stand out from the surface.
+// Every colour theme keeps the program's text readable: plain text in the theme's own
+// text colour, results and warnings in shades that stand out from what lies behind them,
+// pictures' words on their light page.
 #include <QApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "app/calculators.h"
 #include "app/form1.h"
+#include "calc/conductor/designrules.h"
 #include "calc/diffpair/crosstalk.h"
 #include "fixture.h"
 #include "gui/tabcontrol.h"
 #include "output/about.h"
+#include "output/edaresources.h"
+#include "output/exportbuffer.h"
+#include "output/references.h"
+#include "settings/installer.h"
 #include "settings/options.h"
 #include "settings/themes.h"
 
@@ -38,35 +48,129 @@ double Contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The least contrast the design's own warning red has on the light themes' windows,
-// the floor for the colours the calculators give on purpose.
-constexpr double kDeliberateFloor = 3.0;
+// The same for pixels, by table: the walk below measures a few hundred thousand.
+double Contrast(QRgb a, QRgb b)
+{
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> out{};
+        for (int i = 0; i < 256; ++i) {
+            const double v = i / 255.0;
+            out[static_cast<size_t>(i)] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return out;
+    }();
+    const auto lum = [](QRgb c) {
+        return 0.2126 * linear[static_cast<size_t>(qRed(c))] + 0.7152 * linear[static_cast<size_t>(qGreen(c))] +
+               0.0722 * linear[static_cast<size_t>(qBlue(c))];
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
-// The floor for the words inside pictures against what lies behind them, and for text
-// a theme paints itself (body text).
-constexpr double kPictureWordsFloor = 3.0;
+// The floors the texts are measured against: body text 4.5:1; a lone sign such as a
+// warning "!" and large text 3:1, as for other marks; the words in pictures 3:1. The
+// values a calculator writes into its boxes in the design's navy and red keep the floor
+// those colours have always had there.
 constexpr double kBodyTextFloor = 4.5;
+constexpr double kSignFloor = 3.0;
+constexpr double kPictureWordsFloor = 3.0;
+constexpr double kDeliberateFloor = 3.0;
 
 // A picture's words are the outlines tools/svgtext wrote, each right after a "text:" comment.
 const QRegularExpression kWordPath(QStringLiteral(R"((<!--\s*text:(?:(?!-->).)*-->\s*)<path\b([^>]*)>)"),
                                    QRegularExpression::DotMatchesEverythingOption);
 
-// What the window shows where the picture is.
-QImage Shown(TImage* image)
+QRect RectIn(const QWidget* w, const QWidget* window) { return QRect(w->mapTo(window, QPoint()), w->size()); }
+
+QImage Grab(QWidget* window, const QRect& area)
 {
-    QWidget* window = image->window();
-    return window->grab(QRect(image->mapTo(window, QPoint()), image->size()))
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// How the words of a shown picture stand out from what lies behind them.
-struct WordContrast {
-    int pixels = 0;  // the pixels the words cover at least half of
-    int faint = 0;   // of those, the ones under the floor
-    double least = 21;
-    QColor ink, behind;  // at the least
-    QPoint at;           // in the picture's control
+// What the window shows where the picture is.
+QImage Shown(TImage* image) { return Grab(image->window(), RectIn(image, image->window())); }
+
+QString SourceOf(const QString& picture)
+{
+    static QHash<QString, QString> known;
+    if (auto it = known.constFind(picture); it != known.constEnd()) return *it;
+    QFile f(picture);
+    return *known.insert(picture, f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString());
+}
+bool HasWords(const QString& picture) { return SourceOf(picture).contains(kWordPath); }
+
+// The text a control shows, and the palette role it paints it with; none for other controls.
+QString TextOf(const QWidget* w)
+{
+    if (qobject_cast<const TImage*>(w)) return QString();
+    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+    if (auto* edit = qobject_cast<const TEdit*>(w)) return edit->text();
+    return QString();
+}
+QPalette::ColorRole TextRole(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w)) return QPalette::Text;
+    if (qobject_cast<const QPushButton*>(w)) return QPalette::ButtonText;
+    return QPalette::WindowText;  // labels, radio items, check boxes
+}
+
+// The least contrast a shown text must reach; none for a disabled control, whose greyed
+// text says that it takes no input.
+double FloorOf(const QWidget* w)
+{
+    if (!w->isEnabled()) return 0;
+    if (qobject_cast<const TEdit*>(w)) {
+        const QColor given = w->palette().color(QPalette::Active, QPalette::Text);
+        return given == kNavy || given == kRed ? kDeliberateFloor : kBodyTextFloor;
+    }
+    const QString text = TextOf(w);
+    const bool sign = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    const QFont& f = w->font();
+    const bool large = f.pointSizeF() >= 18 || (f.bold() && f.pointSizeF() >= 14);
+    return sign || large ? kSignFloor : kBodyTextFloor;
+}
+
+// The most common of the colours counted (a picture's or a panel's few shades); colours
+// past the first 64 different ones are not counted.
+class Tally {
+public:
+    void Count(QRgb c)
+    {
+        int i = 0;
+        while (i < n_ && colours_[static_cast<size_t>(i)].first != c) ++i;
+        if (i == n_) {
+            if (n_ == static_cast<int>(colours_.size())) return;
+            colours_[static_cast<size_t>(n_++)] = {c, 0};
+        }
+        ++total_;
+        if (++colours_[static_cast<size_t>(i)].second > most_) {
+            most_ = colours_[static_cast<size_t>(i)].second;
+            common_ = c;
+        }
+    }
+    // Whether one colour makes at least half of what was counted.
+    bool Dominant() const { return 2 * most_ >= total_ && most_ > 0; }
+    QRgb Common() const { return common_; }
+
+private:
+    std::array<std::pair<QRgb, int>, 64> colours_{};
+    int n_ = 0, total_ = 0, most_ = 0;
+    QRgb common_ = 0;
+};
+
+// A picture's words where the picture is shown, measured once (they do not change with the
+// theme): how much of each pixel they cover, from the picture rendered with its words in
+// black and in white, and the picture without them, rendered as the control renders it.
+struct Words {
+    QRect target;  // in the control
+    struct Pixel {
+        QPoint at;    // in the target
+        float cover;  // 0 to 1
+        QRgb bare;    // the picture there without its words, premultiplied
+    };
+    std::vector<Pixel> words;   // the pixels the words cover at least half of
+    std::vector<QPoint> clear;  // where the picture is clear and has no word: what lies under it shows
 };
 
 class ThemesTest : public ProgramTest {
@@ -82,13 +186,14 @@ protected:
         ProgramTest::TearDown();
     }
 
-    // Shows a calculator with the Options window's theme list, as the user chooses a theme.
+    // Chooses a theme in the Options window's theme list, as the user does.
     static void ChooseTheme(const QString& name)
     {
         Form6->Show();
         User::ChooseComboItem(Form6->cbxVclStyles, static_cast<int>(ThemeNames().indexOf(name)));
         ASSERT_EQ(ActiveThemeName(), name);
-        QCoreApplication::processEvents();  // the windows take the new colours
+        // The windows take the new colours (painting waits for the next look at them).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
     }
 
     // Paints a label with plain pixels (no smoothing) and gives the colours of its text.
@@ -106,184 +211,367 @@ protected:
         return out;
     }
 
-    // A picture's source with its words left out (no fill given) or painted in one colour.
-    QString PictureWith(const QString& picture, const QString& wordFill = QString())
+    // A picture rendered as its control renders it, with its words left out ("none") or
+    // painted in one colour.
+    QImage RenderedWith(TImage* image, const QString& wordFill)
     {
-        const QString key = picture + QLatin1Char('|') + wordFill;
-        if (auto it = variants_.constFind(key); it != variants_.constEnd()) return *it;
-        QFile source(picture);
-        EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << picture.toStdString();
-        QString svg = QString::fromUtf8(source.readAll());
-        svg.replace(kWordPath, wordFill.isEmpty() ? QStringLiteral("\\1")
-                                                  : QStringLiteral("\\1<path style=\"fill:%1\"\\2>").arg(wordFill));
-        const QString file = variantDir_.filePath(QStringLiteral("%1.svg").arg(variants_.size()));
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(svg.toUtf8());
-        variants_.insert(key, file);
-        return file;
+        const QString key = image->Picture() + QLatin1Char('|') + wordFill;
+        QString file = variants_.value(key);
+        if (file.isEmpty()) {
+            QString svg = SourceOf(image->Picture());
+            svg.replace(kWordPath, QStringLiteral("\\1<path style=\"fill:%1\"\\2>").arg(wordFill));
+            file = variantDir_.filePath(QStringLiteral("%1.svg").arg(variants_.size()));
+            QFile out(file);
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(svg.toUtf8());
+            variants_.insert(key, file);
+        }
+        QImageReader reader(file);
+        if (image->Stretch()) reader.setScaledSize(image->size());
+        return reader.read();
     }
 
-    // The words' own colour at each pixel they cover, told from the picture shown with its
-    // words, without them, and with them in black and in white, in the same place.
-    WordContrast MeasureWords(TImage* image)
+    const Words& WordsOf(TImage* image)
     {
-        const QString picture = image->Picture();
-        const QImage shown = Shown(image);
-        const auto showAs = [&](const QString& variant) {
-            image->SetPicture(variant);
-            return Shown(image);
-        };
-        const QImage behind = showAs(PictureWith(picture));
-        // Where the words lie does not change with the theme.
-        auto& [black, white] = wordsAt_[{image, picture}];
-        if (black.isNull()) {
-            black = showAs(PictureWith(picture, QStringLiteral("#000000")));
-            white = showAs(PictureWith(picture, QStringLiteral("#ffffff")));
-        }
-        image->SetPicture(picture);
-        WordContrast out;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb k = black.pixel(x, y), w = white.pixel(x, y), a = shown.pixel(x, y), b = behind.pixel(x, y);
-                const double cover = (qRed(w) - qRed(k) + qGreen(w) - qGreen(k) + qBlue(w) - qBlue(k)) / (3 * 255.0);
-                if (cover < 0.5) continue;
-                const auto ink = [cover](int mixed, int under) {
-                    return std::clamp(static_cast<int>(std::lround((mixed - (1 - cover) * under) / cover)), 0, 255);
-                };
-                const QColor inkColour(ink(qRed(a), qRed(b)), ink(qGreen(a), qGreen(b)), ink(qBlue(a), qBlue(b)));
-                const double contrast = Contrast(inkColour, QColor(b));
-                ++out.pixels;
-                if (contrast < kPictureWordsFloor) ++out.faint;
-                if (contrast < out.least) {
-                    out.least = contrast;
-                    out.ink = inkColour;
-                    out.behind = QColor(b);
-                    out.at = QPoint(x, y);
-                }
+        const std::pair<TImage*, QString> key{image, image->Picture()};
+        if (auto it = words_.constFind(key); it != words_.constEnd()) return *it;
+        const QImage black = RenderedWith(image, QStringLiteral("#000000"));
+        const QImage white = RenderedWith(image, QStringLiteral("#ffffff"));
+        const QImage bare = RenderedWith(image, QStringLiteral("none"));
+        const QSize s = black.size();
+        Words words;
+        words.target = image->Stretch()
+                           ? image->rect()
+                           : QRect(QPoint((image->width() - s.width()) / 2, (image->height() - s.height()) / 2), s);
+        for (int y = 0; y < s.height(); ++y) {
+            for (int x = 0; x < s.width(); ++x) {
+                // Rendered on a clear ground: the words' share shows in the premultiplied values.
+                const QRgb k = qPremultiply(black.pixel(x, y)), w = qPremultiply(white.pixel(x, y)),
+                           b = qPremultiply(bare.pixel(x, y));
+                const float cover = (qRed(w) - qRed(k) + qGreen(w) - qGreen(k) + qBlue(w) - qBlue(k)) / (3 * 255.0F);
+                if (cover >= 0.5F) words.words.push_back({QPoint(x, y), cover, b});
+                if (cover == 0 && qAlpha(b) == 0) words.clear.push_back(QPoint(x, y));
             }
         }
-        return out;
+        return *words_.insert(key, std::move(words));
     }
 
-    // Checks the words of each picture shown now under `root`, and of each one a mode of
-    // its panel shows instead, at the spot of the pictures there (shown in their place).
-    void CheckPicturesShownNow(QWidget* root, const QString& where)
+    // The words of a picture against what lies behind them, on an image of the window's area:
+    // behind them lies the picture without its words, over what shows through its clear parts
+    // (its plate or the panel).
+    void CheckWords(TImage* image, const QImage& shown, const QRect& area, const std::vector<uint8_t>& covered,
+                    const QString& where)
+    {
+        const Words& words = WordsOf(image);
+        const QPoint origin = RectIn(image, image->window()).topLeft() + words.target.topLeft() - area.topLeft();
+        const QRect inside(QPoint(), shown.size());
+        const auto shownAt = [&](QPoint p) { return reinterpret_cast<const QRgb*>(shown.constScanLine(p.y()))[p.x()]; };
+        Tally under;
+        for (const QPoint& c : words.clear) {
+            const QPoint p = origin + c;
+            if (inside.contains(p) && !covered[static_cast<size_t>(p.y()) * shown.width() + p.x()])
+                under.Count(shownAt(p));
+        }
+        const QRgb u = under.Common();
+        int pixels = 0, faint = 0;
+        double least = 21;
+        QRgb leastInk = 0, leastBehind = 0;
+        for (const Words::Pixel& w : words.words) {
+            const QPoint p = origin + w.at;
+            if (!inside.contains(p)) continue;
+            const QRgb a = shownAt(p);
+            const double clear = 1 - qAlpha(w.bare) / 255.0;
+            const auto behind = [&](int bare, int below) {
+                return static_cast<int>(std::lround(bare + clear * below));
+            };
+            const QRgb b =
+                qRgb(behind(qRed(w.bare), qRed(u)), behind(qGreen(w.bare), qGreen(u)), behind(qBlue(w.bare), qBlue(u)));
+            const float c = w.cover;
+            const auto ink = [c](int mixed, int below) {
+                return std::clamp(static_cast<int>(std::lround((mixed - (1 - c) * below) / c)), 0, 255);
+            };
+            const QRgb inkColour = qRgb(ink(qRed(a), qRed(b)), ink(qGreen(a), qGreen(b)), ink(qBlue(a), qBlue(b)));
+            const double contrast = Contrast(inkColour, b);
+            ++pixels;
+            if (contrast < kPictureWordsFloor) ++faint;
+            if (contrast < least) {
+                least = contrast;
+                leastInk = inkColour;
+                leastBehind = b;
+            }
+        }
+        const std::string what = (ActiveThemeName() + QStringLiteral(", ") + where + QStringLiteral(": ") +
+                                  image->objectName() + QStringLiteral(" ") + image->Picture())
+                                     .toStdString();
+        EXPECT_GT(pixels, 0) << what << ": its words are not to be seen";
+        EXPECT_EQ(faint, 0) << what << ": " << faint << " of " << pixels << " word pixels under " << kPictureWordsFloor
+                            << ":1, the least " << least << ":1, " << QColor(leastInk).name().toStdString() << " on "
+                            << QColor(leastBehind).name().toStdString();
+    }
+
+    // A view as the user sees it: its shown texts and pictures, and which text paints each
+    // pixel (those that change when the texts are painted clear).
+    struct Look {
+        QWidget* window = nullptr;
+        QRect area;  // in the window
+        QString where;
+        QImage first;  // the view under the theme in use when it was looked at
+        std::vector<QWidget*> texts;
+        std::vector<int> owner;        // each pixel of the area: the text that paints it, or -1
+        std::vector<uint8_t> covered;  // each pixel of the area: whether a text paints it
+        std::vector<TImage*> pictures;
+    };
+
+    static Look LookAt(QWidget* window, const QRect& area, const QString& where)
+    {
+        Look look{window, area, where, Grab(window, area), {}, {}, {}, {}};
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->window() != window || !w->isVisibleTo(window) || !RectIn(w, window).intersects(area)) continue;
+            if (auto* image = qobject_cast<TImage*>(w)) {
+                if (!image->Picture().isEmpty()) look.pictures.push_back(image);
+            } else if (!TextOf(w).trimmed().isEmpty() && !Covered(w)) {
+                look.texts.push_back(w);
+            }
+        }
+        std::vector<QPalette> saved;
+        for (QWidget* w : look.texts) {
+            saved.push_back(w->palette());
+            QPalette clear = w->palette();
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                clear.setColor(group, TextRole(w), Qt::transparent);
+            w->setPalette(clear);
+        }
+        const QImage plain = Grab(window, area);
+        for (size_t i = 0; i < look.texts.size(); ++i) look.texts[i]->setPalette(saved[i]);
+        look.owner.assign(static_cast<size_t>(area.width()) * area.height(), -1);
+        for (size_t i = 0; i < look.texts.size(); ++i) {
+            const QRect r = RectIn(look.texts[i], window).intersected(area).translated(-area.topLeft());
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const auto* a = reinterpret_cast<const QRgb*>(look.first.constScanLine(y));
+                const auto* b = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (a[x] != b[x]) look.owner[static_cast<size_t>(y) * area.width() + x] = static_cast<int>(i);
+            }
+        }
+        look.covered.resize(look.owner.size());
+        for (size_t i = 0; i < look.owner.size(); ++i) look.covered[i] = look.owner[i] >= 0;
+        return look;
+    }
+
+    // Every text and every picture's words of a look, measured on one image of it. A text's
+    // pixel that stands out most from what lies behind it (the core of its strokes) reaches
+    // the text's floor; behind it lies the most common colour of its row that no text covers
+    // (a button face's gradient row, a picture's plate, the panel), or of its whole control
+    // where the row has none that most of it shares.
+    void CheckShown(const Look& look, const QImage& shown)
+    {
+        const QString theme = ActiveThemeName();
+        const int width = look.area.width();
+        for (size_t i = 0; i < look.texts.size(); ++i) {
+            QWidget* w = look.texts[i];
+            const QRect r = RectIn(w, look.window).intersected(look.area).translated(-look.area.topLeft());
+            // The colour most of the control's free pixels have, counted when a row has none.
+            std::optional<Tally> whole;
+            const auto wholeCommon = [&] {
+                if (!whole) {
+                    whole.emplace();
+                    for (int y = r.top(); y <= r.bottom(); ++y) {
+                        const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+                        for (int x = r.left(); x <= r.right(); ++x)
+                            if (!look.covered[static_cast<size_t>(y) * width + x]) whole->Count(line[x]);
+                    }
+                }
+                return whole->Common();
+            };
+            int pixels = 0;
+            double best = 0;
+            QRgb bestInk = 0, bestBehind = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+                const int* owner = look.owner.data() + static_cast<size_t>(y) * width;
+                if (std::none_of(owner + r.left(), owner + r.right() + 1,
+                                 [i](int o) { return o == static_cast<int>(i); }))
+                    continue;
+                Tally row;
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (owner[x] < 0) row.Count(line[x]);
+                const QRgb behind = row.Dominant() ? row.Common() : wholeCommon();
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    if (owner[x] != static_cast<int>(i)) continue;
+                    ++pixels;
+                    if (const double contrast = Contrast(line[x], behind); contrast > best) {
+                        best = contrast;
+                        bestInk = line[x];
+                        bestBehind = behind;
+                    }
+                }
+            }
+            const std::string what = theme.toStdString() + ", " + look.where.toStdString() + ": " +
+                                     w->objectName().toStdString() + " \"" + TextOf(w).toStdString() + "\"";
+            EXPECT_GT(pixels, 0) << what << ": its text is not to be seen";
+            EXPECT_GE(best, FloorOf(w)) << what << ": at most " << best << ":1, "
+                                        << QColor(bestInk).name().toStdString() << " on "
+                                        << QColor(bestBehind).name().toStdString();
+        }
+        for (TImage* image : look.pictures) {
+            shownOnce_.insert(image);
+            if (HasWords(image->Picture()) && FirstUnderTheme(image))
+                CheckWords(image, shown, look.area, look.covered, look.where);
+        }
+    }
+
+    // The colours the palettes give the labels and boxes of a look, as the theme's style
+    // paints them, reach the theme's own contrast, and the colours given on purpose 3:1.
+    static void CheckPalettes(const Look& look)
+    {
+        const QPalette app = QApplication::palette();
+        for (QWidget* w : look.texts) {
+            auto* label = qobject_cast<TLabel*>(w);
+            if (!label && !qobject_cast<TEdit*>(w)) continue;
+            const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            const QPalette::ColorRole fore = label ? QPalette::WindowText : QPalette::Text;
+            const QPalette::ColorRole back = label ? QPalette::Window : QPalette::Base;
+            const QColor given = w->palette().color(group, fore);
+            const QColor surface = w->palette().color(group, back);
+            // Labels are painted by the theme's style; boxes paint their text themselves.
+            const QColor shown = label ? ShownTextColour(given, surface) : given;
+            const bool deliberate = group == QPalette::Active && (given == kNavy || given == kRed);
+            const double least =
+                deliberate ? kDeliberateFloor : Contrast(app.color(group, fore), app.color(group, back));
+            EXPECT_GE(Contrast(shown, surface), least - 1e-9)
+                << ActiveThemeName().toStdString() << ", " << look.where.toStdString() << ": "
+                << w->objectName().toStdString() << " " << shown.name().toStdString() << " on "
+                << surface.name().toStdString();
+        }
+    }
+
+    // The words of each picture a mode of the panel shows instead of the one shown now, at
+    // its spot (shown in place of the pictures there).
+    void CheckPicturesOfOtherModes(QWidget* root, const QString& where)
     {
         QWidget* window = root->window();
         for (TImage* image : root->findChildren<TImage*>()) {
             const QString picture = image->Picture();
-            if (picture.isEmpty() || !image->parentWidget()->isVisibleTo(window)) continue;
-            if (checked_.contains({image, picture})) continue;
-            checked_.insert({image, picture});
+            if (picture.isEmpty() || image->isVisibleTo(window) || !image->parentWidget()->isVisibleTo(window))
+                continue;
             shownOnce_.insert(image);
+            if (!HasWords(picture) || !FirstUnderTheme(image)) continue;
             QList<TImage*> inPlaceOf;
-            const bool hidden = !image->isVisibleTo(window);
-            if (hidden) {
-                for (TImage* other : image->parentWidget()->findChildren<TImage*>(Qt::FindDirectChildrenOnly))
-                    if (other->isVisibleTo(window) && other->geometry().intersects(image->geometry()))
-                        inPlaceOf << other;
-                for (TImage* other : inPlaceOf) other->hide();
-                image->show();
-            }
-            const WordContrast words = MeasureWords(image);
-            if (hidden) image->hide();
+            for (TImage* other : image->parentWidget()->findChildren<TImage*>(Qt::FindDirectChildrenOnly))
+                if (other->isVisibleTo(window) && other->geometry().intersects(image->geometry())) inPlaceOf << other;
+            for (TImage* other : inPlaceOf) other->hide();
+            image->show();
+            const QRect area = RectIn(image, window);
+            CheckWords(image, Grab(window, area), area,
+                       std::vector<uint8_t>(static_cast<size_t>(image->width()) * image->height()), where);
+            image->hide();
             for (TImage* other : inPlaceOf) other->show();
-
-            const QString source = [&] {
-                QFile f(picture);
-                return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-            }();
-            if (!source.contains(kWordPath)) continue;
-            const std::string what = (ActiveThemeName() + QStringLiteral(", ") + where + QStringLiteral(": ") +
-                                      image->objectName() + QStringLiteral(" ") + picture)
-                                         .toStdString();
-            EXPECT_GT(words.pixels, 0) << what << ": its words are not to be seen";
-            EXPECT_EQ(words.faint, 0) << what << ": " << words.faint << " of " << words.pixels << " word pixels under "
-                                      << kPictureWordsFloor << ":1, the least " << words.least << ":1, "
-                                      << words.ink.name().toStdString() << " on " << words.behind.name().toStdString()
-                                      << " at " << words.at.x() << ", " << words.at.y();
         }
     }
 
-    // ... and those of every sub-tab, chosen as a user does.
-    void CheckPictures(QWidget* root, const QString& where)
+    // A view under every theme, starting with the one in use: one image of it per theme.
+    void CheckUnderEveryTheme(QWidget* window, const QRect& area, const QString& where, QWidget* root)
     {
-        CheckPicturesShownNow(root, where);
-        for (TTabControl* tabs : root->findChildren<TTabControl*>()) {
-            if (!tabs->isVisibleTo(root->window())) continue;
-            const int was = tabs->TabIndex();
-            for (int t = 0; t < tabs->Tabs().size(); ++t) {
-                User::ChooseTab(tabs, t);
-                CheckPicturesShownNow(root, where + QStringLiteral(" / ") + tabs->Tabs()[t]);
-            }
-            User::ChooseTab(tabs, was);
+        const Look look = LookAt(window, area, where);
+        QStringList themes = ThemeNames();
+        std::rotate(themes.begin(), themes.begin() + themes.indexOf(ActiveThemeName()), themes.end());
+        for (const QString& theme : themes) {
+            const bool first = theme == ActiveThemeName();
+            if (!first) ChooseTheme(theme);
+            if (!window->isVisible()) window->show();  // the Options window closes on a choice
+            CheckShown(look, first ? look.first : Grab(window, area));
+            CheckPalettes(look);
+            CheckPicturesOfOtherModes(root, where);
         }
     }
 
-    QSet<std::pair<TImage*, QString>> checked_;  // under the theme in hand
-    QSet<TImage*> shownOnce_;                    // under any theme
+    // Whether a picture's words are still to be measured under the theme in use.
+    bool FirstUnderTheme(TImage* image)
+    {
+        const std::pair<TImage*, QString> key{image, image->Picture() + QLatin1Char('|') + ActiveThemeName()};
+        if (checked_.contains(key)) return false;
+        checked_.insert(key);
+        return true;
+    }
+
+    QSet<TImage*> shownOnce_;  // pictures reached under any theme
 
 private:
     QString saved_;
     QTemporaryDir variantDir_;
     QHash<QString, QString> variants_;
-    // A picture in its place with its words in black and in white.
-    QHash<std::pair<TImage*, QString>, std::pair<QImage, QImage>> wordsAt_;
+    QHash<std::pair<TImage*, QString>, Words> words_;
+    QSet<std::pair<TImage*, QString>> checked_;  // picture, "source|theme"
 };
 
-TEST_F(ThemesTest, EveryShownLabelAndBoxReadsOnEveryCalculatorUnderEveryTheme)
+// Whether a shown label lies over a shown picture beside it.
+bool LabelOverPicture(QWidget* root)
 {
-    StartProgram();
-    for (const QString& theme : ThemeNames()) {
-        ChooseTheme(theme);
-        const QPalette app = QApplication::palette();
-        for (int n = 0; n < TForm1::CalculatorCount; ++n) {
-            User::ChooseTab(Form1->TabControl1, n);
-            for (QWidget* w : Form1->findChildren<QWidget*>()) {
-                auto* label = qobject_cast<TLabel*>(w);
-                auto* edit = qobject_cast<TEdit*>(w);
-                if (!(label && !label->Caption().trimmed().isEmpty()) && !(edit && !edit->Text().isEmpty())) continue;
-                if (!w->isVisibleTo(Form1)) continue;
-                const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
-                const QPalette::ColorRole fore = label ? QPalette::WindowText : QPalette::Text;
-                const QPalette::ColorRole back = label ? QPalette::Window : QPalette::Base;
-                const QColor given = w->palette().color(group, fore);
-                const QColor surface = w->palette().color(group, back);
-                // Labels are painted by the theme's style; boxes paint their text themselves.
-                const QColor shown = label ? ShownTextColour(given, surface) : given;
-                const bool deliberate = group == QPalette::Active && (given == kNavy || given == kRed);
-                const double least =
-                    deliberate ? kDeliberateFloor : Contrast(app.color(group, fore), app.color(group, back));
-                EXPECT_GE(Contrast(shown, surface), least - 1e-9)
-                    << theme.toStdString() << ", calculator " << n << ": " << w->objectName().toStdString() << " "
-                    << shown.name().toStdString() << " on " << surface.name().toStdString();
-            }
-        }
+    QWidget* window = root->window();
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (qobject_cast<TImage*>(label) || !label->isVisibleTo(window) || label->text().isEmpty()) continue;
+        for (TImage* image : label->parentWidget()->findChildren<TImage*>(Qt::FindDirectChildrenOnly))
+            if (image->isVisibleTo(window) && image->geometry().intersects(label->geometry())) return true;
     }
+    return false;
 }
 
-// A picture drawn in dark ink on a clear background vanishes on a dark panel: the words in
-// every picture of every window reach 3:1 against what lies behind them, under every theme.
-TEST_F(ThemesTest, WordsInEveryPictureReadOnEveryCalculatorAndWindowUnderEveryTheme)
+// The modes that can move a label over a picture: each of their items that does is a view of its own.
+struct Mode {
+    Calculator calculator;
+    TRadioGroup* TForm1::*selector;
+};
+const Mode kModes[] = {{Calculator::ConductorSpacing, &TForm1::RadioGroup10}};
+
+// Every label, button, box and picture caption, and the words of every picture, of every
+// calculator, of each page of its tab strips, of each mode that puts a label over a picture,
+// and of every other window, measured on the pixels shown under every theme against what
+// lies behind them: 4.5:1 for text, 3:1 for a lone sign, for large text and for the words in
+// pictures. One image a view and theme holds all its texts.
+TEST_F(ThemesTest, EveryTextReadsOnEveryCalculatorModeAndWindowUnderEveryTheme)
 {
     StartProgram();
-    for (const QString& theme : ThemeNames()) {
-        ChooseTheme(theme);
-        checked_.clear();
-        for (int n = 0; n < TForm1::CalculatorCount; ++n) {
-            User::ChooseTab(Form1->TabControl1, n);
-            CheckPictures(Form1->CalculatorBox(*CalculatorAt(n)), Form1->TabControl1->Tabs()[n]);
+    // The link the start-up shows when the settings store is broken lies on the frame too.
+    Form1->Label301->Show();
+    const QRect pane = RectIn(Form1->Panel1, Form1);
+    for (int n = 0; n < TForm1::CalculatorCount; ++n) {
+        User::ChooseTab(Form1->TabControl1, n);
+        QWidget* box = Form1->CalculatorBox(*CalculatorAt(n));
+        const QRect boxArea = RectIn(box, Form1);
+        const QString name = Form1->TabControl1->Tabs()[n];
+        CheckUnderEveryTheme(Form1, pane, name, Form1);
+        for (TTabControl* tabs : box->findChildren<TTabControl*>()) {
+            if (!tabs->isVisibleTo(Form1)) continue;
+            const int was = tabs->TabIndex();
+            for (int t = 0; t < tabs->Tabs().size(); ++t) {
+                if (t == was) continue;
+                User::ChooseTab(tabs, t);
+                CheckUnderEveryTheme(Form1, boxArea, name + QStringLiteral(" / ") + tabs->Tabs()[t], box);
+            }
+            User::ChooseTab(tabs, was);
         }
-        CheckPicturesShownNow(Form1, QStringLiteral("main window"));
-        for (TForm* form : std::initializer_list<TForm*>{Form6, Form12, Form2}) {
-            form->Show();
-            CheckPictures(form, form->windowTitle());
-            form->Close();
+        for (const Mode& mode : kModes) {
+            if (TabOf(mode.calculator) != n) continue;
+            TRadioGroup* selector = Form1->*mode.selector;
+            const int was = selector->ItemIndex();
+            for (int i = 0; i < selector->ItemCount(); ++i) {
+                if (i == was) continue;
+                User::ClickRadioItem(selector, i);
+                if (LabelOverPicture(box))
+                    CheckUnderEveryTheme(Form1, boxArea, name + QStringLiteral(" / ") + selector->Item(i), box);
+            }
+            User::ClickRadioItem(selector, was);
         }
     }
-    // Every picture with words was reached.
-    for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form6, Form12, Form2}) {
+    const std::initializer_list<TForm*> windows = {Form6, Form12, Form2, Form5, Form8, Form9, Form10, Form11};
+    for (TForm* form : windows) {
+        form->Show();
+        CheckUnderEveryTheme(form, form->rect(), form->windowTitle(), form);
+        form->Close();
+    }
+    // Every picture was reached.
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{Form1, Form6, Form12, Form2, Form5, Form8, Form9, Form10, Form11}) {
         for (TImage* image : window->findChildren<TImage*>()) {
             if (!image->Picture().isEmpty()) {
                 EXPECT_TRUE(shownOnce_.contains(image)) << image->objectName().toStdString() << " never shown";
@@ -316,6 +604,28 @@ TEST_F(ThemesTest, PicturesLieOnAWhitePlateOnlyWhereThePanelIsDark)
             EXPECT_EQ(QColor(shown).name(), QColor(expected).name())
                 << theme.toStdString() << ", " << image->objectName().toStdString() << " on "
                 << QColor(panel).name().toStdString();
+        }
+    }
+}
+
+// A caption lying on a picture takes the picture's dark ink where the picture lies on its
+// white plate (the theme's light text colour would vanish there), and the theme's text
+// colour where it lies on the panel as drawn; the altitude note over the spacing pictures
+// of "B3" and "A8".
+TEST_F(ThemesTest, ACaptionOnAPlatedPictureIsPaintedInThePicturesInk)
+{
+    StartProgram();
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorSpacing));
+    for (int type : {2, 7}) {
+        User::ClickRadioItem(Form1->RadioGroup10, type);
+        ASSERT_TRUE(Form1->Label168->isVisibleTo(Form1)) << type;
+        for (const QString& theme : ThemeNames()) {
+            ChooseTheme(theme);
+            const QPalette app = QApplication::palette();
+            const bool dark = Luminance(app.color(QPalette::Window)) < Luminance(app.color(QPalette::WindowText));
+            const QColor expected = dark ? kPictureInk : app.color(QPalette::WindowText);
+            EXPECT_EQ(PaintedTextColours(Form1->Label168), QSet<QRgb>({expected.rgb()}))
+                << theme.toStdString() << ", device type " << type;
         }
     }
 }
@@ -386,9 +696,14 @@ TEST_F(ThemesTest, ViaInformationValuesTakeTheDarkThemesColoursWhenWrittenAndWhe
     EXPECT_GE(Contrast(warning, window), 4.5);
     EXPECT_EQ(PaintedTextColours(Form1->Label350), QSet<QRgb>({warning.rgb()}));
 
-    // A lighter theme chosen later paints the same label in the design's red again.
+    // A lighter theme chosen later paints the same label in a red that reads on its surface
+    // there: the design's red, darkened as far as that needs.
     ChooseTheme("Windows10");
-    EXPECT_EQ(PaintedTextColours(Form1->Label350), QSet<QRgb>({kRed.rgb()}));
+    const QColor lightWindow = QApplication::palette().color(QPalette::Window);
+    const QColor lightWarning = ShownTextColour(kRed, lightWindow);
+    EXPECT_EQ(lightWarning.hue(), kRed.hue());
+    EXPECT_GE(Contrast(lightWarning, lightWindow), 4.5);
+    EXPECT_EQ(PaintedTextColours(Form1->Label350), QSet<QRgb>({lightWarning.rgb()}));
     User::TypeAndEnter(Form1->Edit6, "62");
     EXPECT_EQ(PaintedTextColours(Form1->Label350), QSet<QRgb>({QColor(Qt::black).rgb()}));
 }

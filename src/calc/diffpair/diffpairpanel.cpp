@@ -326,7 +326,9 @@ void TForm1::SetUpDiffPairPanel()
     MarkResults(
         {Edit28, Edit29, Edit388, Edit389, Edit390, Edit391, Edit392, Edit393, Edit396, Edit397, Edit30, Edit31});
     MarkResults({Edit21, Edit26, Edit27, Edit32, Edit394, Edit398, Edit400, Edit151});
+    // The warning sign is bold, as on the other panels: a thin stroke never shows its colour whole.
     BitBtn6->SetFontColor(kRed);
+    BitBtn6->SetFontBold(true);
     Shape1->SetBrushColor(kLime);
 
     CheckBox7->OnClick = [this](TObject* s) { CheckBox7Click(s); };
