@@ -87,6 +87,15 @@ QImage Grab(QWidget* window, const QRect& area)
     return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The given part of a window's area painted into an image of the area, kept for the next
+// look: the walk below takes a few hundred, and most of the time goes into painting texts.
+const QImage& GrabInto(QImage& image, QWidget* window, const QRect& area, const QRegion& part)
+{
+    if (image.size() != area.size()) image = QImage(area.size(), QImage::Format_RGB32);
+    window->render(&image, part.boundingRect().topLeft() - area.topLeft(), part);
+    return image;
+}
+
 // What the window shows where the picture is.
 QImage Shown(TImage* image) { return Grab(image->window(), RectIn(image, image->window())); }
 
@@ -113,6 +122,21 @@ QPalette::ColorRole TextRole(const QWidget* w)
     if (qobject_cast<const QLineEdit*>(w)) return QPalette::Text;
     if (qobject_cast<const QPushButton*>(w)) return QPalette::ButtonText;
     return QPalette::WindowText;  // labels, radio items, check boxes
+}
+
+// What a text looks like, but for the theme: a control showing the same text in the same
+// place, state and colour paints the same pixels.
+QString Appearance(const QWidget* w)
+{
+    const QRect r = RectIn(w, w->window());
+    return QStringList{QString::number(reinterpret_cast<quintptr>(w)),
+                       TextOf(w),
+                       QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()),
+                       QString::number(w->isEnabled()),
+                       QString::number(w->hasFocus()),
+                       w->palette().color(QPalette::Active, TextRole(w)).name(QColor::HexArgb),
+                       w->font().key()}
+        .join(QLatin1Char('|'));
 }
 
 // The least contrast a shown text must reach; none for a disabled control, whose greyed
@@ -315,6 +339,7 @@ protected:
         QWidget* window = nullptr;
         QRect area;  // in the window
         QString where;
+        QRegion part;  // what is painted of it: where its texts and pictures to measure lie
         QImage first;  // the view under the theme in use when it was looked at
         std::vector<QWidget*> texts;
         std::vector<int> owner;        // each pixel of the area: the text that paints it, or -1
@@ -322,17 +347,32 @@ protected:
         std::vector<TImage*> pictures;
     };
 
-    static Look LookAt(QWidget* window, const QRect& area, const QString& where)
+    // The texts outside `own` (a calculator's box) that a view before showed alike under every
+    // theme are not measured again: the frame around the calculators looks the same on every
+    // one but for what their switch changes.
+    Look LookAt(QWidget* window, const QRect& area, const QString& where, const QWidget* own)
     {
-        Look look{window, area, where, Grab(window, area), {}, {}, {}, {}};
+        Look look{window, area, where, QRegion(), QImage(), {}, {}, {}, {}};
+        if (own) look.part = RectIn(own, window);
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (w->window() != window || !w->isVisibleTo(window) || !RectIn(w, window).intersects(area)) continue;
+            const QRect r = RectIn(w, window);
+            if (w->window() != window || !w->isVisibleTo(window) || !r.intersects(area)) continue;
+            const bool frame = own && !own->isAncestorOf(w);
             if (auto* image = qobject_cast<TImage*>(w)) {
-                if (!image->Picture().isEmpty()) look.pictures.push_back(image);
+                if (image->Picture().isEmpty()) continue;
+                shownOnce_.insert(image);
+                if (!HasWords(image->Picture()) || (frame && !UnderEveryThemeStill(image))) continue;
+                look.pictures.push_back(image);
             } else if (!TextOf(w).trimmed().isEmpty() && !Covered(w)) {
+                if (frame && frameTexts_.contains(Appearance(w))) continue;
                 look.texts.push_back(w);
+            } else {
+                continue;
             }
+            look.part += r.intersected(area);
         }
+        if (!own) look.part = area;
+        GrabInto(look.first, window, area, look.part);
         std::vector<QPalette> saved;
         for (QWidget* w : look.texts) {
             saved.push_back(w->palette());
@@ -341,7 +381,7 @@ protected:
                 clear.setColor(group, TextRole(w), Qt::transparent);
             w->setPalette(clear);
         }
-        const QImage plain = Grab(window, area);
+        const QImage& plain = GrabInto(spare_, window, area, look.part);
         for (size_t i = 0; i < look.texts.size(); ++i) look.texts[i]->setPalette(saved[i]);
         look.owner.assign(static_cast<size_t>(area.width()) * area.height(), -1);
         for (size_t i = 0; i < look.texts.size(); ++i) {
@@ -462,7 +502,7 @@ protected:
             for (TImage* other : inPlaceOf) other->hide();
             image->show();
             const QRect area = RectIn(image, window);
-            CheckWords(image, Grab(window, area), area,
+            CheckWords(image, GrabInto(spare_, window, area, area), area,
                        std::vector<uint8_t>(static_cast<size_t>(image->width()) * image->height()), where);
             image->hide();
             for (TImage* other : inPlaceOf) other->show();
@@ -470,19 +510,22 @@ protected:
     }
 
     // A view under every theme, starting with the one in use: one image of it per theme.
-    void CheckUnderEveryTheme(QWidget* window, const QRect& area, const QString& where, QWidget* root)
+    void CheckUnderEveryTheme(QWidget* window, const QRect& area, const QString& where, QWidget* root,
+                              const QWidget* own = nullptr)
     {
-        const Look look = LookAt(window, area, where);
+        const Look look = LookAt(window, area, where, own);
         QStringList themes = ThemeNames();
         std::rotate(themes.begin(), themes.begin() + themes.indexOf(ActiveThemeName()), themes.end());
         for (const QString& theme : themes) {
             const bool first = theme == ActiveThemeName();
             if (!first) ChooseTheme(theme);
             if (!window->isVisible()) window->show();  // the Options window closes on a choice
-            CheckShown(look, first ? look.first : Grab(window, area));
+            CheckShown(look, first ? look.first : GrabInto(spare_, window, area, look.part));
             CheckPalettes(look);
             CheckPicturesOfOtherModes(root, where);
         }
+        for (QWidget* w : look.texts)
+            if (own && !own->isAncestorOf(w)) frameTexts_.insert(Appearance(w));
     }
 
     // Whether a picture's words are still to be measured under the theme in use.
@@ -493,15 +536,23 @@ protected:
         checked_.insert(key);
         return true;
     }
+    // Whether they are still to be measured under it without measuring them now: a view
+    // measures every theme, so they are still to be measured under all of them.
+    bool UnderEveryThemeStill(TImage* image) const
+    {
+        return !checked_.contains({image, image->Picture() + QLatin1Char('|') + ActiveThemeName()});
+    }
 
     QSet<TImage*> shownOnce_;  // pictures reached under any theme
 
 private:
+    QImage spare_;  // the image each look is painted into
     QString saved_;
     QTemporaryDir variantDir_;
     QHash<QString, QString> variants_;
     QHash<std::pair<TImage*, QString>, Words> words_;
     QSet<std::pair<TImage*, QString>> checked_;  // picture, "source|theme"
+    QSet<QString> frameTexts_;                   // the frame's texts measured under every theme
 };
 
 // Whether a shown label lies over a shown picture beside it.
@@ -539,7 +590,7 @@ TEST_F(ThemesTest, EveryTextReadsOnEveryCalculatorModeAndWindowUnderEveryTheme)
         QWidget* box = Form1->CalculatorBox(*CalculatorAt(n));
         const QRect boxArea = RectIn(box, Form1);
         const QString name = Form1->TabControl1->Tabs()[n];
-        CheckUnderEveryTheme(Form1, pane, name, Form1);
+        CheckUnderEveryTheme(Form1, pane, name, Form1, box);
         for (TTabControl* tabs : box->findChildren<TTabControl*>()) {
             if (!tabs->isVisibleTo(Form1)) continue;
             const int was = tabs->TabIndex();
