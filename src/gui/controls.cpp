@@ -364,21 +364,47 @@ void TRadioGroup::ClearItems()
     index_ = -1;
 }
 
-void TRadioGroup::AddItem(const QString& s)
+void TRadioGroup::MakeItem(const QString& s)
 {
     auto* b = new QRadioButton(s, this);
-    PlaceInTabOrder(b);
     b->installEventFilter(this);
     group_->addButton(b, static_cast<int>(buttons_.size()));
     buttons_.push_back(b);
     b->show();
+}
+
+void TRadioGroup::ItemsMade(int first)
+{
+    PlaceInTabOrder(QList<QWidget*>(buttons_.begin() + first, buttons_.end()));
     Arrange();
+    UpdateTabStop();
+}
+
+void TRadioGroup::AddItem(const QString& s)
+{
+    MakeItem(s);
+    ItemsMade(ItemCount() - 1);
 }
 
 void TRadioGroup::SetItems(const QStringList& items)
 {
-    ClearItems();
-    for (const QString& s : items) AddItem(s);
+    // The items there are take the new captions: they keep their place in the Tab order, and
+    // a switch that refills the Options column makes no new controls.
+    Check(-1);
+    index_ = -1;
+    while (ItemCount() > items.size()) {
+        QRadioButton* b = buttons_.back();
+        buttons_.pop_back();
+        group_->removeButton(b);
+        delete b;
+    }
+    const int kept = ItemCount();
+    for (int i = 0; i < kept; ++i) {
+        buttons_[static_cast<size_t>(i)]->setText(items[i]);
+        buttons_[static_cast<size_t>(i)]->setEnabled(true);
+    }
+    for (qsizetype i = kept; i < items.size(); ++i) MakeItem(items[i]);
+    ItemsMade(kept);
 }
 
 void TRadioGroup::SetItem(int i, const QString& s)
@@ -388,7 +414,9 @@ void TRadioGroup::SetItem(int i, const QString& s)
 
 void TRadioGroup::SetItemEnabled(int i, bool enabled)
 {
-    if (i >= 0 && i < ItemCount()) buttons_[static_cast<size_t>(i)]->setEnabled(enabled);
+    if (i < 0 || i >= ItemCount()) return;
+    buttons_[static_cast<size_t>(i)]->setEnabled(enabled);
+    UpdateTabStop();
 }
 
 void TRadioGroup::Check(int i)
@@ -409,6 +437,7 @@ void TRadioGroup::SetItemIndex(int i)
     if (i == index_) return;
     index_ = i;
     Check(i);
+    UpdateTabStop();
     if (i >= 0) Fire(OnClick, this);
 }
 
@@ -416,7 +445,24 @@ void TRadioGroup::UserClicked(int i)
 {
     if (i == index_) return;
     index_ = i;
+    UpdateTabStop();
     Fire(OnClick, this);
+}
+
+void TRadioGroup::UpdateTabStop()
+{
+    // While the keyboard is on an item, that item is the stop, so Tab and Shift+Tab leave the
+    // group from it. A disabled item takes no focus; the stop must be one that does.
+    const auto usable = [this](const QRadioButton* b) { return b->isEnabledTo(this) && !b->isHidden(); };
+    QRadioButton* stop = nullptr;
+    for (auto* b : buttons_)
+        if (!stop && b->hasFocus()) stop = b;
+    if (!stop && index_ >= 0 && usable(buttons_[static_cast<size_t>(index_)]))
+        stop = buttons_[static_cast<size_t>(index_)];
+    for (auto* b : buttons_)
+        if (!stop && usable(b)) stop = b;
+    // Every item keeps its place in the chain and takes focus on a click.
+    for (auto* b : buttons_) b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::SetColumns(int c)
@@ -464,6 +510,9 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* e)
         // Moving between the group's own items is not leaving the group.
         QWidget* next = QApplication::focusWidget();
         const bool inside = next && (next == this || isAncestorOf(next));
+        // Qt makes the item the keyboard is on the group's only Tab stop; on the way out the
+        // stop goes back to the checked item.
+        if (!inside) UpdateTabStop();
         if (IsExitReason(fe->reason()) && !inside) Fire(OnExit, this);
     }
     return QGroupBox::eventFilter(watched, e);

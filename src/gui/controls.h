@@ -290,6 +290,13 @@ private:
     void Arrange();
     void Check(int i);
     void UserClicked(int i);
+    void MakeItem(const QString& s);
+    // Items made from the given one on take their group's place in the window, once.
+    void ItemsMade(int first);
+    // The group has one Tab stop, so Tab and Shift+Tab land where Space changes nothing:
+    // its checked item (its first when none is checked; the item the keyboard is on while
+    // it is in the group). The arrow keys move between the items.
+    void UpdateTabStop();
 
     QButtonGroup* group_;
     std::vector<QRadioButton*> buttons_;

@@ -70,3 +70,18 @@ void PlaceInTabOrder(QWidget* control)
     if (!IsStop(control)) return;
     if (QWidget* before = StopBefore(control)) QWidget::setTabOrder(before, control);
 }
+
+void PlaceInTabOrder(const QList<QWidget*>& controls)
+{
+    QList<QWidget*> stops;
+    for (QWidget* control : controls)
+        if (IsStop(control)) stops << control;
+    if (stops.isEmpty()) return;
+    QWidget* before = StopBefore(stops.first());
+    if (!before) return;
+    // Qt keeps new controls at the end of the window's chain, behind every control that takes
+    // no focus, and moving one looks back past all of those. Moving the last first, and each
+    // earlier one in front of it, finds a control with focus right behind each but the
+    // first: the window's chain is walked once, not once for each control.
+    for (auto it = stops.crbegin(); it != stops.crend(); ++it) QWidget::setTabOrder(before, *it);
+}

@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 #include "fixture.h"
 #include "gui/application.h"
@@ -175,6 +176,92 @@ TEST_F(ControlsTest, UserClickOnARadioItemRunsClickOnceAndNotAgainOnTheSameItem)
     User::ClickRadioItem(&group, 1);
     EXPECT_EQ(clicks.n, 1);
     EXPECT_TRUE(group.Button(1)->isChecked());
+}
+
+// A radio group is one Tab stop, its checked item (its first when none is checked): Tab
+// and Shift+Tab land where Space changes nothing, and leave the group at once. The arrows
+// move between the items and check them.
+class RadioGroupTabTest : public ControlsTest {
+protected:
+    void SetUp() override
+    {
+        ControlsTest::SetUp();
+        group.setGeometry(0, 30, 200, 100);
+        after.move(0, 140);
+        group.SetItems({"0.25oz", "0.5oz", "1oz"});
+        group.OnClick = clicks.handler();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // Where the focus goes with Tab, or Shift+Tab, from the control.
+    static QWidget* TabFrom(QWidget* from, bool back = false)
+    {
+        from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(from, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        return QApplication::focusWidget();
+    }
+    TEdit before{&window};
+    TRadioGroup group{&window};
+    TEdit after{&window};
+    Counter clicks;
+};
+
+TEST_F(RadioGroupTabTest, TabAndShiftTabLandOnTheCheckedItemAndSpaceThereChangesNothing)
+{
+    for (int checked : {-1, 2, 1, 0}) {
+        SCOPED_TRACE(checked);
+        group.SetItemIndex(checked);
+        clicks.n = 0;
+        QRadioButton* stop = group.Button(std::max(checked, 0));
+        EXPECT_EQ(TabFrom(&before), stop);
+        EXPECT_EQ(TabFrom(stop), &after);
+        EXPECT_EQ(TabFrom(&after, true), stop);
+        EXPECT_EQ(TabFrom(stop, true), &before);
+        if (checked < 0) continue;
+        QTest::keyClick(stop, Qt::Key_Space);
+        EXPECT_EQ(group.ItemIndex(), checked);
+        EXPECT_EQ(clicks.n, 0);
+    }
+}
+
+TEST_F(RadioGroupTabTest, ArrowsMoveTheCheckAndTheTabStopWithIt)
+{
+    group.SetItemIndex(0);
+    clicks.n = 0;
+    ASSERT_EQ(TabFrom(&before), group.Button(0));
+    QTest::keyClick(group.Button(0), Qt::Key_Down);
+    EXPECT_TRUE(group.Button(1)->hasFocus());
+    EXPECT_EQ(group.ItemIndex(), 1);
+    EXPECT_EQ(clicks.n, 1);
+    EXPECT_EQ(TabFrom(&after, true), group.Button(1));
+    EXPECT_EQ(TabFrom(&before), group.Button(1));
+
+    // With none checked the arrows only move the focus, and Shift+Tab from there leaves.
+    group.SetItems({"35um", "70um", "105um"});
+    ASSERT_EQ(TabFrom(&before), group.Button(0));
+    QTest::keyClick(group.Button(0), Qt::Key_Down);
+    ASSERT_TRUE(group.Button(1)->hasFocus());
+    QTest::keyClick(group.Button(1), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before.hasFocus());
+    EXPECT_EQ(TabFrom(&before), group.Button(0)) << "entering again lands on the first";
+}
+
+// Items made anew, all at once or one by one, stand where the group stands.
+TEST_F(RadioGroupTabTest, ItemsMadeAnewTakeTheGroupsPlace)
+{
+    group.SetItems({"Internal Layer", "External Layer"});
+    EXPECT_EQ(TabFrom(&before), group.Button(0));
+    EXPECT_EQ(TabFrom(group.Button(0)), &after);
+    group.AddItem("Plane");
+    group.SetItemIndex(2);
+    EXPECT_EQ(TabFrom(&before), group.Button(2));
+    EXPECT_EQ(TabFrom(group.Button(2)), &after);
+    EXPECT_EQ(TabFrom(&after, true), group.Button(2));
+    // A disabled checked item takes no focus: the group's first item stands in.
+    group.SetItemEnabled(2, false);
+    EXPECT_EQ(TabFrom(&before), group.Button(0));
+    EXPECT_EQ(TabFrom(&after, true), group.Button(0));
 }
 
 TEST_F(ControlsTest, CheckBoxRunsClickOnChangeFromCodeAndOnEveryUserClick)

@@ -314,6 +314,23 @@ TEST_F(TabControl, PageKeysInAListOrASliderTurnThePage)
     QTest::keyClick(list, Qt::Key_PageDown);
     EXPECT_EQ(list->ItemIndex(), 2);
     EXPECT_EQ(tabs_.TabIndex(), 5);
+    // So do they with Ctrl and Shift, which turn no page: the list steps its item and the
+    // slider its position, as without Ctrl.
+    for (QWidget* control : {static_cast<QWidget*>(list), static_cast<QWidget*>(slider)}) {
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+            SCOPED_TRACE(testing::Message() << control->metaObject()->className() << " Ctrl+Shift+key " << key);
+            tabs_.SetTabIndex(5);
+            list->SetItemIndex(1);
+            slider->SetPosition(50);
+            control->setFocus();
+            QTest::keyClick(control, key, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(tabs_.TabIndex(), 5);
+            if (control == list)
+                EXPECT_NE(list->ItemIndex(), 1);
+            else
+                EXPECT_NE(slider->Position(), 50);
+        }
+    }
 }
 
 // A strip inside another one's page turns its own pages for a control on them, as it

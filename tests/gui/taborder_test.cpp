@@ -1,13 +1,18 @@
 // The keyboard on every calculator and window: Tab follows the form and passes read-only
-// boxes by (yet a click on one selects its text for copying); Return presses a focused
-// button; Ctrl+PageDown and Ctrl+PageUp turn the calculators.
+// boxes by (yet a click on one selects its text for copying); a radio group is one Tab
+// stop, its checked item; Return presses a focused button; Ctrl+PageDown and Ctrl+PageUp
+// turn the calculators.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
+#include <gtest/gtest-spi.h>
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +23,9 @@
 #include "fixture.h"
 #include "gui/tabcontrol.h"
 #include "output/about.h"
+#include "output/edaresources.h"
+#include "output/exportbuffer.h"
+#include "output/references.h"
 #include "settings/installer.h"
 #include "settings/options.h"
 
@@ -112,11 +120,161 @@ private:
     std::map<TButton*, int> counts_;
 };
 
-class TabOrderTest : public ProgramTest {
+// The program's windows, built once for the whole suite: the cases read them or put back
+// what they change, so each case starts from the windows as a user's start leaves them.
+class SharedProgram : public ProgramTest {
+public:
+    void Start()
+    {
+        SetUp();
+        StartProgram();
+    }
+    void Stop() { TearDown(); }
+    using ProgramTest::TakeErrors;
+    using ProgramTest::TakeMessages;
+
+private:
+    void TestBody() override {}
+};
+
+// What the checks of a case found, kept for the case to report: a visit that serves several
+// cases runs each case's check once and each case reports its own findings.
+using Findings = std::vector<testing::TestPartResult>;
+
+template <class Check>
+Findings Capture(Check&& check)
+{
+    testing::TestPartResultArray results;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        check();
+    }
+    Findings findings;
+    for (int i = 0; i < results.size(); ++i) findings.push_back(results.GetTestPartResult(i));
+    return findings;
+}
+
+void Report(const Findings& findings)
+{
+    for (const testing::TestPartResult& r : findings)
+        ADD_FAILURE_AT(r.file_name() ? r.file_name() : "?", r.line_number()) << r.message();
+}
+
+// What a Tab walk from the calculator strip shows of one calculator.
+struct CalculatorTabs {
+    bool closed = false;     // the walk came back to the strip
+    QStringList stops;       // each stop by name, a radio item by its group's
+    qsizetype ownStops = 0;  // how many stops at the start lie on the calculator
+    QStringList ownLater;    // stops on the calculator after the first stop off it
+    QStringList readOnly;    // read-only boxes with a tab stop
+    QStringList unseen;      // stops the user cannot see
+};
+
+// One visit to a calculator, for every case that looks at it: the Tab walk, then what the
+// user's clicks and keys find there. What the keys change is put back before the next visit.
+struct CalculatorVisit {
+    CalculatorTabs tabs;
+    Findings shown;          // the calculator is shown and has an input
+    Findings readOnlyBoxes;  // a click selects a read-only box's text for copying
+    Findings returnKeys;     // Return and Enter press each focused button once
+    Findings radioGroups;    // Tab and Shift+Tab land on a radio group's checked item
+};
+
+class TabOrderTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite()
+    {
+        program_ = new SharedProgram;
+        program_->Start();
+    }
+    static void TearDownTestSuite()
+    {
+        program_->Stop();
+        delete program_;
+        program_ = nullptr;
+        visits_.clear();
+        triedGroups_.clear();
+    }
+    void SetUp() override
+    {
+        QApplication::setActiveWindow(Form1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        TakeMessages();
+    }
+    void TearDown() override { EXPECT_EQ(program_->TakeErrors(), QStringList()); }
+
+    static QStringList TakeMessages() { return program_->TakeMessages(); }
+
+    static void ChooseCalculator(int calculator)
+    {
+        User::ChooseTab(Form1->TabControl1, calculator);
+        TakeMessages();
+    }
+
+    // Each calculator is visited once for the suite, in tab order, by the first case that
+    // asks: the cases that only read the windows share the visit.
+    static const CalculatorVisit& VisitOf(int calculator)
+    {
+        while (int(visits_.size()) <= calculator) Visit(int(visits_.size()));
+        return visits_[size_t(calculator)];
+    }
+    static const CalculatorTabs& TabsOf(int calculator) { return VisitOf(calculator).tabs; }
+
+    static void Visit(int calculator)
+    {
+        CalculatorVisit visit;
+        const auto captured = [calculator](auto&& check) {
+            return Capture([&] {
+                SCOPED_TRACE(Form1->TabControl1->Tabs().at(calculator).toStdString());
+                check();
+                EXPECT_EQ(program_->TakeErrors(), QStringList());
+            });
+        };
+        ChooseCalculator(calculator);
+        TGroupBox* box = Form1->CalculatorBox(*CalculatorAt(calculator));
+        visit.shown = captured([&] {
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_NE(FirstInput(box), nullptr);
+        });
+
+        const TabWalk walk = WalkTabChain(Form1->TabControl1);
+        TakeMessages();
+        CalculatorTabs& tabs = visit.tabs;
+        tabs.closed = walk.closed;
+        tabs.stops = Names(walk.visited);
+        tabs.ownStops = 0;
+        while (tabs.ownStops < walk.visited.size() && box->isAncestorOf(walk.visited[tabs.ownStops])) ++tabs.ownStops;
+        for (qsizetype i = tabs.ownStops; i < walk.visited.size(); ++i)
+            if (box->isAncestorOf(walk.visited[i])) tabs.ownLater << Name(Stop(walk.visited[i]));
+        for (QWidget* w : walk.visited) {
+            if (IsReadOnlyBox(w)) tabs.readOnly << Name(w);
+            if (!w || !w->isVisible() || Covered(w)) tabs.unseen << Name(w);
+        }
+
+        visit.readOnlyBoxes = captured([&] { CheckReadOnlyBoxesCopy(box); });
+        visit.returnKeys = captured([&] { CheckReturnPressesEachButton(Form1); });
+        visit.radioGroups = captured([&] {
+            // Ohm's Law holds its groups on pages of its own.
+            TTabControl* pages = calculator == TabOf(Calculator::OhmsLaw) ? Form1->TabControl3 : nullptr;
+            const int start = pages ? pages->TabIndex() : 0;
+            for (int page = 0; page < (pages ? int(pages->Tabs().size()) : 1); ++page) {
+                if (pages) User::ChooseTab(pages, page);
+                TakeMessages();
+                SCOPED_TRACE(pages ? pages->Tabs().at(page).toStdString() : std::string());
+                CheckRadioGroups(box, triedGroups_);
+            }
+            if (pages) User::ChooseTab(pages, start);
+            // The Options column's groups, and any other the window shows.
+            CheckRadioGroups(Form1, triedGroups_);
+        });
+        TakeMessages();
+        visits_.push_back(std::move(visit));
+    }
+
     // Presses Return and keypad Enter on each shown button of the window, focused; each
     // press clicks that button once and no other.
-    void CheckReturnPressesEachButton(QWidget* window)
+    static void CheckReturnPressesEachButton(QWidget* window)
     {
         ClickCounts counts(window);
         int pressed = 0;
@@ -138,22 +296,17 @@ protected:
         EXPECT_EQ(TakeMessages(), QStringList());
     }
 
-    // No read-only box of the window takes Tab focus, and no control the user cannot see;
-    // each shown read-only box of the container takes focus on a click and copies its text.
-    void CheckWindow(QWidget* container)
+    // No read-only box of the walk takes Tab focus, and no control the user cannot see.
+    static void CheckWalk(const CalculatorTabs& tabs)
     {
-        QWidget* first = FirstInput(container);
-        ASSERT_NE(first, nullptr);
-        const TabWalk walk = WalkTabChain(first);
-        EXPECT_TRUE(walk.closed) << "Tab from " << Name(first).toStdString() << " never comes back";
-        QStringList readOnly, unseen;
-        for (QWidget* w : walk.visited) {
-            if (IsReadOnlyBox(w)) readOnly << Name(w);
-            if (!w || !w->isVisible() || Covered(w)) unseen << Name(w);
-        }
-        EXPECT_EQ(readOnly, QStringList()) << "read-only boxes with a tab stop";
-        EXPECT_EQ(unseen, QStringList()) << "controls reached that the user cannot see";
+        EXPECT_TRUE(tabs.closed) << "Tab never comes back";
+        EXPECT_EQ(tabs.readOnly, QStringList()) << "read-only boxes with a tab stop";
+        EXPECT_EQ(tabs.unseen, QStringList()) << "controls reached that the user cannot see";
+    }
 
+    // Each shown read-only box of the container takes focus on a click and copies its text.
+    static void CheckReadOnlyBoxesCopy(QWidget* container)
+    {
         int shown = 0;
         for (TEdit* box : container->findChildren<TEdit*>()) {
             if (!box->ReadOnly() || !box->isVisible() || !box->isEnabled()) continue;
@@ -170,28 +323,129 @@ protected:
         EXPECT_GT(shown, 0) << "the window shows results";
         TakeMessages();
     }
+
+    // The walk from the container's first input, for a window without a calculator strip.
+    static void CheckWindow(QWidget* container)
+    {
+        QWidget* first = FirstInput(container);
+        ASSERT_NE(first, nullptr);
+        const TabWalk walk = WalkTabChain(first);
+        CalculatorTabs tabs;
+        tabs.closed = walk.closed;
+        for (QWidget* w : walk.visited) {
+            if (IsReadOnlyBox(w)) tabs.readOnly << Name(w);
+            if (!w || !w->isVisible() || Covered(w)) tabs.unseen << Name(w);
+        }
+        CheckWalk(tabs);
+        CheckReadOnlyBoxesCopy(container);
+    }
+
+    // The first control that Tab (forward) or Shift+Tab reaches from the radio group's place
+    // in the window's chain, found without entering the group.
+    static QWidget* StopBeside(TRadioGroup* group, bool forward)
+    {
+        QWidget* w = group->Button(forward ? group->ItemCount() - 1 : 0);
+        for (QWidget* start = w;;) {
+            w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (w == start) return nullptr;
+            if (!group->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+                w->isEnabled())
+                return w;
+        }
+    }
+
+    // Tab from the control before a radio group and Shift+Tab from the control after it land
+    // on its checked item (its first when none is checked), which a screen reader reads as
+    // checked, and Space there changes nothing. (Shift+Tab looks through the whole window,
+    // so a case may try one way only.)
+    static void CheckTabLandsOnTheCheckedItem(TRadioGroup* group, bool forwards = true, bool backwards = true)
+    {
+        const int index = group->ItemIndex();
+        QRadioButton* checked = group->Button(std::max(index, 0));
+        // The keyboard comes from outside: the group has not had the focus on the way.
+        QWidget* before = StopBeside(group, false);
+        QWidget* after = StopBeside(group, true);
+        ASSERT_TRUE(before && after);
+        // Space runs nothing of the program here: a change would only be counted.
+        const TNotifyEvent handler = group->OnClick;
+        int clicks = 0;
+        group->OnClick = [&clicks](TObject*) { ++clicks; };
+        for (const auto& [from, key, how] :
+             {std::tuple{before, Qt::Key_Tab, "Tab"}, std::tuple{after, Qt::Key_Backtab, "Shift+Tab"}}) {
+            if (!(key == Qt::Key_Tab ? forwards : backwards)) continue;
+            from->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(from, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* landed = QApplication::focusWidget();
+            auto* item = qobject_cast<QRadioButton*>(landed);
+            EXPECT_EQ(landed, checked) << how << " lands on \"" << (item ? item->text() : Name(landed)).toStdString()
+                                       << "\", not on \"" << checked->text().toStdString() << "\"";
+            if (!item || !group->isAncestorOf(item)) continue;
+            if (index >= 0) {
+                QAccessibleInterface* read = QAccessible::queryAccessibleInterface(item);
+                EXPECT_TRUE(read && read->state().checked) << how << ": a screen reader says \"not checked\"";
+            }
+            QTest::keyClick(item, Qt::Key_Space);
+            EXPECT_EQ(group->ItemIndex(), index) << how << ", then Space";
+        }
+        group->OnClick = handler;
+        EXPECT_EQ(clicks, 0);
+        if (group->ItemIndex() != index) group->SetItemIndex(index);
+        TakeMessages();
+    }
+
+    // Each shown radio group of the container not tried yet, as it is, and with another item
+    // checked: its last from before the group, or, when the last is checked, its first from
+    // after it (the way in that would not land there by chance). The group is put back.
+    static void CheckRadioGroups(QWidget* container, QSet<const TRadioGroup*>& tried)
+    {
+        for (TRadioGroup* group : container->findChildren<TRadioGroup*>()) {
+            if (tried.contains(group) || !group->isVisible() || !group->isEnabled() || group->ItemCount() < 2) continue;
+            tried << group;
+            SCOPED_TRACE(testing::Message()
+                         << Name(group).toStdString() << " " << group->Items().join('|').toStdString() << ", item "
+                         << group->ItemIndex());
+            CheckTabLandsOnTheCheckedItem(group);
+            const int original = group->ItemIndex();
+            int other = group->ItemCount() - 1;
+            while (other > 0 && !group->Button(other)->isEnabled()) --other;
+            if (other == original) other = 0;
+            SCOPED_TRACE(testing::Message() << "with item " << other << " checked");
+            group->SetItemIndex(other);
+            TakeMessages();
+            if (group->isVisible() && group->isEnabled()) CheckTabLandsOnTheCheckedItem(group, other > 0, other == 0);
+            group->SetItemIndex(original);
+            TakeMessages();
+        }
+    }
+
+    static SharedProgram* program_;
+    static std::vector<CalculatorVisit> visits_;
+    static QSet<const TRadioGroup*> triedGroups_;  // each radio group is tried once
 };
+
+SharedProgram* TabOrderTest::program_ = nullptr;
+std::vector<CalculatorVisit> TabOrderTest::visits_;
+QSet<const TRadioGroup*> TabOrderTest::triedGroups_;
 
 TEST_F(TabOrderTest, ReadOnlyBoxesStayOutOfTheTabOrderOnEveryCalculator)
 {
-    StartProgram();
     for (int calculator = 0; calculator < TForm1::CalculatorCount; ++calculator) {
-        User::ChooseTab(Form1->TabControl1, calculator);
-        TakeMessages();
         SCOPED_TRACE(Form1->TabControl1->Tabs().at(calculator).toStdString());
-        ASSERT_TRUE(Form1->CalculatorBox(*CalculatorAt(calculator))->isVisible());
-        CheckWindow(Form1->CalculatorBox(*CalculatorAt(calculator)));
+        const CalculatorVisit& visit = VisitOf(calculator);
+        Report(visit.shown);
+        CheckWalk(visit.tabs);
+        Report(visit.readOnlyBoxes);
     }
 }
 
 TEST_F(TabOrderTest, ReadOnlyBoxesStayOutOfTheTabOrderOfTheCrosstalkWindow)
 {
-    StartProgram();
     Form12->Show();
     QApplication::setActiveWindow(Form12);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
     TakeMessages();
     CheckWindow(Form12);
+    Form12->Hide();
 }
 
 // The rule belongs to the box: setting read-only in any way, and back, moves it out of the
@@ -284,55 +538,112 @@ namespace {
 // Options column with Solve! and Print, as the window shows them from left to right.
 TEST_F(TabOrderTest, TabVisitsEachCalculatorBeforeTheOptionsColumn)
 {
-    StartProgram();
     for (int calculator = 0; calculator < TForm1::CalculatorCount; ++calculator) {
-        User::ChooseTab(Form1->TabControl1, calculator);
-        TakeMessages();
         SCOPED_TRACE(Form1->TabControl1->Tabs().at(calculator).toStdString());
-        const TabWalk walk = WalkTabChain(Form1->TabControl1);
-        ASSERT_TRUE(walk.closed);
-        TGroupBox* box = Form1->CalculatorBox(*CalculatorAt(calculator));
-        qsizetype ownStops = 0;
-        while (ownStops < walk.visited.size() && box->isAncestorOf(walk.visited[ownStops])) ++ownStops;
-        EXPECT_GT(ownStops, 0) << Names(walk.visited).join(' ').toStdString();
-        for (qsizetype i = ownStops; i < walk.visited.size(); ++i)
-            EXPECT_FALSE(box->isAncestorOf(walk.visited[i]))
-                << Name(Stop(walk.visited[i])).toStdString()
-                << " after the Options column: " << Names(walk.visited).join(' ').toStdString();
-        EXPECT_TRUE(walk.visited.contains(Form1->Button1));
+        const CalculatorTabs& tabs = TabsOf(calculator);
+        ASSERT_TRUE(tabs.closed);
+        EXPECT_GT(tabs.ownStops, 0) << tabs.stops.join(' ').toStdString();
+        EXPECT_EQ(tabs.ownLater, QStringList()) << "after the Options column: " << tabs.stops.join(' ').toStdString();
+        EXPECT_TRUE(tabs.stops.contains(QStringLiteral("Button1")));
     }
 }
 
 TEST_F(TabOrderTest, TabFollowsTheFormOnConductorProperties)
 {
-    StartProgram();
-    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorProperties));
-    TakeMessages();
-    const TabWalk walk = WalkTabChain(Form1->TabControl1);
-    EXPECT_TRUE(walk.closed);
-    // The row of Help and the two Yes/No groups, the inputs top down, then the Options
-    // column: its left column (whose sub-type items are made anew on each switch), its
-    // right column, Solve! and Print.
-    EXPECT_EQ(Names(walk.visited),
-              QStringList({"BitBtn1", "RadioGroup15", "RadioGroup2", "Edit15", "Edit18", "Edit126", "Edit69", "Edit130",
-                           "CheckBox1", "RadioGroup4", "RadioGroup1", "RadioGroup3", "ComboBox1", "Edit66", "Edit1",
-                           "Edit2", "Button1", "Button2", "RadioGroup6"}));
+    const CalculatorTabs& tabs = TabsOf(TabOf(Calculator::ConductorProperties));
+    EXPECT_TRUE(tabs.closed);
+    // The row of Help and the two Yes/No groups, the inputs top down (DC stands left of
+    // the frequency), then the Options column: its left half (whose sub-type items are
+    // made anew on each switch), its right half from Units down to Solve! and Print.
+    EXPECT_EQ(tabs.stops, QStringList({"BitBtn1", "RadioGroup15", "RadioGroup2", "Edit15", "Edit18", "Edit126",
+                                       "Edit69", "CheckBox1", "Edit130", "RadioGroup4", "RadioGroup1", "RadioGroup3",
+                                       "RadioGroup6", "ComboBox1", "Edit66", "Edit1", "Edit2", "Button1", "Button2"}));
+}
+
+// The Options column in the order the window shows it, top to bottom, its left half then
+// its right half, and the Information panel's via count below it. Every calculator's walk
+// visits what it leaves of the column in this order.
+TEST_F(TabOrderTest, TabGoesDownTheOptionsColumnLeftHalfThenRightHalf)
+{
+    const QStringList column = {"RadioGroup4", "Edit136",     "Edit137",     "RadioGroup1", "Edit138",
+                                "Edit139",     "RadioGroup5", "RadioGroup3", "RadioGroup6", "ComboBox1",
+                                "Edit7",       "Edit66",      "Edit1",       "UpDown1",     "Edit2",
+                                "UpDown2",     "Button1",     "Button2",     "Edit227",     "UpDown6"};
+    QSet<QString> seen;
+    for (int calculator = 0; calculator < TForm1::CalculatorCount; ++calculator) {
+        SCOPED_TRACE(Form1->TabControl1->Tabs().at(calculator).toStdString());
+        const CalculatorTabs& tabs = TabsOf(calculator);
+        const QStringList afterOwn = tabs.stops.mid(tabs.ownStops);
+        QStringList expected;
+        for (const QString& name : column)
+            if (afterOwn.contains(name)) expected << name;
+        EXPECT_EQ(afterOwn, expected) << tabs.stops.join(' ').toStdString();
+        for (const QString& name : afterOwn) seen << name;
+    }
+    EXPECT_TRUE(seen.contains("RadioGroup6") && seen.contains("Edit227") && seen.contains("RadioGroup3"));
+    // Via Properties shows the via count below the column: after Print, not before Units.
+    const CalculatorTabs& via = TabsOf(TabOf(Calculator::ViaProperties));
+    EXPECT_EQ(via.stops.mid(via.ownStops),
+              QStringList({"RadioGroup5", "RadioGroup3", "RadioGroup6", "ComboBox1", "Edit7", "Edit66", "Edit1",
+                           "Edit2", "Button1", "Button2", "Edit227"}));
+}
+
+// Controls side by side on a row are visited from left to right.
+TEST_F(TabOrderTest, TabGoesLeftToRightAlongARow)
+{
+    const struct {
+        int calculator;
+        const char* left;
+        const char* right;
+    } rows[] = {
+        {TabOf(Calculator::ConductorProperties), "CheckBox1", "Edit130"},         // DC, then the frequency
+        {TabOf(Calculator::DifferentialPairs), "Button18", "BitBtn8"},            // Send to Via Calculator, then Help
+        {TabOf(Calculator::ConductorProperties), "RadioGroup15", "RadioGroup2"},  // the two Yes/No groups
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << Form1->TabControl1->Tabs().at(row.calculator).toStdString() << ": "
+                                        << row.left << " " << row.right);
+        const CalculatorTabs& tabs = TabsOf(row.calculator);
+        const qsizetype left = tabs.stops.indexOf(row.left);
+        ASSERT_GE(left, 0) << tabs.stops.join(' ').toStdString();
+        EXPECT_EQ(tabs.stops.value(left + 1), row.right) << tabs.stops.join(' ').toStdString();
+    }
+}
+
+// A radio group is one Tab stop, its checked item: Tab and Shift+Tab land there whatever
+// item is checked, so Space never changes the choice on the way (on Conductor Properties,
+// Tab onto Base Copper Weight lands on the checked "0.5oz", not on "0.25oz").
+TEST_F(TabOrderTest, TabAndShiftTabLandOnTheCheckedItemOfEveryRadioGroup)
+{
+    for (int calculator = 0; calculator < TForm1::CalculatorCount; ++calculator)
+        Report(VisitOf(calculator).radioGroups);
+    QSet<const TRadioGroup*>& tried = triedGroups_;
+    int windows = 0;
+    for (TForm* window : std::initializer_list<TForm*>{Form2, Form5, Form6, Form8, Form9, Form10, Form11, Form12}) {
+        if (window->findChildren<TRadioGroup*>().isEmpty()) continue;
+        ++windows;
+        SCOPED_TRACE(window->Caption().toStdString());
+        window->Show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        TakeMessages();
+        CheckRadioGroups(window, tried);
+        window->Hide();
+    }
+    EXPECT_EQ(windows, 2) << "Options and crosstalk windows";
+    for (const TRadioGroup* column :
+         {Form1->RadioGroup4, Form1->RadioGroup1, Form1->RadioGroup5, Form1->RadioGroup3, Form1->RadioGroup6})
+        EXPECT_TRUE(tried.contains(column)) << Name(column).toStdString();
+    EXPECT_GT(tried.size(), 25);
 }
 
 TEST_F(TabOrderTest, ReturnOrEnterPressesEveryFocusedButtonOfEveryCalculatorOnce)
 {
-    StartProgram();
-    for (int calculator = 0; calculator < TForm1::CalculatorCount; ++calculator) {
-        User::ChooseTab(Form1->TabControl1, calculator);
-        TakeMessages();
-        SCOPED_TRACE(Form1->TabControl1->Tabs().at(calculator).toStdString());
-        CheckReturnPressesEachButton(Form1);
-    }
+    for (int calculator = 0; calculator < TForm1::CalculatorCount; ++calculator) Report(VisitOf(calculator).returnKeys);
 }
 
 TEST_F(TabOrderTest, ReturnOrEnterPressesEveryFocusedButtonOfTheOtherWindowsOnce)
 {
-    StartProgram();
     for (TForm* window : std::initializer_list<TForm*>{Form12, Form6, Form2, Form11, Form8}) {
         SCOPED_TRACE(window->Caption().toStdString());
         window->Show();
@@ -347,8 +658,8 @@ TEST_F(TabOrderTest, ReturnOrEnterPressesEveryFocusedButtonOfTheOtherWindowsOnce
 // What was typed is solved by Return on the focused Solve! button, as by Enter in the box.
 TEST_F(TabOrderTest, ReturnOnTheFocusedSolveButtonSolves)
 {
-    StartProgram();
-    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorProperties));
+    ChooseCalculator(TabOf(Calculator::ConductorProperties));
+    const QString width = Form1->Edit15->Text();
     User::TypeAndEnter(Form1->Edit15, "100");
     const QString current = Form1->Edit17->Text();
     User::TypeAndEnter(Form1->Edit15, "50");
@@ -367,13 +678,14 @@ TEST_F(TabOrderTest, ReturnOnTheFocusedSolveButtonSolves)
     QTest::keyClick(focus, Qt::Key_Return);
     EXPECT_EQ(Form1->Edit17->Text(), current);
     EXPECT_EQ(TakeMessages(), QStringList());
+    User::TypeAndEnter(Form1->Edit15, width);
+    TakeMessages();
 }
 
 // Ctrl+PageDown and Ctrl+PageUp turn the calculators, round and round, with the focus on
 // the calculator or in the Options column, whatever kind of control has it.
 TEST_F(TabOrderTest, CtrlPageDownAndPageUpTurnTheCalculators)
 {
-    StartProgram();
     TTabControl* calculators = Form1->TabControl1;
     TTabControl* ohmsLawPages = Form1->TabControl3;
     const int count = TForm1::CalculatorCount;
@@ -421,11 +733,9 @@ TEST_F(TabOrderTest, CtrlPageDownAndPageUpTurnTheCalculators)
 // Ohm's Law has a strip of its own: on its pages the keys turn that strip, as Ctrl+Tab does.
 TEST_F(TabOrderTest, CtrlPageDownAndPageUpOnOhmsLawsOwnPagesTurnThem)
 {
-    StartProgram();
     TTabControl* calculators = Form1->TabControl1;
     TTabControl* pages = Form1->TabControl3;
-    User::ChooseTab(calculators, TabOf(Calculator::OhmsLaw));
-    TakeMessages();
+    ChooseCalculator(TabOf(Calculator::OhmsLaw));
     const int start = pages->TabIndex();
     const int count = int(pages->Tabs().size());
     QList<QPointer<QWidget>> stops;
@@ -451,6 +761,9 @@ TEST_F(TabOrderTest, CtrlPageDownAndPageUpOnOhmsLawsOwnPagesTurnThem)
     Form1->Edit245->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form1->Edit245, Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(calculators->TabIndex(), TabOf(Calculator::OhmsLaw) + 1);
+    ChooseCalculator(TabOf(Calculator::OhmsLaw));
+    User::ChooseTab(pages, start);
+    TakeMessages();
 }
 
 }  // namespace
