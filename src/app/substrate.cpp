@@ -26,6 +26,12 @@ void TForm1::BindSubstrateEvents()
     Edit66->OnExit = [this](TObject* s) { Edit66Exit(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit7, Edit66});
     BindEnterKeys(EnterKey::SwallowOnly, {ComboBox1});
+    // The Er box's default in the user's decimal form before the stored material is applied:
+    // a stored "Custom" fills nothing, and the solves read what the box holds.
+    StartupDefaults.push_back([this] {
+        if (DecimalCommaOff()) Edit7->SetText(kFr4ErPoint);
+        if (DecimalCommaOn()) Edit7->SetText(kFr4ErComma);
+    });
 }
 
 void TForm1::ComboBox1Change(TObject* Sender)
