@@ -2,9 +2,9 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "app/substratetable.h"
-#include "calc/diffpair/crosstalk.h"
 #include "gui/application.h"
 #include "settings/decimalcomma.h"
+#include "settings/otherwindows.h"
 #include "settings/settingsstore.h"
 
 namespace {
@@ -56,8 +56,9 @@ void TForm1::ComboBox1Change(TObject* Sender)
         SubstrateModifier = fr4.modifier;
     }
     if (decided) {
+        // As after a unit change, the other windows (the crosstalk one) solve after the main one.
         Solve(Sender);
-        if (Form12) Form12->Button1Click(Sender);
+        SolveOtherWindows(Sender);
     }
 
     SubstrateSetting = Format("%i", ComboBox1->ItemIndex());
