@@ -10,6 +10,7 @@
 #include "gui/numconv.h"
 #include "gui/registry.h"
 #include "gui/tabcontrol.h"
+#include "settings/options.h"
 #include "settings/settingsstore.h"
 #include "settings/splash.h"
 
@@ -66,6 +67,10 @@ void ProgramTest::PrepareStart(const QString& separator)
 
 void ProgramTest::StartProgram(const QString& separator, bool show)
 {
+    // A second start in one test ends the program before, keeping the settings folder as a
+    // user's restart does: its windows would otherwise live on, and what they registered
+    // (the other windows' solves) with them.
+    if (Form1) DestroyForms();
     PrepareStart(separator);
     CreateForms();
     if (show) {
@@ -75,6 +80,30 @@ void ProgramTest::StartProgram(const QString& separator, bool show)
         // for that (the start-up's one settings write) has run.
         FinishStart();
     }
+}
+
+void ProgramTest::StartOn(const QString& calculatorItem, const QString& separator, LengthUnit unit,
+                          const QStringList& expected)
+{
+    StartProgram(separator);
+    if (!calculatorItem.isEmpty()) User::ChooseMenu(calculatorItem);
+    if (IsMetric(unit)) User::ClickRadioItem(Form1->RadioGroup6, 1);
+    if (unit == LengthUnit::Micrometres && !Form6->CheckBox3->Checked()) User::Click(Form6->CheckBox3);
+    ExpectOnlyMessages(expected);
+}
+
+void ProgramTest::ExpectOnlyMessages(const QStringList& expected)
+{
+    QStringList missing = expected;
+    std::string faults;
+    for (const DialogRecord& r : dialogs->records) {
+        if (missing.removeOne(r.text)) continue;
+        faults += (r.kind == DialogKind::Error ? "\nan error nobody expected: \"" : "\na message nobody expected: \"") +
+                  r.text.toStdString() + '"';
+    }
+    for (const QString& text : missing) faults += "\nan expected message not shown: \"" + text.toStdString() + '"';
+    dialogs->Clear();
+    if (!faults.empty()) ADD_FAILURE() << "What the program said differs from what the test expected:" << faults;
 }
 
 void ProgramTest::FinishStart()

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "calc/lengthunit.h"
 #include "gui/controls.h"
 #include "gui/dialogs.h"
 #include "gui/shell.h"
@@ -99,6 +100,17 @@ protected:
     // window is shown too, which runs its start-up.
     void StartProgram(const QString& separator = QStringLiteral("."), bool show = true);
 
+    // The program started under the separator and left on a calculator (its item of
+    // "&Program Function"; empty: the one the program opens with) in the length unit, as a
+    // user gets there. Every message the way shows must be one of the expected ones, errors
+    // included: a start that hides a failing solve fails the test.
+    void StartOn(const QString& calculatorItem, const QString& separator = QStringLiteral("."),
+                 LengthUnit unit = LengthUnit::Mils, const QStringList& expected = {});
+    // Fails the test on every message shown since the last look that is not one of the
+    // expected ones (each expected text taken once), and on every expected one not shown;
+    // then forgets them.
+    void ExpectOnlyMessages(const QStringList& expected = {});
+
     // Ends the program and starts the test afresh, keeping what the settings folder holds.
     void Restart()
     {
@@ -106,7 +118,8 @@ protected:
         SetUp();
     }
 
-    // The texts shown by dialogs since the last call, then forgets them.
+    // The texts shown by dialogs since the last call, errors left out, then forgets them all.
+    // For tests that assert what was said; a start goes through StartOn.
     QStringList TakeMessages();
     QStringList TakeErrors();
 

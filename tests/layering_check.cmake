@@ -2,8 +2,8 @@
 # knows nothing of the program, and a calculator's model knows neither Qt nor
 # the main window. Panel code ("panel" or "solve" in the name, or a window
 # definition name.ui beside it) and program-wide state files are exempt. The
-# settings and the import reach the crosstalk window only through the hooks it
-# registers, never by its header.
+# settings, the import and the substrate list reach the crosstalk window only
+# through the hooks it registers (SolveOtherWindows), never by its header.
 file(GLOB_RECURSE gui_files ${SRC}/gui/*.h ${SRC}/gui/*.cpp)
 file(GLOB_RECURSE calc_files ${SRC}/calc/*.h ${SRC}/calc/*.cpp)
 set(faults "")
@@ -26,6 +26,7 @@ foreach(f IN LISTS calc_files)
   endforeach()
 endforeach()
 file(GLOB_RECURSE hooked_files ${SRC}/settings/*.h ${SRC}/settings/*.cpp ${SRC}/output/*.h ${SRC}/output/*.cpp)
+list(APPEND hooked_files ${SRC}/app/substrate.cpp)
 foreach(f IN LISTS hooked_files)
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]calc/diffpair/crosstalk\\.h[>\"]")
   foreach(l IN LISTS lines)

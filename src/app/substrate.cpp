@@ -2,9 +2,9 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "app/substratetable.h"
-#include "calc/diffpair/crosstalk.h"
 #include "gui/application.h"
 #include "settings/decimalcomma.h"
+#include "settings/otherwindows.h"
 #include "settings/settingsstore.h"
 
 namespace {
@@ -26,6 +26,12 @@ void TForm1::BindSubstrateEvents()
     Edit66->OnExit = [this](TObject* s) { Edit66Exit(s); };
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit7, Edit66});
     BindEnterKeys(EnterKey::SwallowOnly, {ComboBox1});
+    // The Er box's default in the user's decimal form before the stored material is applied:
+    // a stored "Custom" fills nothing, and the solves read what the box holds.
+    StartupDefaults.push_back([this] {
+        if (DecimalCommaOff()) Edit7->SetText(kFr4ErPoint);
+        if (DecimalCommaOn()) Edit7->SetText(kFr4ErComma);
+    });
 }
 
 void TForm1::ComboBox1Change(TObject* Sender)
@@ -50,8 +56,9 @@ void TForm1::ComboBox1Change(TObject* Sender)
         SubstrateModifier = fr4.modifier;
     }
     if (decided) {
+        // As after a unit change, the other windows (the crosstalk one) solve after the main one.
         Solve(Sender);
-        if (Form12) Form12->Button1Click(Sender);
+        SolveOtherWindows(Sender);
     }
 
     SubstrateSetting = Format("%i", ComboBox1->ItemIndex());

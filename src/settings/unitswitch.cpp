@@ -39,22 +39,25 @@ bool Applies(const std::function<bool(UnitChange)>& condition, UnitChange change
 double Converted(const UnitRow& row, double x, UnitChange change, bool microns)
 {
     switch (change) {
-    case UnitChange::ToMicrons: return row.rule == LengthRule::A ? x * 1000000.0 : x * 1000.0;
-    case UnitChange::ToMillimetres: return row.rule == LengthRule::A ? x * 0.000001 : x / 1000.0;
+    case UnitChange::ToMicrons:
+        return row.rule == LengthRule::A ? x * ShownAreaPerWorking(LengthUnit::Micrometres) : x * kUmPerMm;
+    case UnitChange::ToMillimetres: return row.rule == LengthRule::A ? x * 0.000001 : x / kUmPerMm;
     case UnitChange::ToImperial:
         switch (row.rule) {
-        case LengthRule::L: return microns ? x / 1000 / 25.4 * 1000 : x / 25.4 * 1000;
-        case LengthRule::M: return x / 25.4 * 1000;
-        case LengthRule::U: return x / 25.4;
+        case LengthRule::L:
+            return FromInches(ToInches(x, microns ? LengthUnit::Micrometres : LengthUnit::Millimetres),
+                              LengthUnit::Mils);
+        case LengthRule::M: return FromInches(ToInches(x, LengthUnit::Millimetres), LengthUnit::Mils);
+        case LengthRule::U: return x / kUmPerMil;
         case LengthRule::A: return microns ? x * 1.55e-09 : x * 0.00155;
         case LengthRule::R: return x * 645.16;
         }
         break;
     case UnitChange::ToMetric:
         switch (row.rule) {
-        case LengthRule::L: return microns ? x * 25.4 : MilsToMm(x);
+        case LengthRule::L: return microns ? x * kUmPerMil : MilsToMm(x);
         case LengthRule::M: return MilsToMm(x);
-        case LengthRule::U: return x * 25.4;
+        case LengthRule::U: return x * kUmPerMil;
         case LengthRule::A: return microns ? x / 0.00155 * 1000000 : x / 0.00155;
         case LengthRule::R: return x / 645.16;
         }
@@ -161,7 +164,7 @@ void TForm1::RadioGroup6Click(TObject* Sender)
     // Unit boxes: the crosstalk window's last; in metric units millimetres first, then micrometres.
     for (const UnitRow* r : rows) {
         if (!r->unitBox || !Applies(r->relabelIf, change)) continue;
-        const char* text = !metric ? r->imperialUnit : (microns ? r->micronUnit : r->metricUnit);
+        const char* text = ByUnit(units.Length(), r->imperialUnit, r->metricUnit, r->micronUnit);
         r->unitBox->SetText(QString::fromUtf8(text));
     }
     for (const UnitRow* r : rows) ConvertBox(*r, change, microns);

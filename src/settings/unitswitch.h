@@ -96,11 +96,17 @@ inline UnitRow LengthBox(int order, TEdit* input, TEdit* unitBox, LengthRule rul
     return r;
 }
 
-// Mils to millimetres as the formulas write it (times 25.4, then per thousand).
-inline double MilsToMm(double mils) { return mils * 25.4 / 1000; }
+// The text of a length box's unit box.
+constexpr const char* UnitName(LengthUnit unit) { return ByUnit(unit, "mils", "mm", "um"); }
+// A conductor's cross-section in the square of the length boxes' unit (conductor and fusing panels).
+constexpr const char* CrossSectionFormat(LengthUnit unit)
+{
+    return ByUnit(unit, "%.2f Sq.mils", "%.4f Sq.mm", "%.2f Sq.um");
+}
 
 // The unit mode a panel works in and its conversions: the one way a panel asks which units
 // the user chose (never by reading the unit radio group or the micrometre check box itself).
+// The conversions are the ones of calc/lengthunit.h, between the box's unit and the working one.
 struct Units {
     bool metric = false;   // metric units chosen
     bool microns = false;  // the micrometre option ticked (it counts in metric units only)
@@ -113,20 +119,22 @@ struct Units {
     {
         return !metric ? LengthUnit::Mils : microns ? LengthUnit::Micrometres : LengthUnit::Millimetres;
     }
+    // The unit the formulas work in: mils, or millimetres.
+    LengthUnit Work() const { return WorkingUnit(Length()); }
     // Typed number to the working unit (mils, or millimetres).
-    double Working(double typed) const { return Micrometres() ? typed / 1000 : typed; }
+    double Working(double typed) const { return typed / ShownPerWorking(Length()); }
     // Working unit to mils.
-    double Mils(double working) const { return metric ? working / 25.4 * 1000 : working; }
+    double Mils(double working) const { return metric ? working / kMmPerInch * kMilsPerInch : working; }
     // Working unit to the box's unit.
-    double Typed(double working) const { return Micrometres() ? working * 1000 : working; }
+    double Typed(double working) const { return working * ShownPerWorking(Length()); }
     // Inches to the working unit.
-    double FromInches(double inches) const { return metric ? inches * 25.4 : inches * 1000; }
+    double FromInches(double inches) const { return ::FromInches(inches, Work()); }
     // Working unit to millimetres.
     double Mm(double working) const { return metric ? working : MilsToMm(working); }
     // 1 mil in the working unit.
-    double OneMil() const { return metric ? 0.0254 : 1; }
+    double OneMil() const { return metric ? MilsToMm(1) : 1.0; }
     // Per-inch results shown per centimetre in metric units.
-    double PerLength(double perInch) const { return metric ? perInch / 2.54 : perInch; }
+    double PerLength(double perInch) const { return metric ? perInch / kCmPerInch : perInch; }
 };
 
 // x rounded half away from zero to the given number of decimals.

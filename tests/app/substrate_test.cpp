@@ -189,6 +189,25 @@ TEST_F(SubstrateTest, StoredCustomAtStartKeepsASaneFactor)
     EXPECT_EQ(Stored(), "45");
 }
 
+// A stored "Custom" fills nothing at the start: the Er box holds its default in the user's
+// own decimal form, and the first solves read it without an error.
+TEST_F(SubstrateTest, StoredCustomAtStartReadsTheErInTheUsersForm)
+{
+    const struct {
+        const char *separator, *er;
+    } rows[] = {{".", "4.6"}, {",", "4,6"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.separator);
+        StoreSetting("Substrate", "45");
+        StartOn(QStringLiteral("RFImpedances1"), QString::fromLatin1(row.separator));
+        EXPECT_EQ(Form1->ComboBox1->ItemIndex(), SubstrateCustom);
+        EXPECT_EQ(Form1->Edit7->Text(), row.er);
+        User::PressEnter(Form1->Edit67);
+        ExpectOnlyMessages();
+        Restart();
+    }
+}
+
 TEST_F(SubstrateTest, UndecidedModeFillsNothingButStillRefusesAir)
 {
     Start(" ");

@@ -312,12 +312,11 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        StartProgram();
+        StartOn(QString());
         QPrinter& printer = Form1->ProgramPrinter();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setResolution(300);
         printer.setOutputFileName(Pdf());
-        TakeMessages();
     }
     QString Pdf() const { return out.filePath("form.pdf"); }
     QByteArray PdfBytes() const

@@ -270,4 +270,46 @@ TEST_F(UnitSwitchTest, LengthUnitFollowsTheUnitsAndTheMicrometreOption)
     }
 }
 
+// One length vocabulary: the mode's conversions are the ones the formulas write, to the
+// last bit, in each of the three units.
+TEST(LengthVocabulary, ConversionsKeepEveryDigitInEachUnit)
+{
+    const struct {
+        Units units;
+        LengthUnit shown, working;
+        const char* unitName;
+        double perWorking;
+    } modes[] = {
+        {{false, false}, LengthUnit::Mils, LengthUnit::Mils, "mils", 1},
+        {{true, false}, LengthUnit::Millimetres, LengthUnit::Millimetres, "mm", 1},
+        {{true, true}, LengthUnit::Micrometres, LengthUnit::Millimetres, "um", 1000},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.unitName);
+        const Units& u = m.units;
+        EXPECT_EQ(u.Length(), m.shown);
+        EXPECT_EQ(u.Work(), m.working);
+        EXPECT_EQ(WorkingUnit(m.shown), m.working);
+        EXPECT_STREQ(UnitName(m.shown), m.unitName);
+        EXPECT_EQ(ShownAreaPerWorking(m.shown), m.perWorking * m.perWorking);
+        EXPECT_EQ(u.OneMil(), u.metric ? 0.0254 : 1.0);
+        for (const double x : {0.1, 0.0254, 1.27, 33.3, 62.0, 1270.0, 30480000.0}) {
+            SCOPED_TRACE(x);
+            EXPECT_EQ(u.Working(x), u.Micrometres() ? x / 1000 : x);
+            EXPECT_EQ(u.Typed(x), u.Micrometres() ? x * 1000 : x);
+            EXPECT_EQ(u.FromInches(x), u.metric ? x * 25.4 : x * 1000);
+            EXPECT_EQ(u.Mils(x), u.metric ? x / 25.4 * 1000 : x);
+            EXPECT_EQ(u.Mm(x), u.metric ? x : x * 25.4 / 1000);
+            EXPECT_EQ(u.PerLength(x), u.metric ? x / 2.54 : x);
+            EXPECT_EQ(ToInches(x, u.Work()), u.metric ? x / 25.4 : x / 1000);
+            EXPECT_EQ(FromInches(x, u.Work()), u.metric ? x * 25.4 : x * 1000);
+            EXPECT_EQ(x * ShownPerWorking(m.shown), u.Micrometres() ? x * 1000 : x);
+            EXPECT_EQ(x * ShownAreaPerWorking(m.shown), u.Micrometres() ? x * 1000000 : x);
+        }
+    }
+    EXPECT_STREQ(CrossSectionFormat(LengthUnit::Mils), "%.2f Sq.mils");
+    EXPECT_STREQ(CrossSectionFormat(LengthUnit::Millimetres), "%.4f Sq.mm");
+    EXPECT_STREQ(CrossSectionFormat(LengthUnit::Micrometres), "%.2f Sq.um");
+}
+
 }  // namespace

@@ -14,10 +14,18 @@
 #include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 namespace {
 
 bool SolvingForWidth(const TForm1* f) { return f->RadioGroup8->ItemIndex() == 1; }
+
+// The width the box starts with: 50 mils, 1.27 mm, 1270 um.
+QString DefaultWidthText(LengthUnit unit)
+{
+    return ByUnit(unit, QStringLiteral("50"), Twin(QStringLiteral("1.27"), QStringLiteral("1,27")),
+                  QStringLiteral("1270"));
+}
 
 }  // namespace
 
@@ -67,8 +75,7 @@ void TForm1::SetUpConductorPanel()
             if (change == UnitChange::ToImperial || change == UnitChange::ToMetric)
                 Edit15->SetText(QStringLiteral("10"));
         } else if (change == UnitChange::ToMetric) {
-            Edit15->SetText(Units::Current().microns ? QStringLiteral("1270")
-                                                     : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
+            Edit15->SetText(DefaultWidthText(Units::Current().Length()));
         }
     };
     AddUnitRows({
@@ -150,10 +157,7 @@ void TForm1::swap_current_width_labels(TObject* Sender)
         Label17->SetCaption(QStringLiteral("Conductor Width"));
         Label19->SetCaption(QStringLiteral("Conductor Current"));
         Edit15->SetHint(QStringLiteral("Enter the width of the conductor."));
-        const Units units = Units::Current();
-        Edit57->SetText(!units.metric   ? QStringLiteral("mils")
-                        : units.microns ? QStringLiteral("um")
-                                        : QStringLiteral("mm"));
+        Edit57->SetText(QLatin1String(UnitName(Units::Current().Length())));
         Edit57->SetLeft(508);
         Edit57->SetWidth(41);
         Label339->Hide();
@@ -170,12 +174,7 @@ void TForm1::RadioGroup8Click(TObject* Sender)
     if (RadioGroup8->ItemIndex() == 0) {
         Form6->RadioGroup2->SetEnabled(true);
         for (QWidget* w : loadGroup) w->show();
-        if (!Units::Current().metric) {
-            Edit15->SetText(QStringLiteral("50"));
-        } else {
-            Edit15->SetText(Units::Current().microns ? QStringLiteral("1270")
-                                                     : Twin(QStringLiteral("1.27"), QStringLiteral("1,27")));
-        }
+        Edit15->SetText(DefaultWidthText(Units::Current().Length()));
     } else if (RadioGroup8->ItemIndex() == 1) {
         // The width formulas are exact only without etching; the choice's own handler runs when it changes.
         Form6->RadioGroup2->SetItemIndex(2);

@@ -16,6 +16,7 @@
 #include "gui/panelstyle.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 using namespace conductorprops;
 
@@ -87,9 +88,8 @@ void TForm1::ShowLoadedTemperatureC()
 
 // The choices one run of "Conductor Properties" works with, shared by its parts.
 struct ConductorRun {
-    bool metric = false;
-    bool microns = false;
-    double boxScale = 1;  // micrometre boxes hold 1000 per millimetre
+    LengthUnit unit = LengthUnit::Mils;  // what the length boxes show
+    bool metric = false;                 // working in millimetres
     int ipc = 0;
     int etch = 0;
     bool parallel = false;
@@ -103,11 +103,9 @@ void TForm1::SolveConductorProperties()
     CheckAmbientTemp();
     UpdateConductorTemperature();
 
-    const Units units = Units::Current();
     ConductorRun run;
-    run.metric = units.metric;
-    run.microns = units.Micrometres();
-    run.boxScale = run.microns ? 1000.0 : 1.0;
+    run.unit = Units::Current().Length();
+    run.metric = IsMetric(run.unit);
     run.ipc = Form6->RadioGroup1->ItemIndex();
     run.etch = Form6->RadioGroup2->ItemIndex();
     run.parallel = RadioGroup15->ItemIndex() == 1;
@@ -121,8 +119,8 @@ void TForm1::SolveConductorProperties()
 // Lengths, thicknesses, count and width read and checked; a refused value is put back and used.
 void TForm1::ReadConductorInputs(const ConductorRun& run)
 {
-    const bool metric = run.metric, microns = run.microns;
-    const double boxScale = run.boxScale;
+    const bool metric = run.metric, microns = run.unit == LengthUnit::Micrometres;
+    const double boxScale = ShownPerWorking(run.unit);
     const bool forWidth = run.forWidth;
     // A refused value: its message, the box put back, and the run goes on with what the box shows.
     auto refuse = [](const QString& message, TEdit* box, const QString& reset, double& value, double resetValue) {
@@ -132,7 +130,7 @@ void TForm1::ReadConductorInputs(const ConductorRun& run)
     };
     const QString smallestMetric = microns ? Twin(QStringLiteral("25.4"), QStringLiteral("25,4"))
                                            : Twin(QStringLiteral("0.0254"), QStringLiteral("0,0254"));
-    const QString smallestUnit = smallestMetric + (microns ? QStringLiteral("um") : QStringLiteral("mm"));
+    const QString smallestUnit = smallestMetric + QLatin1String(UnitName(run.unit));
 
     // Length: the maximum first.
     ConductorLength = StrToFloat(Edit18->Text()) / boxScale;
@@ -192,7 +190,7 @@ void TForm1::ReadConductorInputs(const ConductorRun& run)
     if (RadioGroup3->ItemIndex() == 0) PlatingThickness = 0;
     TotalCopperThickness = PlatingThickness + BaseCopperThickness;
     HalfCopperThickness = TotalCopperThickness / 2;
-    Label56->SetCaption(metric ? FormatResult("%3.0f um", TotalCopperThickness * 1000)
+    Label56->SetCaption(metric ? FormatResult("%3.0f um", TotalCopperThickness * kUmPerMm)
                                : FormatResult("%.2f mils", TotalCopperThickness));
 
     ConductorWidth = StrToFloat(Edit15->Text()) / (forWidth ? 1.0 : boxScale);
@@ -208,7 +206,7 @@ void TForm1::ReadConductorInputs(const ConductorRun& run)
 // The current of the width, or the width of the desired current.
 void TForm1::SolveConductorCurrentOrWidth(ConductorRun& run)
 {
-    const bool metric = run.metric, microns = run.microns;
+    const bool metric = run.metric;
     const int ipc = run.ipc, etch = run.etch;
     const bool parallel = run.parallel, forWidth = run.forWidth;
     // From here on the values are the program-wide ones, which a restart has refreshed.
@@ -222,12 +220,8 @@ void TForm1::SolveConductorCurrentOrWidth(ConductorRun& run)
     double area = currentmodel::EtchedCrossSection(etch, ConductorWidth, T, parallel ? N : 1);
     if (!copper || !countValid) area = kNaN;
     CrossSection = area;
-    if (!metric) {
-        Edit16->SetText(Shown("%.2f Sq.mils", area));
-    } else {
-        Edit16->SetText(microns ? Shown("%.2f Sq.um", area * 1000000) : Shown("%.4f Sq.mm", area));
-        CrossSectionSqMils = area * currentmodel::SqMmToSqMilsRounded;
-    }
+    Edit16->SetText(Shown(CrossSectionFormat(run.unit), area * ShownAreaPerWorking(run.unit)));
+    if (metric) CrossSectionSqMils = area * currentmodel::SqMmToSqMilsRounded;
 
     if (metric) {
         ComputeAreaFactorMetric();
@@ -259,8 +253,8 @@ void TForm1::SolveConductorCurrentOrWidth(ConductorRun& run)
             area2 = areaSqMils / currentmodel::SqMmToSqMilsRounded;
             CrossSectionSqMils = areaSqMils;
             // IPC-2221A keeps square millimetres in the micrometre mode.
-            const bool squareMicrometres = microns && ipc == currentmodel::WithoutModifiers;
-            Edit16->SetText(squareMicrometres ? Shown("%.2f Sq.um", area2 * 1000000) : Shown("%.4f Sq.mm", area2));
+            const LengthUnit shown = ipc == currentmodel::WithoutModifiers ? run.unit : LengthUnit::Millimetres;
+            Edit16->SetText(Shown(CrossSectionFormat(shown), area2 * ShownAreaPerWorking(shown)));
         }
         const double width = copper ? currentmodel::WidthForCrossSection(etch, area2, T) : kNaN;
         ConductorWidth = width;
@@ -313,7 +307,7 @@ void TForm1::ShowConductorElectrical(const ConductorRun& run)
         const double micrometres = metres * conductorelectrical::MetresToMicrometres;
         SkinDepth = metric ? micrometres : micrometres * conductorelectrical::MicrometresToMils;
         Edit129->SetText(Shown(metric ? "%.5f um" : "%.5f mils", SkinDepth));
-        const double half = metric ? HalfCopperThickness * 1000 : HalfCopperThickness;
+        const double half = metric ? HalfCopperThickness * kUmPerMm : HalfCopperThickness;
         SkinDepthPercentage = half > 0 ? SkinDepth / half * 100 : kNaN;
         if (!std::isfinite(SkinDepthPercentage)) {
             Edit134->SetText(kNotApplicable);

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 TForm11* Form11 = nullptr;
 
@@ -51,13 +52,11 @@ TEdit* TForm11::WidthBox(int row) const
 void TForm11::FormShow(TObject*)
 {
     // Read at every show: a unit change made while the window was hidden shows now.
-    const Units units = Units::Current();
-    const bool metric = units.metric;
-    const bool microns = units.Micrometres();
+    const LengthUnit unit = Units::Current().Length();
     for (int row = 0; row < 8; ++row) {
         const ChartRow& r = kChart[row];
-        WeightBox(row)->SetText(QString::fromLatin1(metric ? r.metricWeight : r.imperialWeight));
-        WidthBox(row)->SetText(QString::fromLatin1(microns ? r.micronWidth : metric ? r.metricWidth : r.imperialWidth));
+        WeightBox(row)->SetText(QString::fromLatin1(IsMetric(unit) ? r.metricWeight : r.imperialWeight));
+        WidthBox(row)->SetText(QString::fromLatin1(ByUnit(unit, r.imperialWidth, r.metricWidth, r.micronWidth)));
     }
 }
 

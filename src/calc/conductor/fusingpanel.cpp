@@ -11,10 +11,7 @@
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
-
-namespace {
-
-}  // namespace
+#include "settings/unitswitch.h"
 
 void TForm1::SetUpFusingPanel()
 {
@@ -35,21 +32,17 @@ void TForm1::ShowFusingEtchFactor(int item) { ShowEtch(item, Label380, Image74, 
 void TForm1::SolveFusingCurrent()
 {
     const Units units = Units::Current();
-    const bool metric = units.metric;
-    const bool microns = units.Micrometres();
+    const LengthUnit unit = units.Length();
 
     // Bare copper on the surface: the plating always counts.
     ComputeCopperStack(true);
     Label355->SetCaption(Twin(QStringLiteral("1084.62\u00b0C"), QStringLiteral("1084,62\u00b0C")));
 
-    double width = StrToFloat(Edit140->Text());
-    if (microns) width /= 1000;
-    ConductorWidth = width;
+    ConductorWidth = units.Working(StrToFloat(Edit140->Text()));
 
     if (ConductorWidth <= TotalCopperThickness) {
         ShowMessage(QStringLiteral("Conductor width can't be less than or equal to conductor thickness"));
-        const double reset = fusing::WidthResetFactor * TotalCopperThickness;
-        Edit140->SetText(FloatToStr(microns ? reset * 1000 : reset));
+        Edit140->SetText(FloatToStr(units.Typed(fusing::WidthResetFactor * TotalCopperThickness)));
         // The nested cycle computes this calculator with the new width; the rest of
         // this run then goes on with what it left (the same results once more).
         Solve(nullptr);
@@ -69,12 +62,9 @@ void TForm1::SolveFusingCurrent()
 
     const int etch = Form6 ? Form6->RadioGroup2->ItemIndex() : 1;
     CrossSection = fusing::CrossSection(etch, ConductorWidth, TotalCopperThickness);
+    Edit159->SetText(FormatResult(CrossSectionFormat(unit), CrossSection * ShownAreaPerWorking(unit)));
     double areaSqMils = CrossSection;
-    if (!metric) {
-        Edit159->SetText(FormatResult("%.2f Sq.mils", CrossSection));
-    } else {
-        Edit159->SetText(microns ? FormatResult("%.2f Sq.um", CrossSection * 1000000)
-                                 : FormatResult("%.4f Sq.mm", CrossSection));
+    if (IsMetric(unit)) {
         CrossSectionSqMils = CrossSection * fusing::SqMmToSqMilsExact;
         areaSqMils = CrossSectionSqMils;
     }

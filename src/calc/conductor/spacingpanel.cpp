@@ -10,6 +10,7 @@
 #include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
+#include "settings/unitswitch.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ void TForm1::RadioGroup10Click(TObject*)
 
 void TForm1::SolveConductorSpacing()
 {
-    const Units units = Units::Current();
-    const bool metric = units.metric;
-    const bool microns = units.Micrometres();
+    const LengthUnit unit = Units::Current().Length();
 
     const int voltageClass = RadioGroup9->ItemIndex();
     const int type = RadioGroup10->ItemIndex();
@@ -76,12 +75,16 @@ void TForm1::SolveConductorSpacing()
 
     if (voltageClass < spacing::FixedClassCount) {
         const spacing::Cell& cell = spacing::ConductorSpacingTable(type, voltageClass);
-        if (!metric) {
+        switch (unit) {
+        case LengthUnit::Mils:
             Edit51->SetText(ResultText(QString::fromLatin1(cell.mils) + QStringLiteral(" mils")));
-        } else if (!microns) {
+            break;
+        case LengthUnit::Millimetres:
             Edit51->SetText(ResultText(QString::fromLatin1(cell.mm) + QStringLiteral(" mm")));
-        } else {
+            break;
+        case LengthUnit::Micrometres:
             Edit51->SetText(QString::number(spacing::MicrometresOf(cell.mm)) + QStringLiteral(" um"));
+            break;
         }
         return;
     }
@@ -94,14 +97,9 @@ void TForm1::SolveConductorSpacing()
         // The nested cycle runs this routine with "501" and leaves it in VoltageBetweenConductors.
         Solve(nullptr);
     }
-    HighVoltageSpacing = spacing::HighVoltageSpacing(type, VoltageBetweenConductors, metric);
-    if (!metric) {
-        Edit51->SetText(FormatResult("%.4f mils", HighVoltageSpacing));
-    } else if (!microns) {
-        Edit51->SetText(FormatResult("%.4f mm", HighVoltageSpacing));
-    } else {
-        Edit51->SetText(FormatResult("%.2f um", HighVoltageSpacing * 1000));
-    }
+    HighVoltageSpacing = spacing::HighVoltageSpacing(type, VoltageBetweenConductors, IsMetric(unit));
+    Edit51->SetText(
+        FormatResult(ByUnit(unit, "%.4f mils", "%.4f mm", "%.2f um"), HighVoltageSpacing * ShownPerWorking(unit)));
 }
 
 void TForm1::Button11Click(TObject*) { Shell().Open(SpacingReferenceAddress()); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/lengthunit.h"
+
 namespace bandwidth {
 
 namespace {
@@ -21,7 +23,7 @@ double At(const double (&table)[N], int i)
 double AirWavelength(double frequencyMHz, bool metric)
 {
     const double cm = SpeedOfLight / frequencyMHz * 0.0001;
-    return metric ? cm : cm / 2.54;
+    return metric ? cm : cm / kCmPerInch;
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ const QString kHeightMessage = QStringLiteral("Conductor height cannot be less t
 // The box text of 1 mil in the box's unit.
 QString OneMilText(const Units& u)
 {
-    if (!u.metric) return QStringLiteral("1");
-    return u.microns ? DecimalText("25.4", "25,4", 25.4) : DecimalText("0.0254", "0,0254", 0.0254);
+    return ByUnit(u.Length(), QStringLiteral("1"), DecimalText("0.0254", "0,0254", 0.0254),
+                  DecimalText("25.4", "25,4", 25.4));
 }
 
 double ReadBox(const TEdit* box, const Units& u) { return u.Working(StrToFloat(box->Text())); }
@@ -132,7 +132,7 @@ void ShowLengthRestrictions(TForm1& f, const Units& u, const char* height)
 void SolveEmbeddedMicrostrip(TForm1& f, const Units& u)
 {
     // The formula works in inches.
-    auto inches = [&](double working) { return u.metric ? working / 25.4 : working / 1000; };
+    auto inches = [&](double working) { return ToInches(working, u.Work()); };
     const double t = inches(InnerLayerThickness());
     ConductorWidth = inches(ReadBox(f.Edit67, u));
     DielectricHeightH1 = inches(ReadBox(f.Edit68, u));
@@ -154,11 +154,10 @@ void SolveEmbeddedMicrostrip(TForm1& f, const Units& u)
     ShowDerived(f, r.zo, r.tpdPsPerInch, u, false);
 
     ShowLengthRestrictions(f, u, "H1");
-    const double toDisplay = u.metric ? 25.4 : 1000;
     f.Label107->SetCaption(QStringLiteral("(W) = "));
-    ShowLengthRange(f.Label108, ConductorWidth * toDisplay, u);
+    ShowLengthRange(f.Label108, FromInches(ConductorWidth, u.Work()), u);
     f.Label111->SetCaption(QStringLiteral("(H) = "));
-    ShowLengthRange(f.Label112, DielectricHeightH1 * toDisplay, u);
+    ShowLengthRange(f.Label112, FromInches(DielectricHeightH1, u.Work()), u);
     ShowImpedanceRange(f.Label261, r.zo);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/lengthunit.h"
+
 namespace wavelength {
 
 namespace {
@@ -26,7 +28,7 @@ double SignalMHz(double value, InputMethod method, int unit)
 double WavelengthPart(double frequencyMHz, double ee, double fraction, bool metric)
 {
     const double cm = SpeedOfLight / (std::sqrt(ee) * frequencyMHz) * 0.0001 * fraction;
-    return metric ? cm : cm / 2.54;
+    return metric ? cm : cm / kCmPerInch;
 }
 
 }  // namespace wavelength

@@ -15,10 +15,9 @@ protected:
     // 0.5 oz base with 1 oz plating on an external layer, 50 mils wide, etch factor 2:1.
     void Open(const QString& separator = QStringLiteral("."))
     {
-        StartProgram(separator);
-        User::ChooseMenu("ConductorProperties1");
+        StartOn(QStringLiteral("ConductorProperties1"), separator);
         Form6->Show();
-        TakeMessages();
+        ExpectOnlyMessages();
     }
     // What the Options window's current model choice does to this panel.
     static void ChooseIpcVersion(int item)

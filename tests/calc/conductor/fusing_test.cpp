@@ -65,10 +65,9 @@ protected:
     // The program on the fusing tab at 25 C, as in the worked example.
     void Open(const QString& separator = QStringLiteral("."))
     {
-        StartProgram(separator);
-        User::ChooseMenu(QStringLiteral("FuseCurrent1"));
+        StartOn(QStringLiteral("FuseCurrent1"), separator);
         User::TypeAndEnter(Form1->Edit2, QStringLiteral("25"));
-        TakeMessages();
+        ExpectOnlyMessages();
     }
     static void Metric() { User::ClickRadioItem(Form1->RadioGroup6, 1); }
     static void Micrometres() { User::Click(Form6->CheckBox3); }

@@ -73,9 +73,7 @@ class SpacingPanel : public ProgramTest {
 protected:
     void Open(const QString& separator = QStringLiteral("."))
     {
-        StartProgram(separator);
-        User::ChooseMenu(QStringLiteral("ConductorSpacing1"));
-        TakeMessages();
+        StartOn(QStringLiteral("ConductorSpacing1"), separator);
     }
     static void Units(int item) { User::ClickRadioItem(Form1->RadioGroup6, item); }
     static void SetMicrons(bool on)

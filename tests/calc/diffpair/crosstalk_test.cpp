@@ -122,10 +122,10 @@ class CrosstalkWindowTest : public ProgramTest {
 protected:
     void Open(const QString& separator = QStringLiteral("."))
     {
-        StartProgram(separator);
+        StartOn(QString(), separator);
         Form12->Show();
         QApplication::setActiveWindow(Form12);
-        TakeMessages();
+        ExpectOnlyMessages();
     }
     static QString Db() { return Form12->Edit205->Text(); }
     static QString Volts() { return Form12->Edit207->Text(); }

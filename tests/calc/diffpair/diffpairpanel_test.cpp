@@ -20,9 +20,7 @@ class DiffPairPanel : public ProgramTest {
 protected:
     void Open(const QString& separator = QStringLiteral("."))
     {
-        StartProgram(separator);
-        User::ChooseMenu(QStringLiteral("DifferentialPairs1"));
-        TakeMessages();
+        StartOn(QStringLiteral("DifferentialPairs1"), separator);
     }
     static void Topology(int item) { User::ClickRadioItem(Form1->RadioGroup3, item); }
     static void Metric() { User::ClickRadioItem(Form1->RadioGroup6, 1); }

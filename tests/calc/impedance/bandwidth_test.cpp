@@ -89,12 +89,7 @@ TEST(BandwidthModel, ZeroRiseTimeGivesNoNumberButNoTrap)
 
 class BandwidthPanel : public ProgramTest {
 protected:
-    void Start(const QString& separator = ".")
-    {
-        StartProgram(separator);
-        User::ChooseMenu("SignalProperties1");
-        TakeMessages();
-    }
+    void Start(const QString& separator = ".") { StartOn(QStringLiteral("SignalProperties1"), separator); }
     static void ChooseUnits(int item) { User::ClickRadioItem(Form1->RadioGroup6, item); }
 };
 

@@ -9,12 +9,7 @@ namespace {
 
 class ErEffectivePanel : public ProgramTest {
 protected:
-    void Open(const QString& separator = QStringLiteral("."))
-    {
-        StartProgram(separator);
-        User::ChooseMenu(QStringLiteral("ErEffective1"));
-        TakeMessages();
-    }
+    void Open(const QString& separator = QStringLiteral(".")) { StartOn(QStringLiteral("ErEffective1"), separator); }
     static void Metric() { User::ClickRadioItem(Form1->RadioGroup6, 1); }
     static void Micrometres() { User::Click(Form6->CheckBox3); }
 };

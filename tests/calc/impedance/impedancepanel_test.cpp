@@ -18,12 +18,7 @@ enum { kMicrostrip, kEmbedded, kStripline, kAsymmetric, kDual, kCoplanar };
 
 class ImpedancePanel : public ProgramTest {
 protected:
-    void Open(const QString& separator = QStringLiteral("."))
-    {
-        StartProgram(separator);
-        User::ChooseMenu(QStringLiteral("RFImpedances1"));
-        TakeMessages();
-    }
+    void Open(const QString& separator = QStringLiteral(".")) { StartOn(QStringLiteral("RFImpedances1"), separator); }
     static void Structure(int item) { User::ClickRadioItem(Form1->RadioGroup3, item); }
     static void Metric() { User::ClickRadioItem(Form1->RadioGroup6, 1); }
     static void Micrometres() { User::Click(Form6->CheckBox3); }

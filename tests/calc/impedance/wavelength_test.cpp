@@ -74,12 +74,7 @@ TEST(WavelengthModel, UndefinedInputsGiveNoNumberButNoTrap)
 
 class WavelengthPanel : public ProgramTest {
 protected:
-    void Start(const QString& separator = ".")
-    {
-        StartProgram(separator);
-        User::ChooseMenu("WavelengthCalculator1");
-        TakeMessages();
-    }
+    void Start(const QString& separator = ".") { StartOn(QStringLiteral("WavelengthCalculator1"), separator); }
     static void ChooseUnits(int item) { User::ClickRadioItem(Form1->RadioGroup6, item); }
 };
 

@@ -12,14 +12,19 @@ enum Units { Imperial, Metric, Microns };
 
 class PadstackPanel : public ProgramTest {
 protected:
-    void Open(const QString& separator = QStringLiteral("."), Units units = Imperial)
+    void Open(const QString& separator = QStringLiteral("."), Units units = Imperial, const QStringList& expected = {})
     {
-        StartProgram(separator);
-        User::ChooseMenu(QStringLiteral("Padstacks1"));
-        if (units != Imperial) ChooseMetric();
-        if (units == Microns) User::Click(Form6->CheckBox3);
-        TakeMessages();
+        StartOn(QStringLiteral("Padstacks1"), separator,
+                units == Imperial ? LengthUnit::Mils
+                : units == Metric ? LengthUnit::Millimetres
+                                  : LengthUnit::Micrometres,
+                expected);
     }
+    // Under a separator that is neither a point nor a comma the material's Er "4.6" is no
+    // number: each solve of the way to the panel says so.
+    static QStringList ErIsNoNumber() { return QStringList(3, kErIsNoNumber); }
+    static inline const QString kErIsNoNumber =
+        QStringLiteral("'4.6' is not a valid floating point value for Double type");
     static void ChooseMetric() { User::ClickRadioItem(Form1->RadioGroup6, 1); }
     static void ChooseImperial() { User::ClickRadioItem(Form1->RadioGroup6, 0); }
     static void ChooseMode(int mode) { User::ClickRadioItem(Form1->RadioGroup14, mode); }
@@ -212,7 +217,7 @@ TEST_F(PadstackPanel, DistanceResetThatComputesAHairAboveItsText)
 
 TEST_F(PadstackPanel, UndecidedSeparatorResetsReadBack)
 {
-    Open(QString::fromUtf8("\u00b7"), Metric);
+    Open(QString::fromUtf8("\u00b7"), Metric, ErIsNoNumber());
     User::TypeAndEnter(Form1->Edit33, QString::fromUtf8("0\u00b701"));
     EXPECT_EQ(TakeMessages(), QStringList{"Hole diameter can't be less than 0.0254mm"});
     EXPECT_EQ(Form1->Edit33->Text(), QString::fromUtf8("0\u00b70254"));
@@ -773,7 +778,7 @@ TEST_F(PadstackPanel, MicrometreOptionRefillsTheBallListInEveryMode)
 
 TEST_F(PadstackPanel, MicrometreOptionLeavesTheBallListWhenTheDecimalModeIsUndecided)
 {
-    Open(";", Metric);
+    Open(";", Metric, ErIsNoNumber());
     Form1->Edit15->SetText("1");  // its metric default "1.27" is no number with this separator
     ChooseMode(1);
     const QString list = Form1->ComboBox4->Text(), land = Form1->Edit36->Text(), band = Form1->Edit37->Text();

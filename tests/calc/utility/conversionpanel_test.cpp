@@ -9,12 +9,7 @@ namespace {
 
 class ConversionPanel : public ProgramTest {
 protected:
-    void Open(const QString& separator = QStringLiteral("."))
-    {
-        StartProgram(separator);
-        User::ChooseMenu(QStringLiteral("ConversionData1"));
-        TakeMessages();
-    }
+    void Open(const QString& separator = QStringLiteral(".")) { StartOn(QStringLiteral("ConversionData1"), separator); }
     static void Units(int item) { User::ClickRadioItem(Form1->RadioGroup6, item); }
 };
 

@@ -7,12 +7,7 @@ namespace {
 
 class EmbeddedPanel : public ProgramTest {
 protected:
-    void Open(const QString& separator = QStringLiteral("."))
-    {
-        StartProgram(separator);
-        User::ChooseMenu(QStringLiteral("EmbeddedRs1"));
-        TakeMessages();
-    }
+    void Open(const QString& separator = QStringLiteral(".")) { StartOn(QStringLiteral("EmbeddedRs1"), separator); }
     static void Units(int item) { User::ClickRadioItem(Form1->RadioGroup6, item); }
     static void Micrometres() { User::Click(Form6->CheckBox3); }
     static void Type(int item) { User::ClickRadioItem(Form1->RadioGroup11, item); }

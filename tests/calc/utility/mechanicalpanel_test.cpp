@@ -14,12 +14,7 @@ namespace {
 
 class MechanicalPanel : public ProgramTest {
 protected:
-    void Open(const QString& separator = QStringLiteral("."))
-    {
-        StartProgram(separator);
-        User::ChooseMenu(QStringLiteral("Mechanical1"));
-        TakeMessages();
-    }
+    void Open(const QString& separator = QStringLiteral(".")) { StartOn(QStringLiteral("Mechanical1"), separator); }
     static void Units(int item) { User::ClickRadioItem(Form1->RadioGroup6, item); }
     static void Gauge(const char* name) { User::ChooseComboItem(Form1->ComboBox3, Form1->ComboBox3->findText(name)); }
     static QStringList Results()

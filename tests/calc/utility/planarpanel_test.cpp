@@ -13,9 +13,7 @@ class PlanarPanel : public ProgramTest {
 protected:
     void Open(const QString& separator = QStringLiteral("."))
     {
-        StartProgram(separator);
-        User::ChooseMenu(QStringLiteral("PlanarInductors1"));
-        TakeMessages();
+        StartOn(QStringLiteral("PlanarInductors1"), separator);
     }
     static void Units(int item) { User::ClickRadioItem(Form1->RadioGroup6, item); }
 };

@@ -38,12 +38,11 @@ class ViaPanelTest : public ProgramTest {
 protected:
     // The program on "Via Properties" with its start-up values: imperial, "Multi Layer",
     // d 10, pad 20, opening 40, h 62, t 1 mils, rise 20 C, ambient 22 C, FR-4, 10 vias.
-    void Open(const QString& separator = QStringLiteral("."))
+    void Open(const QString& separator = QStringLiteral("."), const QStringList& expected = {})
     {
-        StartProgram(separator);
-        User::ChooseMenu("ViaProperties1");
+        StartOn(QStringLiteral("ViaProperties1"), separator, LengthUnit::Mils, expected);
         Form6->Show();
-        TakeMessages();
+        ExpectOnlyMessages();
     }
     static void ChooseMetric() { User::ClickRadioItem(Form1->RadioGroup6, 1); }
     static void UseMicrons() { User::Click(Form6->CheckBox3); }
@@ -247,7 +246,8 @@ TEST_F(ViaPanelTest, DecimalCommaResetsInTheUsersForm)
 TEST_F(ViaPanelTest, UndecidedSeparatorChecksAsPointMode)
 {
     const QString sep = QString::fromUtf8("٫");
-    Open(sep);
+    // The material's Er "4.6" is no number under this separator: each solve of the start says so.
+    Open(sep, QStringList(3, QStringLiteral("'4.6' is not a valid floating point value for Double type")));
     // The material list fills nothing in this mode: the user types Er, and FR-4's factor stands.
     SubstrateModifier = 0.98;
     // The key driver types ASCII only: texts with the separator are put in as pasted.

@@ -1,0 +1,104 @@
+// The fixture's start helper: it leaves the program where the suite asked, and a
+// message or an error that nobody expected on the way fails the test instead of
+// going unseen.
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <gtest/gtest-spi.h>
+
+#include "app/calculators.h"
+#include "app/form1.h"
+#include "app/globals.h"
+#include "calc/diffpair/crosstalk.h"
+#include "fixture.h"
+#include "settings/decimalcomma.h"
+#include "settings/unitswitch.h"
+
+namespace {
+
+struct StartCase {
+    const char* name;
+    const char* item;  // "": the calculator the program opens with
+    const char* separator;
+    LengthUnit unit;
+    const char* shown;  // the menu item of the calculator shown afterwards
+};
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class StartOnTest : public ProgramTest {
+protected:
+    QString Ini() const { return Config() + "/Quillon PCB Design, Inc./PCB Trellan.ini"; }
+    // A settings file the program cannot read: the start says so in a message.
+    void DamageSettings() const
+    {
+        ASSERT_TRUE(QDir().mkpath(Config() + "/Quillon PCB Design, Inc."));
+        QFile f(Ini());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nProgram=7\nnot a value\n");
+    }
+};
+
+class StartOnPlaces : public StartOnTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartOnPlaces, LeavesTheProgramOnTheCalculatorInTheSeparatorAndUnit)
+{
+    const StartCase& c = GetParam();
+    StartOn(QString::fromLatin1(c.item), QString::fromLatin1(c.separator), c.unit);
+    EXPECT_STREQ(CalculatorTable()[static_cast<size_t>(CurrentCalculator)].menuItem, c.shown);
+    EXPECT_EQ(DecimalCommaOn(), QByteArray(c.separator) == ",");
+    EXPECT_EQ(Units::Current().Length(), c.unit);
+    EXPECT_TRUE(dialogs->records.empty()) << "what the way showed is looked at and forgotten";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StartOnPlaces,
+                         ::testing::Values(StartCase{"OpensWith", "", ".", LengthUnit::Mils, "ViaProperties1"},
+                                           StartCase{"PadstackMicrometresComma", "Padstacks1", ",",
+                                                     LengthUnit::Micrometres, "Padstacks1"},
+                                           StartCase{"ConductorMillimetres", "ConductorProperties1", ".",
+                                                     LengthUnit::Millimetres, "ConductorProperties1"}),
+                         [](const ::testing::TestParamInfo<StartCase>& row) { return std::string(row.param.name); });
+
+TEST_F(StartOnTest, AMessageOnTheWayFailsTheStartUnlessExpected)
+{
+    DamageSettings();
+    EXPECT_NONFATAL_FAILURE(StartOn(QStringLiteral("ConductorProperties1")),
+                            "a message nobody expected: \"The settings file");
+
+    Restart();
+    DamageSettings();
+    const QString notice = QStringLiteral(
+                               "The settings file \"%1\" could not be read. It has been kept as \"%2\", and "
+                               "the program starts with the default settings.")
+                               .arg(QDir::toNativeSeparators(Ini()), QDir::toNativeSeparators(Ini() + ".damaged-2"));
+    StartOn(QStringLiteral("ConductorProperties1"), QStringLiteral("."), LengthUnit::Mils, {notice});
+}
+
+TEST_F(StartOnTest, AnErrorIsNeverTakenForQuiet)
+{
+    StartOn(QStringLiteral("ConductorProperties1"));
+    // Every solve now fails on the length box.
+    User::TypeAndEnter(Form1->Edit18, QStringLiteral("abc"));
+    User::PressEnter(Form1->Edit15);
+    EXPECT_NONFATAL_FAILURE(ExpectOnlyMessages(),
+                            "an error nobody expected: \"'abc' is not a valid floating point value");
+    EXPECT_TRUE(dialogs->records.empty());
+
+    // An expected text that never came fails too.
+    EXPECT_NONFATAL_FAILURE(ExpectOnlyMessages({QStringLiteral("Minimum conductor length can't be less than 1mil")}),
+                            "an expected message not shown: \"Minimum conductor length");
+}
+
+// Starting again within one test is a user's restart: the first program's windows go, and
+// what it stored stays for the second.
+TEST_F(StartOnTest, ASecondStartEndsTheFirstProgram)
+{
+    StartOn(QStringLiteral("ConductorProperties1"), QStringLiteral("."), LengthUnit::Millimetres);
+    const QPointer<QWidget> first = Form1;
+    const QPointer<QWidget> crosstalk = Form12;
+    StartOn(QString(), QStringLiteral("."), LengthUnit::Millimetres);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(crosstalk.isNull());
+    EXPECT_STREQ(CalculatorTable()[static_cast<size_t>(CurrentCalculator)].menuItem, "ConductorProperties1");
+}
+
+}  // namespace
