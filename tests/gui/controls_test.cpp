@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 #include "fixture.h"
 #include "gui/application.h"
@@ -247,19 +248,48 @@ TEST_F(RadioGroupTabTest, ArrowsMoveTheCheckAndTheTabStopWithIt)
     EXPECT_EQ(TabFrom(&before), group.Button(0)) << "entering again lands on the first";
 }
 
-// Items made anew, all at once or one by one, stand where the group stands.
-TEST_F(RadioGroupTabTest, ItemsMadeAnewTakeTheGroupsPlace)
+// A group refilled with fewer or more items, or given one more, has its items in order
+// where the group stands in the window's chain, between the controls around it.
+TEST_F(RadioGroupTabTest, RefilledItemsStandInOrderWhereTheGroupStands)
 {
-    group.SetItems({"Internal Layer", "External Layer"});
-    EXPECT_EQ(TabFrom(&before), group.Button(0));
-    EXPECT_EQ(TabFrom(group.Button(0)), &after);
-    group.AddItem("Plane");
-    group.SetItemIndex(2);
-    EXPECT_EQ(TabFrom(&before), group.Button(2));
-    EXPECT_EQ(TabFrom(group.Button(2)), &after);
-    EXPECT_EQ(TabFrom(&after, true), group.Button(2));
+    const auto chain = [this] {
+        QList<QWidget*> between;
+        for (QWidget* w = before.nextInFocusChain(); w != &after && w != &before; w = w->nextInFocusChain())
+            if (w->focusPolicy() != Qt::NoFocus) between << w;
+        return between;
+    };
+    const auto items = [this] {
+        QList<QWidget*> buttons;
+        for (int i = 0; i < group.ItemCount(); ++i) buttons << group.Button(i);
+        return buttons;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> refill;
+    } cases[] = {
+        {"fewer",
+         [this] {
+             group.SetItems({"Internal Layer", "External Layer"});
+         }},
+        {"more",
+         [this] {
+             group.SetItems({"35um", "70um", "105um", "140um"});
+         }},
+        {"one more", [this] { group.AddItem("175um"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.refill();
+        EXPECT_EQ(chain(), items());
+        EXPECT_EQ(TabFrom(&before), group.Button(std::max(group.ItemIndex(), 0))) << "a refill checks none";
+        const int last = group.ItemCount() - 1;
+        group.SetItemIndex(last);
+        EXPECT_EQ(TabFrom(&before), group.Button(last));
+        EXPECT_EQ(TabFrom(group.Button(last)), &after);
+        EXPECT_EQ(TabFrom(&after, true), group.Button(last));
+    }
     // A disabled checked item takes no focus: the group's first item stands in.
-    group.SetItemEnabled(2, false);
+    group.SetItemEnabled(group.ItemCount() - 1, false);
     EXPECT_EQ(TabFrom(&before), group.Button(0));
     EXPECT_EQ(TabFrom(&after, true), group.Button(0));
 }
