@@ -774,14 +774,7 @@ TEST_F(ShownReportTest, PpmXtalAndBandwidthPrintAsShown)
 
     // The heading as the frame shows it, as the page header shows the tab's caption.
     Show(Calculator::Bandwidth);
-    FormPrintHelper::ReportPage page;
-    page.width = 100000;
-    page.height = 100000;
-    page.lineHeight = 10;
-    QStringList headings;
-    for (const auto& item : FormPrintHelper::LayoutReport(FormPrintHelper::BuildPrintLines(Form1->Panel1), page,
-                                                          [](const QString& t) { return int(t.size()); }))
-        if (item.bold) headings << item.text;
+    const QStringList headings = Headings();
     EXPECT_TRUE(headings.contains("Bandwidth & Max Conductor Length")) << headings.join(" / ").toStdString();
     EXPECT_EQ(FormPrintHelper::SectionName(Form1->TabControl1), "Bandwidth & Max Conductor Length");
 }
