@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "fixture.h"
@@ -199,22 +200,22 @@ TEST_F(ShellTest, TheProgramSearchStartsTheFirstThatStartsElseSaysNoneDid)
     }
 }
 
-// The desktop's own try, on programs of its own making: one missing, one found whose start
-// fails (its interpreter does not exist), one that starts and ends at once.
+// The desktop's own try: a program that is not there, one that is found but whose start
+// fails (its interpreter does not exist), and the system's "true", found on the search path,
+// which starts and ends at once.
 TEST_F(ShellTest, TheDesktopTryTellsAFailedStartFromAStartedOne)
 {
-    const auto program = [&](const QString& name, const QByteArray& script) {
-        const QString path = files.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        EXPECT_EQ(f.write(script), script.size());
-        f.close();
-        EXPECT_TRUE(f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser));
-        return path;
-    };
     const QString missing = files.filePath(QStringLiteral("missing"));
-    const QString failing = program(QStringLiteral("failing"), "#!/nonexistent/interpreter\n");
-    const QString starting = program(QStringLiteral("starting"), "#!/bin/sh\nexit 0\n");
+    const QString failing = files.filePath(QStringLiteral("failing"));
+    {
+        QFile f(failing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("#!/nonexistent/interpreter\n"), 27);
+        f.close();
+        ASSERT_TRUE(f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+    }
+    ASSERT_FALSE(QStandardPaths::findExecutable(failing).isEmpty()) << "found, so its start is tried";
+    const QString starting = QStringLiteral("true");
 
     EXPECT_FALSE(StartDetachedProgram(missing));
     EXPECT_FALSE(StartDetachedProgram(failing));
