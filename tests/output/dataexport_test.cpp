@@ -6,14 +6,19 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <condition_variable>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
 #include <sys/fsuid.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "app/calculators.h"
@@ -879,6 +884,128 @@ TEST_F(DataExportTest, WhatIsNotAReadableFileIsRefusedAtOnceWithItsReasonAndChan
     Import("locked/via.qui");
     EXPECT_EQ(Shown(), QStringList());
     EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 1);
+}
+
+// ---- what is not a file is looked at, never opened
+
+// Sees every opening of one path, by anyone, from its making on.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(fd_, 0) << "inotify: " << std::strerror(errno);
+        if (fd_ >= 0) {
+            EXPECT_GE(::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN), 0)
+                << path.toStdString() << ": " << std::strerror(errno);
+        }
+    }
+    ~OpenWatch()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    // Whether the path was opened since the last look.
+    bool Opened() const
+    {
+        bool opened = false;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n < 0) {
+                EXPECT_EQ(errno, EAGAIN) << "inotify: " << std::strerror(errno);
+                break;
+            }
+            for (ssize_t at = 0; at < n;) {
+                inotify_event event{};
+                std::memcpy(&event, buffer + at, sizeof event);
+                if (event.mask & IN_OPEN) opened = true;
+                at += static_cast<ssize_t>(sizeof event + event.len);
+            }
+        }
+        return opened;
+    }
+
+private:
+    const int fd_;
+};
+
+struct UnopenedCase {
+    const char* name;
+    QString (*place)(const QDir& dir);  // makes what the file dialog gives; its path
+    const char* watched;                // what the path leads to, relative to the folder or absolute
+    const char* reason;                 // after "Cannot read "<path>": "
+    bool openable;                      // the test can open it itself, to show the watch sees an opening
+};
+
+const UnopenedCase kUnopened[] = {
+    {"Pipe",
+     [](const QDir& dir) {
+         EXPECT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.qui")).constData(), 0600), 0);
+         return dir.filePath("pipe.qui");
+     },
+     "pipe.qui", "Is a named pipe", true},
+    {"LinkToAPipe",
+     [](const QDir& dir) {
+         EXPECT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe2")).constData(), 0600), 0);
+         EXPECT_TRUE(QFile::link("pipe2", dir.filePath("link.qui")));
+         return dir.filePath("link.qui");
+     },
+     "pipe2", "Is a named pipe", true},
+    {"Device", [](const QDir&) { return QStringLiteral("/dev/full"); }, "/dev/full", "Is a device", true},
+    {"Folder",
+     [](const QDir& dir) {
+         EXPECT_TRUE(dir.mkdir("folder.qui"));
+         return dir.filePath("folder.qui");
+     },
+     "folder.qui", "Is a directory", true},
+    {"Socket",
+     [](const QDir& dir) {
+         const QByteArray path = QFile::encodeName(dir.filePath("socket.qui"));
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         EXPECT_LT(path.size(), static_cast<qsizetype>(sizeof address.sun_path));
+         std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+         const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+         EXPECT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+         ::close(s);
+         return dir.filePath("socket.qui");
+     },
+     "socket.qui", "Is not a regular file", false},
+};
+
+TEST_F(DataExportTest, WhatIsNotAFileIsRefusedByItsPathWithoutBeingOpened)
+{
+    StartOn("ViaProperties1");
+    Form6->Show();
+    ExpectOnlyMessages();
+    const QStringList before = EveryControl();
+    const QByteArray settings = ReadBytes(ConfigFile());
+    ASSERT_FALSE(settings.isEmpty());
+    const QDir dir(files.path());
+
+    for (const UnopenedCase& c : kUnopened) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.place(dir);
+        const QString watched = dir.filePath(QString::fromLatin1(c.watched));
+        const OpenWatch watch(watched);
+        dialogs->fileNames.push_back(path);
+        User::ChooseMenu("Import1");
+        EXPECT_FALSE(watch.Opened()) << "the import opened it";
+        EXPECT_EQ(Shown(), QStringList{QStringLiteral("Cannot read \"%1\": %2")
+                                           .arg(QDir::toNativeSeparators(path), QString::fromLatin1(c.reason))});
+        EXPECT_EQ(EveryControl(), before);
+        EXPECT_EQ(ReadBytes(ConfigFile()), settings);
+        EXPECT_TRUE(Form1->ImportBuffer.isEmpty());
+        if (c.openable) {
+            // The watch sees an opening: the test's own.
+            const int fd = ::open(QFile::encodeName(watched).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            EXPECT_GE(fd, 0) << std::strerror(errno);
+            if (fd >= 0) ::close(fd);
+            EXPECT_TRUE(watch.Opened());
+        }
+    }
 }
 
 // ---- no selection in any radio group solves soundly
