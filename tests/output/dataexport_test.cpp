@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -17,8 +17,8 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <thread>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 #include "app/calculators.h"
@@ -953,6 +953,7 @@ const UnopenedCase kUnopened[] = {
          return dir.filePath("link.qui");
      },
      "pipe2", "Is a named pipe", true},
+    // A device that nothing else on the machine is likely to open meanwhile: the watch sees every opening.
     {"Device", [](const QDir&) { return QStringLiteral("/dev/full"); }, "/dev/full", "Is a device", true},
     {"Folder",
      [](const QDir& dir) {
