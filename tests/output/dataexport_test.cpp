@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -1005,6 +1006,64 @@ TEST_F(DataExportTest, WhatIsNotAFileIsRefusedByItsPathWithoutBeingOpened)
             EXPECT_GE(fd, 0) << std::strerror(errno);
             if (fd >= 0) ::close(fd);
             EXPECT_TRUE(watch.Opened());
+        }
+    }
+}
+
+// While it lives, keeps turning the link at path from a data file to a pipe and back, each turn
+// one atomic rename: what the link leads to can change between the import's look and its opening.
+class LinkFlipper {
+public:
+    LinkFlipper(const QDir& dir, const QString& link, const QString& file, const QString& pipe)
+        : dir_(dir), link_(link), targets_{QFile::encodeName(file), QFile::encodeName(pipe)}, thread_([this] { Run(); })
+    {
+    }
+    ~LinkFlipper()
+    {
+        done_ = true;
+        thread_.join();
+    }
+    LinkFlipper(const LinkFlipper&) = delete;
+    LinkFlipper& operator=(const LinkFlipper&) = delete;
+
+private:
+    void Run()
+    {
+        const QByteArray link = QFile::encodeName(dir_.filePath(link_)), next = link + ".next";
+        for (size_t turn = 0; !done_; ++turn) {
+            if (::symlink(targets_[turn % 2].constData(), next.constData()) != 0 ||
+                ::rename(next.constData(), link.constData()) != 0) {
+                ADD_FAILURE() << "the link: " << std::strerror(errno);
+                return;
+            }
+        }
+    }
+    const QDir dir_;
+    const QString link_;
+    const QByteArray targets_[2];
+    std::atomic<bool> done_ = false;
+    std::thread thread_;  // last: it starts once the rest is built
+};
+
+// The path is looked at first, then the handle opened is looked at again: a pipe put in the
+// file's place between the two is refused as well, never read as an empty file.
+TEST_F(DataExportTest, PipeSwappedInAfterTheLookIsRefusedByWhatWasOpened)
+{
+    StartOn("ViaProperties1");
+    const QDir dir(files.path());
+    WriteBytes(dir.filePath("real.qui"), Seed("via.qui"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("real.qui", dir.filePath("swap.qui")));
+    const QString path = dir.filePath("swap.qui");
+    const QString refused = QStringLiteral("Cannot read \"%1\": Is a named pipe").arg(QDir::toNativeSeparators(path));
+    const LinkFlipper flipper(dir, "swap.qui", "real.qui", "pipe");
+    for (int i = 0; i < 500; ++i) {
+        dialogs->fileNames.push_back(path);
+        User::ChooseMenu("Import1");
+        const QStringList shown = Shown();
+        // Read whole, or refused as a pipe: nothing else.
+        if (!shown.isEmpty()) {
+            ASSERT_EQ(shown, QStringList{refused}) << "import " << i;
         }
     }
 }
