@@ -59,9 +59,9 @@ bool IsControlOnScreen(const QWidget* control);
 void CollectControls(const QWidget* container, int offsetX, int offsetY, const QString& group, const QWidget* root,
                      std::vector<CtrlEntry>& out, const QWidget* box = nullptr);
 // Pairs collected entries of the same group box into lines: group boxes in the order of their
-// first line, each box's lines by top, then left. A warning names no value and is a line alone. A box drawn inside another box, or a box without
-// digits or caption just right of a value, is that value's unit and joins its line; beside a box
-// showing nothing, or inside one, it is not printed.
+// first line, each box's lines by top, then left. A warning names no value and is a line alone. A
+// box drawn inside another box, or a box without digits or caption just right of a value, is that
+// value's unit and joins its line; beside a box showing nothing, or inside one, it is not printed.
 std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries);
 std::vector<PrintLine> BuildPrintLines(const QWidget* root);
 
