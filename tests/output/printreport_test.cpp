@@ -958,7 +958,7 @@ struct WarningPage {
     void (*sound)();            // ... and inputs that clear the warning again
     const QWidget* (*shows)();  // what shows the warning in the window
     const char* heading;
-    const char* result;  // the result line the warning is about, printed in both cases
+    const char* result;  // the result line the warning is about
     const char* warning;
 };
 
