@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "app/globals.h"
+#include "calc/lengthunit.h"
 #include "gui/application.h"
 #include "settings/decimalcomma.h"
 #include "settings/options.h"
@@ -91,7 +92,7 @@ void TForm1::ComputeCopperStack(bool plated, bool showText)
     const bool metric = Units::Current().metric;
     if (ManualCopperMode()) {
         // Boxes hold mils in imperial units and micrometres in metric units.
-        const double scale = metric ? 1000.0 : 1.0;
+        const double scale = metric ? kUmPerMm : 1.0;
         double base = StrToFloat(Edit136->Text());
         double plating = StrToFloat(Edit138->Text());
         // A copper stack without thickness sends the width corrections of the conductor
@@ -129,6 +130,6 @@ void TForm1::ShowCopperText()
     } else {
         // The micrometre mode changes neither the working unit nor this text.
         const char* format = CurrentCalculator == Calculator::FusingCurrent ? "%4.0f um" : "%3.0f um";
-        Label56->SetCaption(FormatResult(format, TotalCopperThickness * 1000));
+        Label56->SetCaption(FormatResult(format, TotalCopperThickness * kUmPerMm));
     }
 }

@@ -38,28 +38,27 @@ bool Applies(const std::function<bool(UnitChange)>& condition, UnitChange change
 // The value converted from the unit the box holds now into the new one.
 double Converted(const UnitRow& row, double x, UnitChange change, bool microns)
 {
+    const LengthUnit metricUnit = microns ? LengthUnit::Micrometres : LengthUnit::Millimetres;
     switch (change) {
     case UnitChange::ToMicrons:
         return row.rule == LengthRule::A ? x * ShownAreaPerWorking(LengthUnit::Micrometres) : x * kUmPerMm;
-    case UnitChange::ToMillimetres: return row.rule == LengthRule::A ? x * 0.000001 : x / kUmPerMm;
+    case UnitChange::ToMillimetres: return row.rule == LengthRule::A ? x * kSqMmPerSqUm : x / kUmPerMm;
     case UnitChange::ToImperial:
         switch (row.rule) {
-        case LengthRule::L:
-            return FromInches(ToInches(x, microns ? LengthUnit::Micrometres : LengthUnit::Millimetres),
-                              LengthUnit::Mils);
-        case LengthRule::M: return FromInches(ToInches(x, LengthUnit::Millimetres), LengthUnit::Mils);
+        case LengthRule::L: return ConvertLength(x, metricUnit, LengthUnit::Mils);
+        case LengthRule::M: return ConvertLength(x, LengthUnit::Millimetres, LengthUnit::Mils);
         case LengthRule::U: return x / kUmPerMil;
-        case LengthRule::A: return microns ? x * 1.55e-09 : x * 0.00155;
-        case LengthRule::R: return x * 645.16;
+        case LengthRule::A: return AreaToSqInches(x, metricUnit);
+        case LengthRule::R: return x * kSqMmPerSqInch;
         }
         break;
     case UnitChange::ToMetric:
         switch (row.rule) {
-        case LengthRule::L: return microns ? x * kUmPerMil : MilsToMm(x);
-        case LengthRule::M: return MilsToMm(x);
+        case LengthRule::L: return ConvertLength(x, LengthUnit::Mils, metricUnit);
+        case LengthRule::M: return ConvertLength(x, LengthUnit::Mils, LengthUnit::Millimetres);
         case LengthRule::U: return x * kUmPerMil;
-        case LengthRule::A: return microns ? x / 0.00155 * 1000000 : x / 0.00155;
-        case LengthRule::R: return x / 645.16;
+        case LengthRule::A: return AreaFromSqInches(x, metricUnit);
+        case LengthRule::R: return x / kSqMmPerSqInch;
         }
         break;
     }

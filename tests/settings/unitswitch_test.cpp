@@ -1,6 +1,7 @@
 // The unit switch and the micrometre option: conversions by rule, unit texts,
 // copper lists, the stored choice, and a box that holds no number.
 #include <functional>
+#include <vector>
 
 #include "app/calculators.h"
 #include "app/form1.h"
@@ -310,6 +311,72 @@ TEST(LengthVocabulary, ConversionsKeepEveryDigitInEachUnit)
     EXPECT_STREQ(CrossSectionFormat(LengthUnit::Mils), "%.2f Sq.mils");
     EXPECT_STREQ(CrossSectionFormat(LengthUnit::Millimetres), "%.4f Sq.mm");
     EXPECT_STREQ(CrossSectionFormat(LengthUnit::Micrometres), "%.2f Sq.um");
+}
+
+// The named conversions of the padstack, mechanical, planar, copper stack, bandwidth and
+// skin depth code and of the unit switch's area and per-square rules against the formulas
+// they replace, to the last bit, over typed values of every size: an order of operations
+// changed inside a helper moves a digit somewhere in the range.
+TEST(LengthVocabulary, NamedConversionsKeepTheOrderOfTheirFormulas)
+{
+    using U = LengthUnit;
+    const struct {
+        const char* name;
+        std::function<double(double)> named, written;
+    } cases[] = {
+        {"um to mils", [](double x) { return ConvertLength(x, U::Micrometres, U::Mils); },
+         [](double x) { return x / 1000 / 25.4 * 1000; }},
+        {"mm to mils", [](double x) { return ConvertLength(x, U::Millimetres, U::Mils); },
+         [](double x) { return x / 25.4 * 1000; }},
+        {"mils to um", [](double x) { return ConvertLength(x, U::Mils, U::Micrometres); },
+         [](double x) { return x * 25.4; }},
+        {"mils to mm", [](double x) { return ConvertLength(x, U::Mils, U::Millimetres); },
+         [](double x) { return x * 25.4 / 1000; }},
+        {"mm to um", [](double x) { return ConvertLength(x, U::Millimetres, U::Micrometres); },
+         [](double x) { return x * 1000; }},
+        {"um to mm", [](double x) { return ConvertLength(x, U::Micrometres, U::Millimetres); },
+         [](double x) { return x / 1000; }},
+        {"mils to mils", [](double x) { return ConvertLength(x, U::Mils, U::Mils); }, [](double x) { return x; }},
+        {"wire mm to mils", [](double x) { return FromInches(ToInches(x, U::Millimetres), U::Mils); },
+         [](double x) { return x / 25.4 * 1000; }},
+        {"sq mm to sq in", [](double x) { return AreaToSqInches(x, U::Millimetres); },
+         [](double x) { return x * 0.00155; }},
+        {"sq um to sq in", [](double x) { return AreaToSqInches(x, U::Micrometres); },
+         [](double x) { return x * 1.55e-09; }},
+        {"sq in to sq mm", [](double x) { return AreaFromSqInches(x, U::Millimetres); },
+         [](double x) { return x / 0.00155; }},
+        {"sq in to sq um", [](double x) { return AreaFromSqInches(x, U::Micrometres); },
+         [](double x) { return x / 0.00155 * 1000000; }},
+        {"sq um to sq mm", [](double x) { return x * kSqMmPerSqUm; }, [](double x) { return x * 0.000001; }},
+        {"per sq mm to per sq in", [](double x) { return x * kSqMmPerSqInch; }, [](double x) { return x * 645.16; }},
+        {"per sq in to per sq mm", [](double x) { return x / kSqMmPerSqInch; }, [](double x) { return x / 645.16; }},
+        {"metres to cm", [](double x) { return MetresToCm(x); }, [](double x) { return x * 100; }},
+        {"metres to inches", [](double x) { return MetresToInches(x); }, [](double x) { return x / 0.0000254 / 1000; }},
+        {"um to cm", [](double x) { return x * kCmPerUm; }, [](double x) { return x * 0.0001; }},
+        {"um to mils (skin depth)", [](double x) { return x * kMilsPerUm; },
+         [](double x) { return x * 0.03937007874015749; }},
+        {"mils in um (planar)", [](double x) { return x * kUmPerMil; }, [](double x) { return x * 25.4; }},
+        {"um in mils (planar)", [](double x) { return x / kUmPerMil; }, [](double x) { return x / 25.4; }},
+        {"mm in um (copper)", [](double x) { return x * kUmPerMm; }, [](double x) { return x * 1000; }},
+        {"um in mm (copper)", [](double x) { return x / kUmPerMm; }, [](double x) { return x / 1000; }},
+    };
+    // Typed values with one to four decimals, and the sizes a metre or a wavelength takes.
+    std::vector<double> values;
+    for (int i = 1; i <= 20000; ++i) {
+        values.push_back(i / 10000.0);
+        values.push_back(i / 100.0);
+        values.push_back(i * 0.7);
+        values.push_back(i * 1e-7);
+    }
+    for (const auto& c : cases) {
+        int differ = 0;
+        double first = 0;
+        for (const double x : values) {
+            if (c.named(x) == c.written(x)) continue;
+            if (differ++ == 0) first = x;
+        }
+        EXPECT_EQ(differ, 0) << c.name << ": first at " << first;
+    }
 }
 
 }  // namespace

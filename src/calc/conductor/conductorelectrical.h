@@ -1,6 +1,7 @@
 #pragma once
 // DC resistance, skin depth and power of a copper conductor: numbers in, numbers out.
 
+#include "calc/lengthunit.h"
 #include "calc/roundedpi.h"
 
 namespace conductorelectrical {
@@ -12,7 +13,7 @@ constexpr double PermeabilityFactor = 1.256636e-05;
 constexpr double Pi = RoundedPi;
 constexpr double FrequencyFactor = 100000;  // per MHz, together with the permeability factor
 constexpr double MetresToMicrometres = 1000000;
-constexpr double MicrometresToMils = 0.03937007874015749;
+constexpr double MicrometresToMils = kMilsPerUm;
 constexpr double DbmReference = 0.001;  // W
 constexpr double SqMilsToSqMm = 0.00064516;
 

@@ -22,7 +22,7 @@ double At(const double (&table)[N], int i)
 // Wavelength in air in centimetres, or inches.
 double AirWavelength(double frequencyMHz, bool metric)
 {
-    const double cm = SpeedOfLight / frequencyMHz * 0.0001;
+    const double cm = SpeedOfLight / frequencyMHz * kCmPerUm;  // c / MHz is micrometres
     return metric ? cm : cm / kCmPerInch;
 }
 
@@ -41,7 +41,7 @@ RiseTimeResult FromRiseTime(double risetimeNs, double er, PassiveCircuit circuit
     const double ee = circuit == PassiveCircuit::Microstrip ? 0.457 * er + 0.67 : er;
     const double riseDistance = risetimeNs * 1e-9 * SpeedOfLight / std::sqrt(ee);  // metres
     const double length = riseDistance * riseFactor;
-    r.riseLength = metric ? length * 100 : length / 0.0000254 / 1000;
+    r.riseLength = metric ? MetresToCm(length) : MetresToInches(length);
     r.speed = SpeedOfLight / std::sqrt(er);
     r.wavelengthLength = r.wavelength * fraction;
     return r;

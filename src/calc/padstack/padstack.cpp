@@ -175,12 +175,12 @@ double RoundHalfEven(double x, double stepsPerUnit)
 
 double SuggestedMinDrill(double c, bool metric)
 {
-    return metric ? RoundHalfEven(c + MinDrillExtraMm, 1000) : RoundHalfEven(c + MinDrillExtraMils, 1.0);
+    return metric ? RoundHalfEven(c + MinDrillExtraMm, kUmPerMm) : RoundHalfEven(c + MinDrillExtraMils, 1.0);
 }
 
 double SuggestedMaxDrill(double c, bool metric)
 {
-    return metric ? RoundHalfEven(c + MaxDrillExtraMm, 1000) : RoundHalfEven(c + MaxDrillExtraMils, 1.0);
+    return metric ? RoundHalfEven(c + MaxDrillExtraMm, kUmPerMm) : RoundHalfEven(c + MaxDrillExtraMils, 1.0);
 }
 
 }  // namespace padstack

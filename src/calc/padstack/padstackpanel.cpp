@@ -114,12 +114,15 @@ QString ConvertSavedText(const QString& saved, UnitChange change, bool microns)
     bool ok = false;
     const double x = saved.toDouble(&ok);  // always saved with a point
     if (!ok) return saved;
+    const LengthUnit metricUnit = microns ? LengthUnit::Micrometres : LengthUnit::Millimetres;
     switch (change) {
     case UnitChange::ToImperial:
-        return Format("%0.2f", RoundHalfAway(microns ? x / 1000 / 25.4 * 1000 : x / 25.4 * 1000, 2));
-    case UnitChange::ToMetric: return Format("%0.4f", RoundHalfAway(microns ? x * 25.4 : MilsToMm(x), 4));
-    case UnitChange::ToMicrons: return Format("%0.4f", RoundHalfAway(x * 1000, 4));
-    case UnitChange::ToMillimetres: return Format("%0.4f", RoundHalfAway(x / 1000, 4));
+        return Format("%0.2f", RoundHalfAway(ConvertLength(x, metricUnit, LengthUnit::Mils), 2));
+    case UnitChange::ToMetric: return Format("%0.4f", RoundHalfAway(ConvertLength(x, LengthUnit::Mils, metricUnit), 4));
+    case UnitChange::ToMicrons:
+        return Format("%0.4f", RoundHalfAway(ConvertLength(x, LengthUnit::Millimetres, LengthUnit::Micrometres), 4));
+    case UnitChange::ToMillimetres:
+        return Format("%0.4f", RoundHalfAway(ConvertLength(x, LengthUnit::Micrometres, LengthUnit::Millimetres), 4));
     }
     return saved;
 }

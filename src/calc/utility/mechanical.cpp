@@ -8,6 +8,7 @@
 
 #include "app/form1.h"
 #include "app/globals.h"
+#include "calc/lengthunit.h"
 #include "settings/decimalcomma.h"
 #include "calc/utility/wiregauge.h"
 #include "gui/application.h"
@@ -108,7 +109,8 @@ void TForm1::SolveMechanicalInformation()
     // The chassis figure is shown as stored, point included, in either decimal mode.
     Edit102->SetText(QString::fromLatin1(metric ? gauge.chassisAmpsMetricText : gauge.chassisAmpsText) +
                      QStringLiteral(" Amps"));
-    const double mils = metric ? WireDiameter / 25.4 * 1000 : WireDiameter * 1000;
+    const double inches = metric ? ToInches(WireDiameter, LengthUnit::Millimetres) : WireDiameter;
+    const double mils = FromInches(inches, LengthUnit::Mils);
     WirePowerAmps = wiregauge::PowerTransmissionAmps(mils);
     Edit141->SetText(FormatResult("%0.3f Amps", WirePowerAmps));
     UpdateWireVoltageDrop();

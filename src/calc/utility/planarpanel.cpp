@@ -1,6 +1,7 @@
 // Edit88 turns, Edit89 width, Edit91 spacing, Edit92 outer diameter → Edit94 inner diameter, Edit93 fill factor, Edit90 inductance
 // "Planar Inductors": a flat spiral's inner diameter, fill factor and inductance.
 #include "app/form1.h"
+#include "calc/lengthunit.h"
 #include "calc/utility/planarinductor.h"
 #include "calc/utility/planarpanel.h"
 #include "settings/decimalcomma.h"
@@ -48,7 +49,7 @@ void TForm1::SetUpPlanarPanel()
 void TForm1::SolvePlanarInductors()
 {
     const bool metric = Units::Current().metric;
-    const double scale = metric ? 1.0 : 25.4;  // micrometres per unit entered
+    const double scale = metric ? 1.0 : kUmPerMil;  // micrometres per unit entered
     const double turns = StrToFloatPointOrComma(Edit88->Text());
     const double width = StrToFloatPointOrComma(Edit89->Text()) * scale;
     const double spacing = StrToFloatPointOrComma(Edit91->Text()) * scale;
