@@ -1,6 +1,9 @@
 #include "fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -47,6 +50,7 @@ void ProgramTest::SetUp()
 
 void ProgramTest::TearDown()
 {
+    if (dialogs) ExpectAllTaken(*dialogs);
     if (started_) DestroyForms();
     SetSystemDecimalSeparatorOverride(std::nullopt);
     InitFormatSettings();
@@ -121,20 +125,47 @@ void ProgramTest::ShowSplashFirst(const QString& separator)
 
 QString ProgramTest::ConfigFile() const { return TRegistry::FileForKey(SettingsKey); }
 
-QStringList ProgramTest::TakeMessages()
+namespace {
+
+// The texts of the records taken, in order; the others stay for their own look.
+QStringList Take(ScriptedDialogService& dialogs, bool errors)
 {
     QStringList out;
-    for (const auto& r : dialogs->records)
-        if (r.kind != DialogKind::Error) out << r.text;
-    dialogs->Clear();
+    std::vector<DialogRecord> left;
+    for (DialogRecord& r : dialogs.records) {
+        if ((r.kind == DialogKind::Error) == errors) {
+            out << r.text;
+        } else {
+            left.push_back(std::move(r));
+        }
+    }
+    dialogs.records = std::move(left);
     return out;
 }
 
-QStringList ProgramTest::TakeErrors()
+// A dialog whose text the user reads; the file and print dialogs only ask and are scripted.
+bool IsSaid(DialogKind kind)
 {
-    QStringList out = dialogs->Texts(DialogKind::Error);
-    dialogs->Clear();
-    return out;
+    return kind == DialogKind::Error || kind == DialogKind::Message || kind == DialogKind::Question ||
+           kind == DialogKind::Choice;
+}
+
+}  // namespace
+
+QStringList ProgramTest::TakeMessages() { return Take(*dialogs, false); }
+
+QStringList ProgramTest::TakeErrors() { return Take(*dialogs, true); }
+
+void ExpectAllTaken(ScriptedDialogService& dialogs)
+{
+    std::string unread;
+    for (const DialogRecord& r : dialogs.records) {
+        if (!IsSaid(r.kind)) continue;
+        unread += (r.kind == DialogKind::Error ? "\nan error nobody took: \"" : "\na message nobody took: \"") +
+                  r.text.toStdString() + '"';
+    }
+    dialogs.Clear();
+    if (!unread.empty()) ADD_FAILURE() << "The case ended with what the program said unread:" << unread;
 }
 
 void ProgramTest::ExpectRefused(const RefusedInput& c, const std::function<QStringList()>& results)
@@ -207,6 +238,26 @@ void ChooseMenu(const QString& itemName)
 
 }  // namespace User
 
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder)) << folder.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString() << ": " << f.errorString().toStdString();
+    EXPECT_EQ(f.write(bytes), bytes.size()) << path.toStdString() << ": " << f.errorString().toStdString();
+    EXPECT_TRUE(f.flush()) << path.toStdString();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString() << ": " << f.errorString().toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+
 double ValueOf(const QString& text)
 {
     QString number = text.trimmed().section(QLatin1Char(' '), 0, 0);
@@ -245,6 +296,7 @@ void WidgetTest::SetUp()
 
 void WidgetTest::TearDown()
 {
+    if (dialogs) ExpectAllTaken(*dialogs);
     Application->SetDialogs(std::move(saved_));
     dialogs = nullptr;
 }

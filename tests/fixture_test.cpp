@@ -44,7 +44,7 @@ TEST_P(StartOnPlaces, LeavesTheProgramOnTheCalculatorInTheSeparatorAndUnit)
 {
     const StartCase& c = GetParam();
     StartOn(QString::fromLatin1(c.item), QString::fromLatin1(c.separator), c.unit);
-    EXPECT_STREQ(CalculatorTable()[static_cast<size_t>(CurrentCalculator)].menuItem, c.shown);
+    EXPECT_STREQ(RowOf(CurrentCalculator).menuItem, c.shown);
     EXPECT_EQ(DecimalCommaOn(), QByteArray(c.separator) == ",");
     EXPECT_EQ(Units::Current().Length(), c.unit);
     EXPECT_TRUE(dialogs->records.empty()) << "what the way showed is looked at and forgotten";
@@ -98,7 +98,7 @@ TEST_F(StartOnTest, ASecondStartEndsTheFirstProgram)
     StartOn(QString(), QStringLiteral("."), LengthUnit::Millimetres);
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(crosstalk.isNull());
-    EXPECT_STREQ(CalculatorTable()[static_cast<size_t>(CurrentCalculator)].menuItem, "ConductorProperties1");
+    EXPECT_STREQ(RowOf(CurrentCalculator).menuItem, "ConductorProperties1");
 }
 
 }  // namespace

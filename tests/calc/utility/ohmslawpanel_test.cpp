@@ -14,9 +14,7 @@ class OhmsLawPanel : public ProgramTest {
 protected:
     void Start(const QString& separator = ".")
     {
-        StartProgram(separator);
-        User::ChooseMenu("OhmsLaw1");
-        ASSERT_TRUE(TakeMessages().isEmpty());
+        StartOn(QStringLiteral("OhmsLaw1"), separator);
     }
     static void ChooseSubTab(int tab) { User::ChooseTab(Form1->TabControl3, tab); }
 };

@@ -14,9 +14,7 @@ class UtilityPanel : public ProgramTest {
 protected:
     void Start(const char* menu, const QString& separator = ".")
     {
-        StartProgram(separator);
-        User::ChooseMenu(menu);
-        ASSERT_TRUE(TakeMessages().isEmpty());
+        StartOn(QString::fromLatin1(menu), separator);
     }
 };
 
