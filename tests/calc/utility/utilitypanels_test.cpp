@@ -12,10 +12,7 @@ namespace {
 
 class UtilityPanel : public ProgramTest {
 protected:
-    void Start(const char* menu, const QString& separator = ".")
-    {
-        StartOn(QString::fromLatin1(menu), separator);
-    }
+    void Start(const char* menu, const QString& separator = ".") { StartOn(QString::fromLatin1(menu), separator); }
 };
 
 // ---------------------------------------------------------------- Thermal Management
