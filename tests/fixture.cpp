@@ -184,7 +184,7 @@ void ProgramTest::ExpectRefused(const RefusedInput& c, const std::function<QStri
     if (results) {
         EXPECT_EQ(results(), refusedRun) << "the refused solve computed with the value put back";
     }
-    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_EQ(TakeErrors(), QStringList()) << "no solve failed";
 }
 
 namespace User {
@@ -237,6 +237,13 @@ void ChooseMenu(const QString& itemName)
 }
 
 }  // namespace User
+
+QStringList ErUnreadableUnder(const QString& separator, int solves)
+{
+    // The comma mode writes "4,6" in its place; a separator that starts with a point reads it.
+    if (separator == QLatin1String(",") || separator.isEmpty() || separator.at(0) == QLatin1Char('.')) return {};
+    return QStringList(solves, QStringLiteral("'4.6' is not a valid floating point value for Double type"));
+}
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -294,6 +301,10 @@ void WidgetTest::SetUp()
     dialogs = scripted.get();
     saved_ = Application->SetDialogs(std::move(scripted));
 }
+
+QStringList WidgetTest::TakeMessages() { return Take(*dialogs, false); }
+
+QStringList WidgetTest::TakeErrors() { return Take(*dialogs, true); }
 
 void WidgetTest::TearDown()
 {

@@ -242,14 +242,12 @@ TEST_F(CommandsTest, PageLinksOpenTheMakersPagesWithoutSolving)
 
 TEST_F(CommandsTest, DisclaimerAndPrinterSetup)
 {
-    StartProgram();
-    dialogs->Clear();
+    StartOn(QString());
     User::ChooseMenu(QStringLiteral("Disclaimer1"));
     User::ChooseMenu(QStringLiteral("PrinterSetup1"));
     ASSERT_EQ(dialogs->records.size(), 2u);
-    EXPECT_EQ(dialogs->records[0].text,
-              QStringLiteral("The calculations performed in this program are for reference only."));
     EXPECT_EQ(dialogs->records[1].kind, DialogKind::PrinterSetup);
+    EXPECT_EQ(TakeMessages(), (QStringList{"The calculations performed in this program are for reference only.", ""}));
 }
 
 TEST_F(CommandsTest, TheLicenceIsHandedToTheShellFromTheProgramsFolderEvenWhenMissing)

@@ -73,12 +73,7 @@ protected:
     void Start(const QString& separator, Calculator calculator = kBandwidth)
     {
         StartProgram(separator);
-        // Under a separator that is neither a point nor a comma the design Er "4.6" is no number:
-        // the start's solves say so.
-        const bool undecided = separator != QLatin1String(".") && separator != QLatin1String(",");
-        ExpectOnlyMessages(undecided ? QStringList(2, QStringLiteral("'4.6' is not a valid floating point value for "
-                                                                     "Double type"))
-                                     : QStringList());
+        ExpectOnlyMessages(ErUnreadableUnder(separator));
         CurrentCalculator = calculator;
         for (QWidget* w : std::initializer_list<QWidget*>{Form1->ComboBox1, Form1->Edit7, Form1->Edit66})
             w->setEnabled(true);

@@ -233,12 +233,10 @@ TEST_F(DataExportTest, TypedButUnsolvedValueIsExportedAsTyped)
 
 TEST_F(DataExportTest, NothingToExportOnOtherCalculators)
 {
-    StartProgram();
-    User::ChooseMenu("OhmsLaw1");
-    dialogs->Clear();
+    StartOn("OhmsLaw1");
     dialogs->fileNames.push_back(PathOf("x.qui"));
     User::ChooseMenu("Export1");
-    EXPECT_EQ(dialogs->Texts(), QStringList{"Nothing to export in this tab!"}) << "no file dialog";
+    EXPECT_EQ(TakeMessages(), QStringList{"Nothing to export in this tab!"}) << "no file dialog";
     EXPECT_FALSE(QFile::exists(PathOf("x.qui")));
     EXPECT_TRUE(Form1->ExportBuffer.isEmpty());
 }
@@ -307,17 +305,20 @@ TEST_F(DataExportTest, FileDialogsStartInTheHomeFolderThenWhereTheLastDataFileWa
     User::ChooseMenu("Import1");  // cancelled
     User::ChooseMenu("Export1");  // cancelled
     EXPECT_EQ(dialogs->fileDialogFolders, (QStringList{home, home})) << "a cancelled dialog moves nothing";
+    EXPECT_EQ(TakeErrors(), (QStringList{"Import cancelled by user.", "Export cancelled by user."}));
 
     ASSERT_TRUE(QDir(files.path()).mkdir("sub"));
     Export("sub/a.qui");
     User::ChooseMenu("Import1");
     EXPECT_EQ(dialogs->fileDialogFolders.mid(2), (QStringList{home, files.filePath("sub")}));
+    EXPECT_EQ(TakeErrors(), QStringList{"Import cancelled by user."});
 
     Import("sub/a.qui");
     EXPECT_EQ(dialogs->fileDialogFolders.last(), files.filePath("sub"));
     Import("missing.qui");  // the folder was chosen, although the file is not there
     User::ChooseMenu("Export1");
     EXPECT_EQ(dialogs->fileDialogFolders.last(), files.path());
+    EXPECT_EQ(TakeErrors(), (QStringList{"File does not exist.", "Export cancelled by user."}));
 }
 
 // ---- what an import puts back
@@ -489,11 +490,14 @@ TEST_F(DataExportTest, OutOfRangeValuesGoToTheBoxesAndTheSolveAnswers)
     QStringList lines = datafile::DecodeLines(Seed("impedance.qui"));
     lines[13] = "99";   // beyond the items: the last
     lines[19] = "500";  // rise above its limit
-    TakeMessages();
+    ExpectOnlyMessages();
     ImportLines(lines);
     EXPECT_EQ(Form1->RadioGroup3->ItemIndex(), Form1->RadioGroup3->ItemCount() - 1);
     EXPECT_TRUE(TakeMessages().contains("Maximum temperature rise can't be greater than 200C"));
     EXPECT_EQ(Form1->Edit1->Text(), "200");
+    // The last structure reads a height the file, written for another, leaves empty: the solve says so.
+    EXPECT_EQ(Form1->Edit74->Text(), "");
+    EXPECT_EQ(TakeErrors(), QStringList{"'' is not a valid floating point value for Double type"});
 }
 
 // ---- a checked file is applied whole, whatever state the program is in
@@ -588,7 +592,8 @@ TEST_F(DataExportTest, FileWithoutItsLastLinesDoesNotStopTheNextImport)
     EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "a failed solve empties the buffers too";
     EXPECT_TRUE(Form1->ImportRecord.values.empty());
     Form1->RadioGroup6->SetItemIndex(1 - whole.value(1).toInt());
-    TakeMessages();
+    EXPECT_EQ(Shown(), QStringList{"'' is not a valid floating point value for Double type"})
+        << "the unit switch's solve reads the emptied temperature boxes too";
 
     Import("whole.qui");
     EXPECT_EQ(Shown(), QStringList());

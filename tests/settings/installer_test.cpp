@@ -76,6 +76,11 @@ TEST_F(InstallerTest, RunImportsTheEighteenDefaultsAndEndsTheProgram)
     User::Click(Form8->Button1);
 
     EXPECT_EQ(Recorded().opened, QStringList{RegFile()});
+    const QStringList said = TakeMessages();
+    ASSERT_EQ(said.size(), 2) << "the import asks, then says it is done";
+    EXPECT_TRUE(said[0].startsWith("Importing \"" + RegFile() + '"')) << said[0].toStdString();
+    EXPECT_EQ(said[1],
+              "The keys and values contained in \"" + RegFile() + "\" have been added to the stored settings.");
     EXPECT_EQ(Recorded().endings, std::vector<int>{0});
     EXPECT_FALSE(Form8->isVisible());
     EXPECT_TRUE(Form1->isVisible()) << "no window is closed first";

@@ -475,6 +475,7 @@ TEST_F(ConductorPanelTest, ValuesWithoutAResultReadNotApplicable)
     ChooseIpcVersion(1);
     SolveForWidth();
     User::TypeAndEnter(Form1->Edit15, "0");
+    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width is less than conductor thickess"});
     for (TEdit* box : {Form1->Edit20, Form1->Edit48, Form1->Edit135, Form1->Edit78, Form1->Edit406})
         EXPECT_EQ(box->Text(), "N/A") << box->objectName().toStdString();
     EXPECT_EQ(Form1->Label72->Caption(), "N/A");

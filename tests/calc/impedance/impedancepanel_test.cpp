@@ -516,8 +516,10 @@ TEST_F(ImpedancePanel, DecimalCommaMode)
     EXPECT_EQ(Form1->Label86->Caption(), "0,127mm < (2H) < 0,381mm");
     User::TypeAndEnter(Form1->Edit67, "-1");
     EXPECT_EQ(Form1->Edit67->Text(), "0,0254");
+    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width cannot be less than or equal to zero."});
     User::TypeAndEnter(Form1->Edit7, "1");
     EXPECT_EQ(Form1->Edit7->Text(), "1,01");
+    EXPECT_EQ(TakeMessages(), QStringList{"Minimum Er value can't be less than or equal to 1"});
 }
 
 TEST_F(ImpedancePanel, EnterSolvesInEachInputBox)
