@@ -96,12 +96,23 @@ void ProgramTest::StartOn(const QString& calculatorItem, const QString& separato
     ExpectOnlyMessages(expected);
 }
 
+namespace {
+
+// A dialog whose text the user reads; the file and print dialogs only ask and are scripted.
+bool IsSaid(DialogKind kind)
+{
+    return kind == DialogKind::Error || kind == DialogKind::Message || kind == DialogKind::Question ||
+           kind == DialogKind::Choice;
+}
+
+}  // namespace
+
 void ProgramTest::ExpectOnlyMessages(const QStringList& expected)
 {
     QStringList missing = expected;
     std::string faults;
     for (const DialogRecord& r : dialogs->records) {
-        if (missing.removeOne(r.text)) continue;
+        if (!IsSaid(r.kind) || missing.removeOne(r.text)) continue;
         faults += (r.kind == DialogKind::Error ? "\nan error nobody expected: \"" : "\na message nobody expected: \"") +
                   r.text.toStdString() + '"';
     }
@@ -141,13 +152,6 @@ QStringList Take(ScriptedDialogService& dialogs, bool errors)
     }
     dialogs.records = std::move(left);
     return out;
-}
-
-// A dialog whose text the user reads; the file and print dialogs only ask and are scripted.
-bool IsSaid(DialogKind kind)
-{
-    return kind == DialogKind::Error || kind == DialogKind::Message || kind == DialogKind::Question ||
-           kind == DialogKind::Choice;
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ protected:
                  LengthUnit unit = LengthUnit::Mils, const QStringList& expected = {});
     // Fails the test on every message shown since the last look that is not one of the
     // expected ones (each expected text taken once), and on every expected one not shown;
-    // then forgets them.
+    // then forgets them, and the file and print dialogs asked on the way.
     void ExpectOnlyMessages(const QStringList& expected = {});
 
     // Ends the program and starts the test afresh, keeping what the settings folder holds.

@@ -30,7 +30,7 @@ TEST_F(SolveTest, TemperatureRiseLimits)
     };
     StartProgram(".");
     for (const Case& c : cases) {
-        TakeMessages();
+        ExpectOnlyMessages();
         User::TypeAndEnter(Form1->Edit1, c.typed);
         EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
             << c.typed.toStdString();
@@ -57,7 +57,7 @@ TEST_F(SolveTest, AmbientTemperatureLimits)
     };
     StartProgram(".");
     for (const Case& c : cases) {
-        TakeMessages();
+        ExpectOnlyMessages();
         User::TypeAndEnter(Form1->Edit2, c.typed);
         EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
             << c.typed.toStdString();
@@ -192,7 +192,7 @@ TEST_F(SolveTest, StepPastTheRiseLimitBringsTheLimitMessage)
 {
     StartProgram(".");
     User::TypeAndEnter(Form1->Edit1, "200");
-    TakeMessages();
+    ExpectOnlyMessages();
     Form1->UpDown1->Press(TUDBtnType::btNext);
     EXPECT_EQ(TakeMessages(), QStringList({"Maximum temperature rise can't be greater than 200C"}));
     EXPECT_EQ(Form1->Edit1->Text(), "200");
@@ -282,7 +282,7 @@ TEST_F(SolveTest, EnterBeepsOnlyInTheBoxesThatOnlySolve)
         EXPECT_EQ(EnterCycles(c.box, c.box->Text()), 1);
         EXPECT_EQ(Recorded().beeps - before, c.beeps);
     }
-    TakeMessages();
+    ExpectOnlyMessages();
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_P(ExportOfEachCalculator, WritesItsLinesWithCrLfAndStoresTheUnits)
     User::ChooseMenu(c.menu);
     Form1->RadioGroup6->SetItemIndex(1);
     StoreSetting("Units", "7");
-    TakeMessages();
+    ExpectOnlyMessages();
     TakeErrors();
     const QByteArray bytes = Export("a.qui");
     // The save dialog as the user sees it.
@@ -259,9 +259,7 @@ TEST_F(DataExportTest, CancelledExportWritesNothingAndTheNextHoldsOnlyItsOwnLine
 
 TEST_F(DataExportTest, WriteErrorNamesThePathAndLeavesAnExistingFileAsItWas)
 {
-    StartProgram();
-    User::ChooseMenu("ViaProperties1");
-    TakeErrors();
+    StartOn("ViaProperties1");
 
     // A folder that does not exist.
     const QString missing = PathOf("no-such-folder/a.qui");
@@ -325,9 +323,7 @@ TEST_F(DataExportTest, FileDialogsStartInTheHomeFolderThenWhereTheLastDataFileWa
 
 TEST_F(DataExportTest, OpenDialogTitleAndFiltersAndCancel)
 {
-    StartProgram();
-    dialogs->Clear();
-    TakeErrors();
+    StartOn(QString());
     User::ChooseMenu("Import1");
     ASSERT_EQ(dialogs->records.size(), 2u);
     EXPECT_EQ(dialogs->records[0].kind, DialogKind::OpenFile);
@@ -404,7 +400,7 @@ TEST_F(DataExportTest, LineFeedOnlyAndCarriageReturnOnlyFilesReadAsCrLf)
     for (const QByteArray& bytes : {crlf, lf, Seed("conductor-cr.qui")}) {
         User::ChooseMenu("ViaProperties1");
         Form6->CheckBox1->SetChecked(true);
-        TakeMessages();
+        ExpectOnlyMessages();
         ImportBytes(bytes);
         EXPECT_EQ(TakeErrors(), QStringList());
         seen << EveryControl();
@@ -436,7 +432,7 @@ TEST_F(DataExportTest, MetricFileIntoImperialSwitchesFirstAndKeepsTheTexts)
     const QStringList lines = ExportLines("m.qui");
     Form1->RadioGroup6->SetItemIndex(0);
     ASSERT_NE(Form1->Edit3->Text(), "0.3") << "the unit switch converted the box";
-    TakeMessages();
+    ExpectOnlyMessages();
     TakeErrors();
     Import("m.qui");
     EXPECT_EQ(TakeErrors(), QStringList());
@@ -475,9 +471,7 @@ TEST_F(DataExportTest, FileOfTheCurrentTabStillRunsTheSwitch)
 
 TEST_F(DataExportTest, FileOfAnotherCalculatorAppliesTheCommonBlockOnly)
 {
-    StartProgram();
-    User::ChooseMenu("ViaProperties1");
-    TakeErrors();
+    StartOn("ViaProperties1");
     ImportBytes(Seed("bandwidth.qui"));
     EXPECT_EQ(TakeErrors(), QStringList());
     EXPECT_EQ(Form1->TabControl1->TabIndex(), TabOf(Calculator::Bandwidth));
@@ -610,7 +604,7 @@ TEST_F(DataExportTest, ApplyStoppedByAHandlerLeavesSolvesWorking)
     lines[16] = "12.5";  // the width, after the group whose handler fails
     ASSERT_NE(Form1->Edit67->Text(), "12.5");
     Form1->RadioGroup24->OnClick = [](TObject*) { throw Exception("handler failed"); };
-    TakeMessages();
+    ExpectOnlyMessages();
     int before = Form1->SolveCycles;
     ImportLines(lines);
     EXPECT_EQ(Shown(), QStringList{"handler failed"});
@@ -635,7 +629,7 @@ TEST_F(DataExportTest, ClosingSolveThatFailsStillSolvesTheCrosstalkWindowAfterIt
     // A crosstalk input changed without a solve: only the crosstalk window's closing solve shows it.
     const QString volts = Form12->Edit207->Text();
     Form12->Edit148->SetText("2.5");
-    TakeMessages();
+    ExpectOnlyMessages();
     TakeErrors();
     ImportLines(cut);
     EXPECT_EQ(TakeErrors(), QStringList{conversion.arg("")});
@@ -690,7 +684,7 @@ TEST_P(RefusedFile, ChangesNoControlAndNoStoredSetting)
     User::ChooseMenu("ViaProperties1");
     Form1->RadioGroup6->SetItemIndex(1);
     Form6->Show();
-    TakeMessages();
+    ExpectOnlyMessages();
     TakeErrors();
     const QStringList before = EveryControl();
     const QByteArray settings = ReadBytes(ConfigFile());
@@ -904,7 +898,7 @@ TEST_P(NoSelection, ImportsAndSolvesWithoutAnError)
     QStringList lines = datafile::DecodeLines(Seed(c.seed));
     ASSERT_GT(lines.size(), c.line);
     lines[c.line] = "-1";
-    TakeMessages();
+    ExpectOnlyMessages();
     TakeErrors();
     const int solves = Form1->SolveCycles;
     ImportLines(lines);

@@ -102,7 +102,7 @@ TEST_F(InstallerTest, RunReplacesADamagedStoreAndKeepsItsBytes)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(damaged);
     }
-    TakeMessages();
+    ExpectOnlyMessages();
     Recorded().importRegFiles = true;
     dialogs->answers = {mrYes};
     Form8->Show();
@@ -138,8 +138,7 @@ TEST_F(InstallerTest, CancelLeavesEverythingAsItWas)
 TEST_F(InstallerTest, AFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
 {
     ASSERT_TRUE(QDir().mkpath(RegFile()));  // a folder in the file's place
-    StartProgram();
-    TakeMessages();
+    StartOn(QString());
     Form8->Show();
     User::Click(Form8->Button1);
     const QStringList messages = TakeMessages();
@@ -154,8 +153,7 @@ TEST_F(InstallerTest, AFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
 
 TEST_F(InstallerTest, TheErrorLabelExplainsThenShowsTheInstaller)
 {
-    StartProgram();
-    TakeMessages();
+    StartOn(QString());
     Form1->Label301->SetVisible(true);  // as the start-up shows it for a damaged store
     User::Click(Form1->Label301);
     EXPECT_EQ(TakeMessages(), QStringList{QStringLiteral(

@@ -159,7 +159,7 @@ TEST_F(ManualCopperTest, ManualPlatingIsUsableOnFusingCurrentAndErEffective)
         EXPECT_TRUE(Form1->GroupBox32->isEnabled());
         EXPECT_TRUE(Form1->Edit138->isEnabled()) << "enabled, with its group";
     }
-    TakeMessages();
+    ExpectOnlyMessages();
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST_F(CrosstalkWindowTest, StriplineHeightBelowAConductorIsSetToTheirSum)
 {
     Open();
     User::ClickRadioItem(Form12->RadioGroup1, 1);
-    TakeMessages();
+    ExpectOnlyMessages();
     User::TypeAndEnter(Form12->Edit199, "30");
     EXPECT_EQ(TakeMessages(), QStringList{"Conductor height (H) can't be less than others (H1 or H2)"});
     EXPECT_EQ(Form12->Edit197->Text(), "40");

@@ -294,7 +294,7 @@ TEST_P(SendToWavelength, ReadsTheFrequencyInMegahertz)
     Start(GetParam());
     User::ClickRadioItem(Form1->RadioGroup21, 1);  // period in ps: both the method and the unit must change
     User::ChooseMenu("ErEffective1");
-    TakeMessages();
+    ExpectOnlyMessages();
     const QString er = Form1->Edit221->Text();
     EXPECT_NEAR(Number(er), 3.28, 0.005);
     EXPECT_EQ(Form1->Button5->Hint(), "Send results to Wavelength Calculator.");

@@ -105,7 +105,7 @@ TEST_P(PadstackChecks, OneMessageResetAndOneMoreSolve)
     const RefusedInput& c = GetParam();
     Open(c.separator, Units(c.units));
     if (c.subtype != 0) ChooseMode(c.subtype);
-    TakeMessages();
+    ExpectOnlyMessages();
     ExpectRefused(c);
 }
 
@@ -671,7 +671,7 @@ TEST_F(PadstackPanel, CaptionsAndHintsOfEveryMode)
             EXPECT_EQ(boxes[i]->Hint(), hint) << boxes[i]->objectName().toStdString();
         }
     }
-    TakeMessages();
+    ExpectOnlyMessages();
 }
 
 // ---------------------------------------------------------------- BGA lands
