@@ -33,6 +33,21 @@ void BM_CalculatorSwitch(benchmark::State& state)
 }
 BENCHMARK(BM_CalculatorSwitch)->Unit(benchmark::kMicrosecond);
 
+// The same switch with the window then painting what it changed (the newly shown panel),
+// as the event loop does right after it: most of what a switch costs the user.
+void BM_CalculatorSwitchPainted(benchmark::State& state)
+{
+    Program program;
+    QWidget* const window = Form1->window();
+    int n = 0;
+    for (auto _ : state) {
+        Form1->SwitchCalculator(static_cast<Calculator>(n), Form1->TabControl1);
+        QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+        n = (n + 1) % TForm1::CalculatorCount;
+    }
+}
+BENCHMARK(BM_CalculatorSwitchPainted)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 namespace {

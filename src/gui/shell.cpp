@@ -78,14 +78,24 @@ void DesktopShell::Open(const QString& target)
     QDesktopServices::openUrl(IsWebAddress(target) ? QUrl(target) : QUrl::fromLocalFile(target));
 }
 
+bool StartFirstProgram(const QStringList& candidates, const std::function<bool(const QString&)>& tryStart)
+{
+    for (const QString& name : candidates)
+        if (tryStart(name)) return true;
+    return false;
+}
+
+bool StartDetachedProgram(const QString& name)
+{
+    const QString path = QStandardPaths::findExecutable(name);
+    // startDetached reports a program that was found but could not be run (exec failed).
+    return !path.isEmpty() && QProcess::startDetached(path, {});
+}
+
 bool DesktopShell::StartProgram(const QStringList& candidates)
 {
     if (Offscreen()) return false;
-    for (const QString& name : candidates) {
-        const QString path = QStandardPaths::findExecutable(name);
-        if (!path.isEmpty() && QProcess::startDetached(path, {})) return true;
-    }
-    return false;
+    return StartFirstProgram(candidates, StartDetachedProgram);
 }
 
 void DesktopShell::EndProgram(int status) { QCoreApplication::exit(status); }
@@ -102,13 +112,11 @@ void RecordingShell::Open(const QString& target)
 
 bool RecordingShell::StartProgram(const QStringList& candidates)
 {
-    for (const QString& name : candidates) {
-        if (installed.contains(name)) {
-            started << name;
-            return true;
-        }
-    }
-    return false;
+    return StartFirstProgram(candidates, [this](const QString& name) {
+        if (!installed.contains(name)) return false;
+        started << name;
+        return true;
+    });
 }
 
 void RecordingShell::EndProgram(int status) { endings.push_back(status); }

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,13 @@ public:
 ShellService& Shell();
 // Replaces the shell (tests install a recording one); returns the old one.
 std::unique_ptr<ShellService> SetShell(std::unique_ptr<ShellService> shell);
+
+// The search both shells run: tries to start each candidate in order and stops at the
+// first that starts. False when none did, so the caller can say that none is installed.
+bool StartFirstProgram(const QStringList& candidates, const std::function<bool(const QString&)>& tryStart);
+// The desktop's try: the program found on the search path (or at an absolute path) and
+// started on its own. False when it is not found or could not be started.
+bool StartDetachedProgram(const QString& name);
 
 // Common desktop programs standing in for the calculator and the text editor.
 const QStringList& DesktopCalculators();

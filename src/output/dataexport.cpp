@@ -117,25 +117,30 @@ QString NotAFile(mode_t mode)
     return QStringLiteral("Is not a regular file");
 }
 
-// The bytes of the file at path, or the message that refuses it. The handle is opened
-// without waiting and checked itself, not the path: a pipe or a device, chosen by mistake
-// or put in the file's place after it was chosen, would otherwise hold the window until
+// The bytes of the file at path, or the message that refuses it. What the path leads to is
+// looked at before it is opened: opening a device can do something of its own. The handle
+// is then opened without waiting and checked itself as well: a pipe or a device put in the
+// file's place between the look and the opening would otherwise hold the window until
 // something writes to it. A file is never read past the largest the import takes.
 QByteArray ReadDataFile(const QString& path)
 {
     const auto cannot = [&path](const QString& reason) {
         return Exception(QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
     };
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) throw Exception(QStringLiteral("File does not exist."));
-        throw cannot(qt_error_string(errno));
-    }
+    const auto failed = [&cannot](int error) {
+        if (error == ENOENT || error == ENOTDIR) return Exception(QStringLiteral("File does not exist."));
+        return cannot(qt_error_string(error));
+    };
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) throw failed(errno);
+    if (!S_ISREG(st.st_mode)) throw cannot(NotAFile(st.st_mode));
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw failed(errno);
     const struct Closed {
         int handle;
         ~Closed() { ::close(handle); }
     } closed{fd};
-    struct stat st {};
     if (::fstat(fd, &st) != 0) throw cannot(qt_error_string(errno));
     if (!S_ISREG(st.st_mode)) throw cannot(NotAFile(st.st_mode));
     // Refused by its size before a byte is read.

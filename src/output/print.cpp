@@ -212,6 +212,17 @@ std::vector<ReportItem> LayoutReport(const std::vector<PrintLine>& lines, const 
                 y += lh;
             }
         }
+        if (line.Heading) {
+            // A caption heading rows of its box looks like the box's own heading.
+            room();
+            y += lh / 2;
+            for (const QString& piece : Wrapped(LineText(line), page.width - 2 * m, textWidth)) {
+                room();
+                items.push_back({sheet, m, y, piece, true});
+                y += lh;
+            }
+            continue;
+        }
         for (const QString& piece : Wrapped(LineText(line), width, textWidth)) {
             room();
             items.push_back({sheet, indent, y, piece, false});

@@ -66,8 +66,9 @@ struct ReportPage {
     int lineHeight = 0;
 };
 
-// Places the report's lines on pages: headings at group changes, lines that do not fit the
-// width wrapped at a blank (or at the last character that fits), a new page at the bottom limit.
+// Places the report's lines on pages: headings at group changes and for lines marked as headings,
+// lines that do not fit the width wrapped at a blank (or at the last character that fits), a new
+// page at the bottom limit.
 std::vector<ReportItem> LayoutReport(const std::vector<PrintLine>& lines, const ReportPage& page,
                                      const std::function<int(const QString&)>& textWidth);
 

@@ -124,6 +124,12 @@ bool HasDigitOrEquals(const QString& text)
     });
 }
 
+bool IsWarningText(const QString& text)
+{
+    const QString t = TrimControl(text);
+    return t.startsWith(QLatin1String("Warning")) || t.startsWith(QLatin1String("Attention"));
+}
+
 bool PrintLineLess(const PrintLine& a, const PrintLine& b)
 {
     return a.Top < b.Top || (a.Top == b.Top && a.Left < b.Left);
@@ -187,6 +193,14 @@ void CollectControls(const QWidget* container, int offsetX, int offsetY, const Q
             const QString text = TrimControl(label->Caption());
             if (!text.isEmpty() && IsControlOnScreen(label))
                 out.push_back({y, x, label->width(), label->height(), text, group, false, boxKey});
+        } else if (auto* memo = dynamic_cast<const TMemo*>(child)) {
+            // Only a memo that warns is part of the report, as one line: its lines joined.
+            QStringList parts;
+            for (const QString& line : memo->Lines())
+                if (const QString part = TrimControl(line); !part.isEmpty()) parts << part;
+            const QString text = parts.join(QLatin1Char(' '));
+            if (IsWarningText(text) && IsControlOnScreen(memo))
+                out.push_back({y, x, memo->width(), memo->height(), text, group, false, boxKey});
         } else if (auto* edit = dynamic_cast<const QLineEdit*>(child)) {
             // A unit drawn in a value's box is printed only with that value.
             const QWidget* host = BoxDrawnIn(edit, children);
@@ -203,8 +217,11 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
     std::vector<const CtrlEntry*> captions;
     // Boxes showing nothing: a unit beside one of them is that box's, and printed with nothing.
     std::vector<const CtrlEntry*> blanks;
+    std::vector<const CtrlEntry*> warnings;
     for (const CtrlEntry& e : entries) {
-        if (TrimControl(e.Text).isEmpty()) {
+        if (!e.IsEdit && IsWarningText(e.Text)) {
+            warnings.push_back(&e);
+        } else if (TrimControl(e.Text).isEmpty()) {
             if (e.IsEdit) blanks.push_back(&e);
         } else if (e.IsEdit || LooksNumeric(e.Text)) {
             values.push_back(&e);
@@ -375,8 +392,9 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
     for (size_t ci = 0; ci < captions.size(); ++ci) {
         const CtrlEntry& c = *captions[ci];
         if (!used[ci] && (heading[ci] || HasDigitOrEquals(c.Text)))
-            lines.push_back({c.Top, c.Left, c.Group, c.Text, QString(), c.Box});
+            lines.push_back({c.Top, c.Left, c.Group, c.Text, QString(), c.Box, heading[ci]});
     }
+    for (const CtrlEntry* w : warnings) lines.push_back({w->Top, w->Left, w->Group, w->Text, QString(), w->Box});
     std::stable_sort(lines.begin(), lines.end(), PrintLineLess);
     // Each group box's lines together, so that side-by-side boxes do not interleave.
     std::vector<quintptr> boxes;

@@ -4,6 +4,9 @@
 // right beside it), in reading order. A unit box is printed with its value only.
 // A caption names only values of its own group box or tab page, and each one's
 // lines are printed together under its heading (a tab page's is its tab's caption).
+// A shown warning (a label or memo whose text begins with "Warning" or "Attention")
+// is a line of its own under its heading, so a page kept alone still says what the
+// window warned of.
 // A pure function of the widget tree; no printer is involved.
 
 #include <QString>
@@ -20,7 +23,7 @@ struct CtrlEntry {
     int Left = 0;
     int Width = 0;
     int Height = 0;
-    QString Text;   // a label's trimmed caption; an edit box's text as it stands
+    QString Text;   // a label's trimmed caption; an edit box's text as it stands; a memo's lines joined
     QString Group;  // caption of the nearest group box or shown tab around it
     bool IsEdit = false;
     quintptr Box = 0;  // that group box or tab strip (its address): two may share a caption; 0 for none
@@ -34,12 +37,15 @@ struct PrintLine {
     QString Label;  // empty for a value without caption
     QString Value;  // empty for a caption printed alone
     quintptr Box = 0;
+    bool Heading = false;  // a caption heading the rows below it, printed as a heading
 };
 
 // Removes the leading and trailing characters below code 33.
 QString TrimControl(const QString& s);
 bool LooksNumeric(const QString& text);
 bool HasDigitOrEquals(const QString& text);
+// The text warns: it begins with "Warning" or "Attention".
+bool IsWarningText(const QString& text);
 bool PrintLineLess(const PrintLine& a, const PrintLine& b);
 // The control or a container above it, up to and including root, is disabled.
 bool HasDisabledAncestor(const QWidget* control, const QWidget* root);
@@ -53,9 +59,9 @@ bool IsControlOnScreen(const QWidget* control);
 void CollectControls(const QWidget* container, int offsetX, int offsetY, const QString& group, const QWidget* root,
                      std::vector<CtrlEntry>& out, const QWidget* box = nullptr);
 // Pairs collected entries of the same group box into lines: group boxes in the order of their
-// first line, each box's lines by top, then left. A box drawn inside another box, or a box without
-// digits or caption just right of a value, is that value's unit and joins its line; beside a box
-// showing nothing, or inside one, it is not printed.
+// first line, each box's lines by top, then left. A warning names no value and is a line alone. A
+// box drawn inside another box, or a box without digits or caption just right of a value, is that
+// value's unit and joins its line; beside a box showing nothing, or inside one, it is not printed.
 std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries);
 std::vector<PrintLine> BuildPrintLines(const QWidget* root);
 

@@ -1,7 +1,9 @@
-// The shell layer's import of registry-editor files into the settings store.
+// The shell layer: the search for an outside program to start, and the import of
+// registry-editor files into the settings store.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "fixture.h"
@@ -162,6 +164,69 @@ TEST_F(ShellTest, TheDesktopShellImportsRegFilesAndHandsNothingOutOffscreen)
     EXPECT_EQ(said[1], "The keys and values contained in \"" + path + "\" have been added to the stored settings.");
     // No browser and no outside program may start from a test run.
     EXPECT_FALSE(desktop.StartProgram(DesktopCalculators()));
+}
+
+// ---------------------------------------------------------------- outside programs
+
+// How a candidate answers the try to start it.
+enum class Try { Missing, Fails, Starts };
+
+struct SearchCase {
+    const char* name;
+    std::vector<Try> candidates;  // named "p0", "p1", ... in order
+    bool started;
+    QStringList tried;  // what the search tried, in order
+};
+
+TEST_F(ShellTest, TheProgramSearchStartsTheFirstThatStartsElseSaysNoneDid)
+{
+    const SearchCase cases[] = {
+        {"NothingFound", {Try::Missing, Try::Missing, Try::Missing}, false, {"p0", "p1", "p2"}},
+        {"OnlyTheSecondFound", {Try::Missing, Try::Starts, Try::Missing}, true, {"p0", "p1"}},
+        {"TheFirstFailsTheNextStarts", {Try::Fails, Try::Starts, Try::Starts}, true, {"p0", "p1"}},
+        {"EveryOneFails", {Try::Fails, Try::Fails, Try::Fails}, false, {"p0", "p1", "p2"}},
+        {"NoCandidates", {}, false, {}},
+    };
+    for (const SearchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList names;
+        for (size_t i = 0; i < c.candidates.size(); ++i) names << QStringLiteral("p%1").arg(i);
+        QStringList tried;
+        QStringList started;
+        const bool result = StartFirstProgram(names, [&](const QString& name) {
+            tried << name;
+            if (c.candidates[static_cast<size_t>(names.indexOf(name))] != Try::Starts) return false;
+            started << name;
+            return true;
+        });
+        EXPECT_EQ(result, c.started);
+        EXPECT_EQ(tried, c.tried);
+        EXPECT_EQ(started, c.started ? QStringList{c.tried.last()} : QStringList());
+    }
+}
+
+// The desktop's own try: a program that is not there, one that is found but whose start
+// fails (its interpreter does not exist), and the system's "true", found on the search path,
+// which starts and ends at once.
+TEST_F(ShellTest, TheDesktopTryTellsAFailedStartFromAStartedOne)
+{
+    const QString missing = files.filePath(QStringLiteral("missing"));
+    const QString failing = files.filePath(QStringLiteral("failing"));
+    {
+        QFile f(failing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("#!/nonexistent/interpreter\n"), 27);
+        f.close();
+        ASSERT_TRUE(f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+    }
+    ASSERT_FALSE(QStandardPaths::findExecutable(failing).isEmpty()) << "found, so its start is tried";
+    const QString starting = QStringLiteral("true");
+
+    EXPECT_FALSE(StartDetachedProgram(missing));
+    EXPECT_FALSE(StartDetachedProgram(failing));
+    EXPECT_TRUE(StartDetachedProgram(starting));
+    EXPECT_FALSE(StartFirstProgram({missing, failing}, StartDetachedProgram));
+    EXPECT_TRUE(StartFirstProgram({missing, failing, starting}, StartDetachedProgram));
 }
 
 }  // namespace

@@ -4,15 +4,21 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
 #include <sys/fsuid.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -878,6 +884,187 @@ TEST_F(DataExportTest, WhatIsNotAReadableFileIsRefusedAtOnceWithItsReasonAndChan
     Import("locked/via.qui");
     EXPECT_EQ(Shown(), QStringList());
     EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 1);
+}
+
+// ---- what is not a file is looked at, never opened
+
+// Sees every opening of one path, by anyone, from its making on.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(fd_, 0) << "inotify: " << std::strerror(errno);
+        if (fd_ >= 0) {
+            EXPECT_GE(::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN), 0)
+                << path.toStdString() << ": " << std::strerror(errno);
+        }
+    }
+    ~OpenWatch()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    // Whether the path was opened since the last look.
+    bool Opened() const
+    {
+        bool opened = false;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n < 0) {
+                EXPECT_EQ(errno, EAGAIN) << "inotify: " << std::strerror(errno);
+                break;
+            }
+            for (ssize_t at = 0; at < n;) {
+                inotify_event event{};
+                std::memcpy(&event, buffer + at, sizeof event);
+                if (event.mask & IN_OPEN) opened = true;
+                at += static_cast<ssize_t>(sizeof event + event.len);
+            }
+        }
+        return opened;
+    }
+
+private:
+    const int fd_;
+};
+
+struct UnopenedCase {
+    const char* name;
+    QString (*place)(const QDir& dir);  // makes what the file dialog gives; its path
+    const char* watched;                // what the path leads to, relative to the folder or absolute
+    const char* reason;                 // after "Cannot read "<path>": "
+    bool openable;                      // the test can open it itself, to show the watch sees an opening
+};
+
+const UnopenedCase kUnopened[] = {
+    {"Pipe",
+     [](const QDir& dir) {
+         EXPECT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.qui")).constData(), 0600), 0);
+         return dir.filePath("pipe.qui");
+     },
+     "pipe.qui", "Is a named pipe", true},
+    {"LinkToAPipe",
+     [](const QDir& dir) {
+         EXPECT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe2")).constData(), 0600), 0);
+         EXPECT_TRUE(QFile::link("pipe2", dir.filePath("link.qui")));
+         return dir.filePath("link.qui");
+     },
+     "pipe2", "Is a named pipe", true},
+    // A device that nothing else on the machine is likely to open meanwhile: the watch sees every opening.
+    {"Device", [](const QDir&) { return QStringLiteral("/dev/full"); }, "/dev/full", "Is a device", true},
+    {"Folder",
+     [](const QDir& dir) {
+         EXPECT_TRUE(dir.mkdir("folder.qui"));
+         return dir.filePath("folder.qui");
+     },
+     "folder.qui", "Is a directory", true},
+    {"Socket",
+     [](const QDir& dir) {
+         const QByteArray path = QFile::encodeName(dir.filePath("socket.qui"));
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         EXPECT_LT(path.size(), static_cast<qsizetype>(sizeof address.sun_path));
+         std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+         const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+         EXPECT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+         ::close(s);
+         return dir.filePath("socket.qui");
+     },
+     "socket.qui", "Is not a regular file", false},
+};
+
+TEST_F(DataExportTest, WhatIsNotAFileIsRefusedByItsPathWithoutBeingOpened)
+{
+    StartOn("ViaProperties1");
+    Form6->Show();
+    ExpectOnlyMessages();
+    const QStringList before = EveryControl();
+    const QByteArray settings = ReadBytes(ConfigFile());
+    ASSERT_FALSE(settings.isEmpty());
+    const QDir dir(files.path());
+
+    for (const UnopenedCase& c : kUnopened) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.place(dir);
+        const QString watched = dir.filePath(QString::fromLatin1(c.watched));
+        const OpenWatch watch(watched);
+        dialogs->fileNames.push_back(path);
+        User::ChooseMenu("Import1");
+        EXPECT_FALSE(watch.Opened()) << "the import opened it";
+        EXPECT_EQ(Shown(), QStringList{QStringLiteral("Cannot read \"%1\": %2")
+                                           .arg(QDir::toNativeSeparators(path), QString::fromLatin1(c.reason))});
+        EXPECT_EQ(EveryControl(), before);
+        EXPECT_EQ(ReadBytes(ConfigFile()), settings);
+        EXPECT_TRUE(Form1->ImportBuffer.isEmpty());
+        if (c.openable) {
+            // The watch sees an opening: the test's own.
+            const int fd = ::open(QFile::encodeName(watched).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            EXPECT_GE(fd, 0) << std::strerror(errno);
+            if (fd >= 0) ::close(fd);
+            EXPECT_TRUE(watch.Opened());
+        }
+    }
+}
+
+// While it lives, keeps turning the link at path from a data file to a pipe and back, each turn
+// one atomic rename: what the link leads to can change between the import's look and its opening.
+class LinkFlipper {
+public:
+    LinkFlipper(const QDir& dir, const QString& link, const QString& file, const QString& pipe)
+        : dir_(dir), link_(link), targets_{QFile::encodeName(file), QFile::encodeName(pipe)}, thread_([this] { Run(); })
+    {
+    }
+    ~LinkFlipper()
+    {
+        done_ = true;
+        thread_.join();
+    }
+    LinkFlipper(const LinkFlipper&) = delete;
+    LinkFlipper& operator=(const LinkFlipper&) = delete;
+
+private:
+    void Run()
+    {
+        const QByteArray link = QFile::encodeName(dir_.filePath(link_)), next = link + ".next";
+        for (size_t turn = 0; !done_; ++turn) {
+            if (::symlink(targets_[turn % 2].constData(), next.constData()) != 0 ||
+                ::rename(next.constData(), link.constData()) != 0) {
+                ADD_FAILURE() << "the link: " << std::strerror(errno);
+                return;
+            }
+        }
+    }
+    const QDir dir_;
+    const QString link_;
+    const QByteArray targets_[2];
+    std::atomic<bool> done_ = false;
+    std::thread thread_;  // last: it starts once the rest is built
+};
+
+// The path is looked at first, then the handle opened is looked at again: a pipe put in the
+// file's place between the two is refused as well, never read as an empty file.
+TEST_F(DataExportTest, PipeSwappedInAfterTheLookIsRefusedByWhatWasOpened)
+{
+    StartOn("ViaProperties1");
+    const QDir dir(files.path());
+    WriteBytes(dir.filePath("real.qui"), Seed("via.qui"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("real.qui", dir.filePath("swap.qui")));
+    const QString path = dir.filePath("swap.qui");
+    const QString refused = QStringLiteral("Cannot read \"%1\": Is a named pipe").arg(QDir::toNativeSeparators(path));
+    const LinkFlipper flipper(dir, "swap.qui", "real.qui", "pipe");
+    for (int i = 0; i < 500; ++i) {
+        dialogs->fileNames.push_back(path);
+        User::ChooseMenu("Import1");
+        const QStringList shown = Shown();
+        // Read whole, or refused as a pipe: nothing else.
+        if (!shown.isEmpty()) {
+            ASSERT_EQ(shown, QStringList{refused}) << "import " << i;
+        }
+    }
 }
 
 // ---- no selection in any radio group solves soundly

@@ -163,6 +163,16 @@ const PairCase kPairCases[] = {
      {"16,480||N/A", "20,0|Width:|12.5"}},
     // Two group boxes side by side: each one's lines together, the box whose first line comes
     // first in reading order first; the root's own lines are one more group.
+    // A warning or attention text is printed as a line of its own and names no value; a caption
+    // that merely mentions one is a caption as before.
+    {"warning_is_a_line_of_its_own_never_a_caption",
+     {Caption("Warning! Too wide", 20, 10, 120), Box("10.0", 16, 140)},
+     {"16,140||10.0", "20,10|Warning! Too wide|"}},
+    {"warning_above_a_value_names_nothing",
+     {Caption("Warning! Aspect ratio exceeded!", 10, 10, 200), Box("1.13", 30, 20)},
+     {"10,10|Warning! Aspect ratio exceeded!|", "30,20||1.13"}},
+    {"attention_alone_is_printed", {Caption("Attention!", 20, 10, 80)}, {"20,10|Attention!|"}},
+    {"caption_only_mentioning_a_warning_dropped", {Caption("No Warning", 20, 10, 80)}, {}},
     {"side_by_side_groups_print_one_after_the_other",
      {In(1, Caption("A = 1", 20, 0)), In(2, Caption("B = 2", 30, 300)), In(1, Caption("C = 3", 60, 0)),
       In(2, Caption("D = 4", 70, 300)), Caption("E = 5", 10, 600), Caption("F = 6", 80, 600)},
@@ -180,6 +190,50 @@ TEST_P(PairLinesTest, PairsAsOnScreen)
 
 INSTANTIATE_TEST_SUITE_P(Cases, PairLinesTest, ::testing::ValuesIn(kPairCases),
                          [](const auto& c) { return std::string(c.param.name); });
+
+TEST(PrintReportText, ACaptionHeadingRowsIsMarkedAsAHeading)
+{
+    // The caption above the captions beside the values heads their rows; a lone caption with a
+    // digit or "=" and a value's caption are plain lines.
+    const std::vector<CtrlEntry> entries = {Caption("Internal Plane Layers", 324, 16, 220, 16),
+                                            Box("80.00 mils", 340, 16, 121),
+                                            Caption("Outer Diameter", 343, 145, 120, 16),
+                                            Box("56.00 mils", 364, 16, 121),
+                                            Caption("Inner Diameter", 367, 145, 120, 16),
+                                            Caption("Er = 4.6", 420, 16, 80),
+                                            Caption("Width:", 460, 16),
+                                            Box("10.0", 456, 100)};
+    QStringList headings, plain;
+    for (const PrintLine& l : FormPrintHelper::PairLines(entries))
+        (l.Heading ? headings : plain) << FormPrintHelper::LineText(l);
+    EXPECT_EQ(headings, QStringList{"Internal Plane Layers"});
+    EXPECT_EQ(plain,
+              QStringList({"Outer Diameter: 80.00 mils", "Inner Diameter: 56.00 mils", "Er = 4.6", "Width: 10.0"}));
+}
+
+TEST(PrintReportLayout, AHeadingLineIsPrintedAsTheGroupHeadingsAre)
+{
+    FormPrintHelper::ReportPage page;
+    page.startY = 100;
+    page.margin = 10;
+    page.width = 1000;
+    page.height = 1000;
+    page.lineHeight = 20;
+    PrintLine heading;
+    heading.Group = "Padstack Calculator";
+    heading.Label = "External Layers";
+    heading.Heading = true;
+    PrintLine value = heading;
+    value.Label = "Pad Diameter";
+    value.Value = "80.00 mils";
+    value.Heading = false;
+    QStringList items;
+    for (const auto& item :
+         FormPrintHelper::LayoutReport({heading, value}, page, [](const QString& t) { return int(t.size()); }))
+        items << QStringLiteral("%1 %2 %3").arg(item.bold ? "bold" : "plain").arg(item.x).arg(item.text);
+    EXPECT_EQ(items, QStringList({"bold 10 Padstack Calculator", "bold 10 External Layers",
+                                  "plain 34 Pad Diameter: 80.00 mils"}));
+}
 
 TEST(PrintReportText, LooksNumericAndDigits)
 {
@@ -467,6 +521,43 @@ TEST_F(CollectTest, LabelsOfAContainerComeBeforeThoseOfItsGroups)
     Add<TEdit>(root.get(), 100, 20, 60, 21, "10.0");
     Add<TLabel>(root.get(), 10, 25, 50, 13, "Outer:");
     EXPECT_EQ(Lines(), QStringList{"25,10|Outer:|10.0"});
+}
+
+TEST_F(CollectTest, AShownWarningIsALineOfItsOwnUnderItsGroup)
+{
+    auto* group = Add<TGroupBox>(root.get(), 10, 10, 400, 300, "Results");
+    Add<TLabel>(group, 10, 24, 60, 13, "Zo:");
+    Add<TEdit>(group, 100, 20, 100, 21, "50.1 Ohms");
+    auto* warning = Add<TLabel>(group, 10, 50, 300, 13, "Warning! Impedance out of range!");
+    auto* memo = Add<TMemo>(group, 10, 80, 250, 56);
+    memo->SetLines({"Attention!", "  Check the", "spacing. "});
+    // A memo that warns of nothing is not part of the report.
+    Add<TMemo>(group, 10, 150, 250, 56)->SetLines({"Size 1", "Size 2"});
+    auto grouped = [this] {
+        root->show();
+        QApplication::processEvents();
+        QStringList out;
+        for (const PrintLine& l : FormPrintHelper::BuildPrintLines(root.get()))
+            out << l.Group + '|' + FormPrintHelper::LineText(l);
+        return out;
+    };
+    EXPECT_EQ(grouped(), QStringList({"Results|Zo: 50.1 Ohms", "Results|Warning! Impedance out of range!",
+                                      "Results|Attention! Check the spacing."}));
+
+    // Only what the window shows: hidden, greyed, or under a panel of the same window, it is not printed.
+    warning->Hide();
+    memo->Hide();
+    EXPECT_EQ(grouped(), QStringList{"Results|Zo: 50.1 Ohms"});
+    warning->Show();
+    memo->Show();
+    warning->SetEnabled(false);
+    memo->SetEnabled(false);
+    EXPECT_EQ(grouped(), QStringList{"Results|Zo: 50.1 Ohms"});
+    warning->SetEnabled(true);
+    memo->SetEnabled(true);
+    auto* cover = Add<TPanel>(group, 0, 45, 400, 100);
+    cover->show();
+    EXPECT_EQ(grouped(), QStringList{"Results|Zo: 50.1 Ohms"});
 }
 
 TEST_F(CollectTest, AnEmptyPanelHasNoLines)
@@ -826,6 +917,15 @@ TEST_P(PadstackReportTest, EveryResultIsNamedAndUnitsGoWithTheirValues)
     const qsizetype first = printed.indexOf(expected.first());
     ASSERT_GE(first, 0) << printed.join('\n').toStdString();
     EXPECT_EQ(printed.mid(first, expected.size()), expected);
+    // The captions over the rows are marked as headings, and print as the report's other headings do.
+    const QStringList rowHeadings = {"External Layers", "Internal Signal Layers", "Internal Plane Layers"};
+    QStringList marked;
+    for (const PrintLine& l : FormPrintHelper::BuildPrintLines(Form1->Panel1))
+        if (l.Heading) marked << FormPrintHelper::LineText(l);
+    EXPECT_EQ(marked, rowHeadings);
+    const QStringList bold = Headings();
+    for (const QString& heading : rowHeadings)
+        EXPECT_TRUE(bold.contains(heading)) << heading.toStdString() << ": " << bold.join(" / ").toStdString();
     EXPECT_TRUE(printed.contains("Hole Diameter: " + Form1->Edit33->Text() + ' ' + unit))
         << printed.join('\n').toStdString();
 
@@ -847,6 +947,103 @@ INSTANTIATE_TEST_SUITE_P(Units, PadstackReportTest,
                                            PadstackCase{"metric", 1, false, "mm"},
                                            PadstackCase{"microns", 1, true, "um"}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A warning the window shows is printed on its own line under the heading of the box it lies in;
+// inputs without the warning print no such line.
+struct WarningPage {
+    const char* name;
+    const char* menuItem;
+    LengthUnit unit;
+    void (*warn)();             // the user's inputs that make the window warn
+    void (*sound)();            // ... and inputs that clear the warning again
+    const QWidget* (*shows)();  // what shows the warning in the window
+    const char* heading;
+    const char* result;  // the result line the warning is about
+    const char* warning;
+};
+
+void PrintTo(const WarningPage& c, std::ostream* os) { *os << c.name; }
+
+const WarningPage kWarningPages[] = {
+    {"via_aspect_ratio", "ViaProperties1", LengthUnit::Millimetres,
+     [] {
+         // The internal pad and plane opening, shown on a multilayer via, kept wider than the hole
+         // the microvia gets.
+         User::ClickRadioItem(Form1->RadioGroup3, 1);
+         User::TypeInto(Form1->Edit5, "2.000");
+         User::TypeAndEnter(Form1->Edit4, "1.500");
+         User::ClickRadioItem(Form1->RadioGroup3, 2);  // Microvia
+         User::TypeInto(Form1->Edit3, "1.102");
+         User::TypeAndEnter(Form1->Edit6, "1.241");
+     },
+     [] { User::TypeAndEnter(Form1->Edit6, "1.000"); }, [] { return static_cast<const QWidget*>(Form1->Label402); },
+     "Via Characteristics", "Aspect Ratio: 1.13:1", "Warning! Maximum via aspect ratio exceeded!"},
+    {"padstack_bga_conductor", "Padstacks1", LengthUnit::Mils,
+     [] {
+         User::ClickRadioItem(Form1->RadioGroup14, 3);  // Conductor / Pad BGA
+         User::TypeInto(Form1->Edit33, "33");
+         User::TypeInto(Form1->Edit34, "26");
+         User::TypeAndEnter(Form1->Edit35, "6");
+     },
+     [] { User::TypeAndEnter(Form1->Edit35, "2"); }, [] { return static_cast<const QWidget*>(Form1->Memo5); },
+     "Padstack Calculator", "Maximum Conductor Width: -5.000 mils",
+     "Warning! Calculated maximum conductor width is below zero."},
+};
+
+class WarningReportTest : public ProgramTest, public ::testing::WithParamInterface<WarningPage> {
+protected:
+    // Each printed text as "bold|text" or "plain|text", in the order of the page.
+    static QStringList Page()
+    {
+        FormPrintHelper::ReportPage page;
+        page.width = 100000;
+        page.height = 100000;
+        page.lineHeight = 10;
+        QStringList out;
+        for (const auto& item : FormPrintHelper::LayoutReport(FormPrintHelper::BuildPrintLines(Form1->Panel1), page,
+                                                              [](const QString& t) { return int(t.size()); }))
+            out << (item.bold ? "bold|" : "plain|") + item.text;
+        return out;
+    }
+    // The heading printed last before the line.
+    static QString HeadingOf(const QStringList& page, const QString& line)
+    {
+        for (qsizetype i = page.indexOf(line); i >= 0; --i)
+            if (page[i].startsWith("bold|")) return page[i].mid(5);
+        return QString();
+    }
+};
+
+TEST_P(WarningReportTest, TheWarningIsPrintedUnderItsHeading)
+{
+    const WarningPage& c = GetParam();
+    StartOn(c.menuItem, ".", c.unit);
+    Form1->move(0, 0);
+    c.warn();
+    ExpectOnlyMessages();
+    QApplication::processEvents();
+    ASSERT_TRUE(c.shows()->isVisible());
+    const QString warning = "plain|" + QString::fromUtf8(c.warning);
+    const QString result = "plain|" + QString::fromUtf8(c.result);
+    QStringList page = Page();
+    SCOPED_TRACE(page.join('\n').toStdString());
+    ASSERT_TRUE(page.contains(result));
+    EXPECT_TRUE(page.contains(warning));
+    EXPECT_EQ(HeadingOf(page, warning), QString::fromUtf8(c.heading));
+
+    c.sound();
+    ExpectOnlyMessages();
+    QApplication::processEvents();
+    ASSERT_FALSE(c.shows()->isVisible());
+    page = Page();
+    SCOPED_TRACE(page.join('\n').toStdString());
+    EXPECT_FALSE(std::any_of(page.begin(), page.end(), [](const QString& l) {
+        return l.startsWith("plain|Warning") || l.startsWith("plain|Attention");
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, WarningReportTest, ::testing::ValuesIn(kWarningPages),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ShownReportTest, ConversionDistancesPrintWithTheirUnits)
 {

@@ -763,6 +763,87 @@ TEST_F(PadstackPanel, BackFromBgaKeepsThePresetsPadStyle)
     EXPECT_EQ(Form1->Edit34->Text(), "N/A") << "the mode's solve writes it";
 }
 
+// Each way "Thru-Hole Pad" greys its boxes, then one of the modes that uses them: the
+// mode enables all three, and a value typed into each shown one reaches the result.
+enum class Greyed { NonPlatedHoleType, NonPlatedStyle, NonPlatedHoleTypeThenBga };
+
+struct TypedResult {
+    TEdit* TForm1::*box;
+    const char* typed;
+    const char* shows;  // Edit36 afterwards (each row keeps what the rows before it typed)
+};
+
+struct GreyedCase {
+    const char* name;
+    Greyed start;
+    int mode;
+    std::vector<TypedResult> typed;
+};
+inline void PrintTo(const GreyedCase& c, std::ostream* os) { *os << c.name; }
+inline std::string NameOf(const ::testing::TestParamInfo<GreyedCase>& info) { return info.param.name; }
+
+class PadstackAfterGreying : public PadstackPanel, public ::testing::WithParamInterface<GreyedCase> {};
+
+TEST_P(PadstackAfterGreying, ModeEnablesTheBoxesAndTypedValuesReachTheResult)
+{
+    const GreyedCase& c = GetParam();
+    Open();
+    switch (c.start) {
+    case Greyed::NonPlatedHoleType:
+    case Greyed::NonPlatedHoleTypeThenBga: ChooseHoleType(3); break;  // "NP MTG #4"
+    case Greyed::NonPlatedStyle: ChooseStyle(1); break;
+    }
+    ASSERT_EQ(Form1->Edit33->Enabled(), c.start == Greyed::NonPlatedStyle);
+    ASSERT_FALSE(Form1->Edit34->Enabled());
+    ASSERT_FALSE(Form1->Edit35->Enabled());
+    if (c.start == Greyed::NonPlatedHoleTypeThenBga) {
+        ChooseMode(1);
+        ASSERT_FALSE(Form1->Edit34->Enabled()) << "the look-up mode leaves them as they are";
+    }
+    ChooseMode(c.mode);
+    for (TEdit* box : {Form1->Edit33, Form1->Edit34, Form1->Edit35})
+        EXPECT_TRUE(box->Enabled()) << box->objectName().toStdString();
+    for (const TypedResult& t : c.typed) {
+        SCOPED_TRACE((Form1->*t.box)->objectName().toStdString());
+        User::TypeAndEnter(Form1->*t.box, t.typed);
+        EXPECT_EQ((Form1->*t.box)->Text(), QString::fromLatin1(t.typed));
+        EXPECT_EQ(Form1->Edit36->Text(), QString::fromLatin1(t.shows));
+    }
+    ExpectOnlyMessages();
+}
+
+// Imperial defaults: pads 100, 12, 12 (two conductors 100, 10, 10), lands 40, 13, 6, sides
+// 100, 100. Maximum pad P - (W + 2S), two conductors P - (2W + 3S); maximum conductor
+// P - L - 2S, two conductors (P - L - 3S) / 2; corner distance sqrt(a^2 + b^2).
+const std::vector<TypedResult> kPadTh = {{&TForm1::Edit33, "90", "54.00 mils"},
+                                         {&TForm1::Edit34, "20", "46.00 mils"},
+                                         {&TForm1::Edit35, "10", "50.00 mils"}};
+const std::vector<TypedResult> kPadBga = {{&TForm1::Edit33, "50", "25.000 mils"},
+                                          {&TForm1::Edit34, "20", "18.000 mils"},
+                                          {&TForm1::Edit35, "4", "22.000 mils"}};
+const std::vector<TypedResult> kTwoPadTh = {
+    {&TForm1::Edit33, "90", "40.00 mils"}, {&TForm1::Edit34, "8", "44.00 mils"}, {&TForm1::Edit35, "6", "56.00 mils"}};
+const std::vector<TypedResult> kTwoPadBga = {
+    {&TForm1::Edit33, "50", "9.500 mils"}, {&TForm1::Edit34, "20", "6.000 mils"}, {&TForm1::Edit35, "4", "9.000 mils"}};
+const std::vector<TypedResult> kCorner = {{&TForm1::Edit33, "30", "104.40 mils"},
+                                          {&TForm1::Edit34, "40", "50.00 mils"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    PadstackPanel, PadstackAfterGreying,
+    ::testing::Values(GreyedCase{"HoleTypeThenPadTh", Greyed::NonPlatedHoleType, 2, kPadTh},
+                      GreyedCase{"HoleTypeThenPadBga", Greyed::NonPlatedHoleType, 3, kPadBga},
+                      GreyedCase{"HoleTypeThenTwoPadTh", Greyed::NonPlatedHoleType, 4, kTwoPadTh},
+                      GreyedCase{"HoleTypeThenTwoPadBga", Greyed::NonPlatedHoleType, 5, kTwoPadBga},
+                      GreyedCase{"HoleTypeThenCorner", Greyed::NonPlatedHoleType, 6, kCorner},
+                      GreyedCase{"StyleThenPadTh", Greyed::NonPlatedStyle, 2, kPadTh},
+                      GreyedCase{"StyleThenPadBga", Greyed::NonPlatedStyle, 3, kPadBga},
+                      GreyedCase{"StyleThenTwoPadTh", Greyed::NonPlatedStyle, 4, kTwoPadTh},
+                      GreyedCase{"StyleThenTwoPadBga", Greyed::NonPlatedStyle, 5, kTwoPadBga},
+                      GreyedCase{"StyleThenCorner", Greyed::NonPlatedStyle, 6, kCorner},
+                      GreyedCase{"HoleTypeAndBgaThenPadTh", Greyed::NonPlatedHoleTypeThenBga, 2, kPadTh},
+                      GreyedCase{"HoleTypeAndBgaThenCorner", Greyed::NonPlatedHoleTypeThenBga, 6, kCorner}),
+    NameOf);
+
 TEST_F(PadstackPanel, MicrometreOptionRefillsTheBallListInEveryMode)
 {
     Open(".", Metric);
