@@ -1,6 +1,9 @@
 #include "fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -47,6 +50,7 @@ void ProgramTest::SetUp()
 
 void ProgramTest::TearDown()
 {
+    if (dialogs) ExpectAllTaken(*dialogs);
     if (started_) DestroyForms();
     SetSystemDecimalSeparatorOverride(std::nullopt);
     InitFormatSettings();
@@ -92,12 +96,23 @@ void ProgramTest::StartOn(const QString& calculatorItem, const QString& separato
     ExpectOnlyMessages(expected);
 }
 
+namespace {
+
+// A dialog whose text the user reads; the file and print dialogs only ask and are scripted.
+bool IsSaid(DialogKind kind)
+{
+    return kind == DialogKind::Error || kind == DialogKind::Message || kind == DialogKind::Question ||
+           kind == DialogKind::Choice;
+}
+
+}  // namespace
+
 void ProgramTest::ExpectOnlyMessages(const QStringList& expected)
 {
     QStringList missing = expected;
     std::string faults;
     for (const DialogRecord& r : dialogs->records) {
-        if (missing.removeOne(r.text)) continue;
+        if (!IsSaid(r.kind) || missing.removeOne(r.text)) continue;
         faults += (r.kind == DialogKind::Error ? "\nan error nobody expected: \"" : "\na message nobody expected: \"") +
                   r.text.toStdString() + '"';
     }
@@ -121,20 +136,40 @@ void ProgramTest::ShowSplashFirst(const QString& separator)
 
 QString ProgramTest::ConfigFile() const { return TRegistry::FileForKey(SettingsKey); }
 
-QStringList ProgramTest::TakeMessages()
+namespace {
+
+// The texts of the records taken, in order; the others stay for their own look.
+QStringList Take(ScriptedDialogService& dialogs, bool errors)
 {
     QStringList out;
-    for (const auto& r : dialogs->records)
-        if (r.kind != DialogKind::Error) out << r.text;
-    dialogs->Clear();
+    std::vector<DialogRecord> left;
+    for (DialogRecord& r : dialogs.records) {
+        if ((r.kind == DialogKind::Error) == errors) {
+            out << r.text;
+        } else {
+            left.push_back(std::move(r));
+        }
+    }
+    dialogs.records = std::move(left);
     return out;
 }
 
-QStringList ProgramTest::TakeErrors()
+}  // namespace
+
+QStringList ProgramTest::TakeMessages() { return Take(*dialogs, false); }
+
+QStringList ProgramTest::TakeErrors() { return Take(*dialogs, true); }
+
+void ExpectAllTaken(ScriptedDialogService& dialogs)
 {
-    QStringList out = dialogs->Texts(DialogKind::Error);
-    dialogs->Clear();
-    return out;
+    std::string unread;
+    for (const DialogRecord& r : dialogs.records) {
+        if (!IsSaid(r.kind)) continue;
+        unread += (r.kind == DialogKind::Error ? "\nan error nobody took: \"" : "\na message nobody took: \"") +
+                  r.text.toStdString() + '"';
+    }
+    dialogs.Clear();
+    if (!unread.empty()) ADD_FAILURE() << "The case ended with what the program said unread:" << unread;
 }
 
 void ProgramTest::ExpectRefused(const RefusedInput& c, const std::function<QStringList()>& results)
@@ -153,7 +188,7 @@ void ProgramTest::ExpectRefused(const RefusedInput& c, const std::function<QStri
     if (results) {
         EXPECT_EQ(results(), refusedRun) << "the refused solve computed with the value put back";
     }
-    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_EQ(TakeErrors(), QStringList()) << "no solve failed";
 }
 
 namespace User {
@@ -207,6 +242,34 @@ void ChooseMenu(const QString& itemName)
 
 }  // namespace User
 
+QStringList ErUnreadableUnder(const QString& separator, int solves)
+{
+    // The comma mode writes "4,6" in its place; a separator that starts with a point reads it.
+    if (separator == QLatin1String(",") || separator.isEmpty() || separator.at(0) == QLatin1Char('.')) return {};
+    return QStringList(solves, QStringLiteral("'4.6' is not a valid floating point value for Double type"));
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder)) << folder.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        << path.toStdString() << ": " << f.errorString().toStdString();
+    EXPECT_EQ(f.write(bytes), bytes.size()) << path.toStdString() << ": " << f.errorString().toStdString();
+    EXPECT_TRUE(f.flush()) << path.toStdString();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString() << ": " << f.errorString().toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+
 double ValueOf(const QString& text)
 {
     QString number = text.trimmed().section(QLatin1Char(' '), 0, 0);
@@ -243,8 +306,13 @@ void WidgetTest::SetUp()
     saved_ = Application->SetDialogs(std::move(scripted));
 }
 
+QStringList WidgetTest::TakeMessages() { return Take(*dialogs, false); }
+
+QStringList WidgetTest::TakeErrors() { return Take(*dialogs, true); }
+
 void WidgetTest::TearDown()
 {
+    if (dialogs) ExpectAllTaken(*dialogs);
     Application->SetDialogs(std::move(saved_));
     dialogs = nullptr;
 }

@@ -41,6 +41,15 @@ void ChooseTab(TTabControl* tabs, int index);
 void ChooseMenu(const QString& itemName);  // an item of the main window's menu, by name
 }  // namespace User
 
+// What a start under the separator says of the material's design Er "4.6": nothing where the
+// separator reads it, else that it is no number, once for each of the solves that read it.
+QStringList ErUnreadableUnder(const QString& separator, int solves = 2);
+
+// The bytes written to the file, its folder made first; a write that fails fails the test.
+void WriteFile(const QString& path, const QByteArray& bytes);
+// The file's bytes; a file that cannot be read fails the test.
+QByteArray ReadFile(const QString& path);
+
 // The number at the start of a result text, in either decimal mode ("3,5021 Amps").
 double ValueOf(const QString& text);
 // Solve cycles that typing the text into the box and pressing Enter start.
@@ -91,6 +100,10 @@ private:
     QByteArray savedXdg_;
 };
 
+// Fails the test on every error and every message the dialogs showed that nobody took, then
+// forgets them: the end of every case, so what a case never looked at cannot pass unseen.
+void ExpectAllTaken(ScriptedDialogService& dialogs);
+
 class ProgramTest : public ConfigFolderTest {
 protected:
     void SetUp() override;
@@ -108,7 +121,7 @@ protected:
                  LengthUnit unit = LengthUnit::Mils, const QStringList& expected = {});
     // Fails the test on every message shown since the last look that is not one of the
     // expected ones (each expected text taken once), and on every expected one not shown;
-    // then forgets them.
+    // then forgets them, and the file and print dialogs asked on the way.
     void ExpectOnlyMessages(const QStringList& expected = {});
 
     // Ends the program and starts the test afresh, keeping what the settings folder holds.
@@ -118,9 +131,10 @@ protected:
         SetUp();
     }
 
-    // The texts shown by dialogs since the last call, errors left out, then forgets them all.
-    // For tests that assert what was said; a start goes through StartOn.
+    // The texts shown by dialogs since the last look, errors left out, and forgets them; the
+    // errors stay for TakeErrors. For tests that assert what was said; a start goes through StartOn.
     QStringList TakeMessages();
+    // The errors shown since the last look, and forgets them; the other messages stay.
     QStringList TakeErrors();
 
     ScriptedDialogService* dialogs = nullptr;
@@ -153,6 +167,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
     ScriptedDialogService* dialogs = nullptr;
+    // As ProgramTest's: what was said, errors apart; the case fails on anything left at its end.
+    QStringList TakeMessages();
+    QStringList TakeErrors();
 
 private:
     std::unique_ptr<DialogService> saved_;

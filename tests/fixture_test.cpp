@@ -12,6 +12,7 @@
 #include "calc/diffpair/crosstalk.h"
 #include "fixture.h"
 #include "settings/decimalcomma.h"
+#include "settings/otherwindows.h"
 #include "settings/unitswitch.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_P(StartOnPlaces, LeavesTheProgramOnTheCalculatorInTheSeparatorAndUnit)
 {
     const StartCase& c = GetParam();
     StartOn(QString::fromLatin1(c.item), QString::fromLatin1(c.separator), c.unit);
-    EXPECT_STREQ(CalculatorTable()[static_cast<size_t>(CurrentCalculator)].menuItem, c.shown);
+    EXPECT_STREQ(RowOf(CurrentCalculator).menuItem, c.shown);
     EXPECT_EQ(DecimalCommaOn(), QByteArray(c.separator) == ",");
     EXPECT_EQ(Units::Current().Length(), c.unit);
     EXPECT_TRUE(dialogs->records.empty()) << "what the way showed is looked at and forgotten";
@@ -88,6 +89,49 @@ TEST_F(StartOnTest, AnErrorIsNeverTakenForQuiet)
                             "an expected message not shown: \"Minimum conductor length");
 }
 
+// A solve that throws on every run: the way to the calculator, or a refusal's table row, shows
+// the error, and the fixture must fail on it however well the rest went.
+TEST_F(StartOnTest, ASolveThatThrowsFailsTheStart)
+{
+    QObject window;  // a window whose solve, run after the main window's, always fails
+    AddOtherWindowSolve(&window, [](TObject*) { throw Exception(QStringLiteral("the solve failed")); });
+    EXPECT_NONFATAL_FAILURE(
+        StartOn(QStringLiteral("ConductorProperties1"), QStringLiteral("."), LengthUnit::Millimetres),
+        "an error nobody expected: \"the solve failed\"");
+}
+
+TEST_F(StartOnTest, ASolveThatThrowsFailsARefusal)
+{
+    StartOn(QStringLiteral("ConductorProperties1"));
+    // A row of a refusal table that holds in the program as it is...
+    const RefusedInput rise{
+        "TemperatureRise", &TForm1::Edit1, "500", "Maximum temperature rise can't be greater than 200C", "200", 1};
+    ExpectRefused(rise);
+    // ...and the same row where the calculator's own solve fails on every Enter: the refusal is
+    // still shown and put back, so only the error tells.
+    RefusedInput failing = rise;
+    failing.before = {{&TForm1::Edit18, "abc"}};
+    EXPECT_NONFATAL_FAILURE(ExpectRefused(failing), "'abc' is not a valid floating point value");
+}
+
+// What the case never looked at fails it at its end: TearDown runs the check.
+TEST_F(StartOnTest, WhatNobodyTookFailsTheCaseAtItsEnd)
+{
+    StartOn(QStringLiteral("ConductorProperties1"));
+    User::TypeAndEnter(Form1->Edit18, QStringLiteral("abc"));
+    EXPECT_EQ(TakeMessages(), QStringList()) << "taking the messages leaves the errors";
+    EXPECT_NONFATAL_FAILURE(ExpectAllTaken(*dialogs), "an error nobody took: \"'abc' is not a valid");
+    EXPECT_TRUE(dialogs->records.empty());
+
+    User::TypeAndEnter(Form1->Edit18, QStringLiteral("1"));
+    User::TypeAndEnter(Form1->Edit1, QStringLiteral("500"));
+    EXPECT_EQ(TakeErrors(), QStringList()) << "taking the errors leaves the messages";
+    EXPECT_NONFATAL_FAILURE(ExpectAllTaken(*dialogs), "a message nobody took: \"Maximum temperature rise");
+
+    User::TypeAndEnter(Form1->Edit18, QStringLiteral("abc"));
+    EXPECT_NONFATAL_FAILURE(Restart(), "an error nobody took: \"'abc' is not a valid");
+}
+
 // Starting again within one test is a user's restart: the first program's windows go, and
 // what it stored stays for the second.
 TEST_F(StartOnTest, ASecondStartEndsTheFirstProgram)
@@ -98,7 +142,7 @@ TEST_F(StartOnTest, ASecondStartEndsTheFirstProgram)
     StartOn(QString(), QStringLiteral("."), LengthUnit::Millimetres);
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(crosstalk.isNull());
-    EXPECT_STREQ(CalculatorTable()[static_cast<size_t>(CurrentCalculator)].menuItem, "ConductorProperties1");
+    EXPECT_STREQ(RowOf(CurrentCalculator).menuItem, "ConductorProperties1");
 }
 
 }  // namespace

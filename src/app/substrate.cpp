@@ -51,7 +51,7 @@ void TForm1::ComboBox1Change(TObject* Sender)
         ShowMessage(QStringLiteral("Air cannot be selected for this calculator"));
         const SubstrateRow& fr4 = SubstrateTable[SubstrateFr4];
         ComboBox1->SetItemIndex(SubstrateFr4);
-        Edit7->SetText(comma ? kFr4ErComma : kFr4ErPoint);
+        Edit7->SetText(DecimalText("4.6", "4,6", 4.6));
         Edit66->SetText(kFr4Tg);
         SubstrateModifier = fr4.modifier;
     }
@@ -74,10 +74,11 @@ void TForm1::Edit7Click(TObject*)
 
 void TForm1::Edit7Exit(TObject*)
 {
-    // An empty Er box would fail every solve that reads it; the undecided mode restores it as the point mode does.
+    // An empty Er box would fail every solve that reads it; the undecided mode restores it too,
+    // in the user's own form, which its solves can read.
     if (!Edit7->Text().isEmpty()) return;
     ComboBox1->SetItemIndex(SubstrateFr4);
-    Edit7->SetText(DecimalCommaOn() ? kFr4ErComma : kFr4ErPoint);
+    Edit7->SetText(DecimalText("4.6", "4,6", 4.6));
 }
 
 void TForm1::Edit66Click(TObject*)

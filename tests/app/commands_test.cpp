@@ -45,8 +45,7 @@ protected:
 
 TEST_F(CommandsTest, ExitStoresTheTemperatureTextsUncheckedAndEnds)
 {
-    StartProgram();
-    TakeMessages();
+    StartOn(QString());
     // Values the solve cycle would refuse: exit stores them as they stand.
     Form1->Edit1->SetText(QStringLiteral("250.5"));
     Form1->Edit2->SetText(QStringLiteral("-100"));
@@ -179,8 +178,7 @@ TEST_F(CommandsTest, TheMainWindowTakesNoClicksWhileAboutIsOpen)
 
 TEST_F(CommandsTest, OutsideToolsStartTheInstalledProgramElseSayWhatIsMissing)
 {
-    StartProgram();
-    TakeMessages();
+    StartOn(QString());
     const struct {
         const char* item;
         QString installed;
@@ -206,8 +204,7 @@ TEST_F(CommandsTest, OutsideToolsStartTheInstalledProgramElseSayWhatIsMissing)
 
 TEST_F(CommandsTest, PageLinksOpenTheMakersPagesWithoutSolving)
 {
-    StartProgram();
-    TakeMessages();
+    StartOn(QString());
     const int cycles = Form1->SolveCycles;
     const QString site = QStringLiteral("https://www.quillonpcbdesign.com/");
 
@@ -242,22 +239,19 @@ TEST_F(CommandsTest, PageLinksOpenTheMakersPagesWithoutSolving)
 
 TEST_F(CommandsTest, DisclaimerAndPrinterSetup)
 {
-    StartProgram();
-    dialogs->Clear();
+    StartOn(QString());
     User::ChooseMenu(QStringLiteral("Disclaimer1"));
     User::ChooseMenu(QStringLiteral("PrinterSetup1"));
     ASSERT_EQ(dialogs->records.size(), 2u);
-    EXPECT_EQ(dialogs->records[0].text,
-              QStringLiteral("The calculations performed in this program are for reference only."));
     EXPECT_EQ(dialogs->records[1].kind, DialogKind::PrinterSetup);
+    EXPECT_EQ(TakeMessages(), (QStringList{"The calculations performed in this program are for reference only.", ""}));
 }
 
 TEST_F(CommandsTest, TheLicenceIsHandedToTheShellFromTheProgramsFolderEvenWhenMissing)
 {
     const QString eula = QCoreApplication::applicationDirPath() + QStringLiteral("/EULA.pdf");
     if (QFile::exists(eula)) GTEST_SKIP() << "a real EULA.pdf stands beside the tests";
-    StartProgram();
-    TakeMessages();
+    StartOn(QString());
     User::ChooseMenu(QStringLiteral("EULA1"));
     EXPECT_TRUE(TakeMessages().isEmpty());
     EXPECT_EQ(Recorded().opened, QStringList{eula});

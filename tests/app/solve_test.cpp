@@ -30,7 +30,7 @@ TEST_F(SolveTest, TemperatureRiseLimits)
     };
     StartProgram(".");
     for (const Case& c : cases) {
-        TakeMessages();
+        ExpectOnlyMessages();
         User::TypeAndEnter(Form1->Edit1, c.typed);
         EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
             << c.typed.toStdString();
@@ -57,7 +57,7 @@ TEST_F(SolveTest, AmbientTemperatureLimits)
     };
     StartProgram(".");
     for (const Case& c : cases) {
-        TakeMessages();
+        ExpectOnlyMessages();
         User::TypeAndEnter(Form1->Edit2, c.typed);
         EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
             << c.typed.toStdString();
@@ -74,13 +74,23 @@ TEST_F(SolveTest, ConductorTemperatureTextByTabUnitsAndDecimalMode)
         Calculator calculator;
         int units;
         QString label27;
+        QStringList said = {};
     };
     using C = Calculator;
     const Case cases[] = {
         {".", C::ConductorProperties, 0, "107.6F"},
         {".", C::ConductorProperties, 1, "42.0C"},
         {",", C::ConductorProperties, 0, "107,6F"},
-        {",", C::ViaProperties, 1, "42,0C"},
+        // The via's defaults, in mils, read as millimetres: each exceeds its limit.
+        {",",
+         C::ViaProperties,
+         1,
+         "42,0C",
+         {"Maximum via hole diameter can't be greater than 6,35mm",
+          "Maximum via pad diameter can't be greater than 12,7mm",
+          "Maximum reference plane opening diameter can't be greater than 25,4mm",
+          "Maximum via length can't be greater than 25,4mm",
+          "Maximum plating thickness can't be greater than 0.127mm"}},
         {".", C::OhmsLaw, 0, "N/A"},
     };
     for (const Case& c : cases) {
@@ -99,6 +109,7 @@ TEST_F(SolveTest, ConductorTemperatureTextByTabUnitsAndDecimalMode)
         EXPECT_EQ(Form1->Label27->Caption(), c.label27);
         EXPECT_EQ(Form1->Label2->Caption(), c.separator == "," ? "36,0" : "36.0");
         EXPECT_EQ(Form1->Label4->Caption(), c.separator == "," ? "71,6" : "71.6");
+        ExpectOnlyMessages(c.said);
         Restart();
     }
 }
@@ -181,7 +192,7 @@ TEST_F(SolveTest, StepPastTheRiseLimitBringsTheLimitMessage)
 {
     StartProgram(".");
     User::TypeAndEnter(Form1->Edit1, "200");
-    TakeMessages();
+    ExpectOnlyMessages();
     Form1->UpDown1->Press(TUDBtnType::btNext);
     EXPECT_EQ(TakeMessages(), QStringList({"Maximum temperature rise can't be greater than 200C"}));
     EXPECT_EQ(Form1->Edit1->Text(), "200");
@@ -271,7 +282,7 @@ TEST_F(SolveTest, EnterBeepsOnlyInTheBoxesThatOnlySolve)
         EXPECT_EQ(EnterCycles(c.box, c.box->Text()), 1);
         EXPECT_EQ(Recorded().beeps - before, c.beeps);
     }
-    TakeMessages();
+    ExpectOnlyMessages();
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ protected:
     void Start(const QString& separator, Calculator calculator = kBandwidth)
     {
         StartProgram(separator);
+        ExpectOnlyMessages(ErUnreadableUnder(separator));
         CurrentCalculator = calculator;
         for (QWidget* w : std::initializer_list<QWidget*>{Form1->ComboBox1, Form1->Edit7, Form1->Edit66})
             w->setEnabled(true);
@@ -227,7 +228,7 @@ TEST_F(SubstrateTest, UndecidedModeFillsNothingButStillRefusesAir)
     Choose(SubstrateAir);
     EXPECT_EQ(TakeMessages(), QStringList({"Air cannot be selected for this calculator"}));
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 0);
-    EXPECT_EQ(Form1->Edit7->Text(), "4.6");
+    EXPECT_EQ(Form1->Edit7->Text(), "4 6") << "FR-4's Er in the user's own form, which the solves read";
     EXPECT_EQ(Form1->Edit66->Text(), "130");
     EXPECT_EQ(SubstrateModifier, 0.98);
     EXPECT_EQ(Stored(), "0");
@@ -242,7 +243,7 @@ TEST_F(SubstrateTest, ClickingIntoABoxMarksCustomAndLeavingItEmptyRestoresFr4)
         QString restored;
     };
     const Case cases[] = {
-        {".", true, "4.6"},  {",", true, "4,6"},  {" ", true, "4.6"},
+        {".", true, "4.6"},  {",", true, "4,6"},  {" ", true, "4 6"},
         {".", false, "130"}, {",", false, "130"}, {" ", false, "130"},
     };
     for (const Case& c : cases) {
@@ -269,6 +270,13 @@ TEST_F(SubstrateTest, ClickingIntoABoxMarksCustomAndLeavingItEmptyRestoresFr4)
         EXPECT_FALSE(Solved());
         EXPECT_TRUE(TakeMessages().isEmpty());
         EXPECT_TRUE(TakeErrors().isEmpty());
+        if (c.erBox) {
+            // The restored Er is read as the user's own number.
+            User::PressEnter(box);
+            EXPECT_TRUE(Solved());
+            EXPECT_EQ(TakeErrors(), QStringList());
+            EXPECT_EQ(box->Text(), c.restored);
+        }
         Restart();
     }
 }

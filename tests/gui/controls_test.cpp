@@ -401,7 +401,7 @@ TEST_F(ControlsTest, AnExceptionFromAHandlerReachesTheDisplayOnce)
     button.OnClick = [](TObject*) { throw Exception("boom"); };
     window.show();
     QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(dialogs->Texts(DialogKind::Error), QStringList({"boom"}));
+    EXPECT_EQ(TakeErrors(), QStringList({"boom"}));
 }
 
 TEST_F(ControlsTest, AnExceptionFromANestedHandlerTravelsUpToTheOutermost)
@@ -418,8 +418,7 @@ TEST_F(ControlsTest, AnExceptionFromANestedHandlerTravelsUpToTheOutermost)
     window.show();
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_FALSE(after) << "the outer handler ends where the inner one threw";
-    EXPECT_EQ(dialogs->Texts(DialogKind::Error),
-              QStringList({"'abc' is not a valid floating point value for Double type"}));
+    EXPECT_EQ(TakeErrors(), QStringList({"'abc' is not a valid floating point value for Double type"}));
 }
 
 TEST_F(ControlsTest, ExitRunsWhenFocusMovesToAnotherControlOfTheWindow)

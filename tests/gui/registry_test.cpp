@@ -19,18 +19,6 @@ class Registry : public ConfigFolderTest {
 protected:
     QString IniPath() const { return Config() + "/Quillon PCB Design, Inc./PCB Trellan.ini"; }
 
-    static void WriteFile(const QString& path, const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QStringList ConfigEntries() const
     {
         QStringList all;

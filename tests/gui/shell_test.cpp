@@ -155,8 +155,13 @@ TEST_F(ShellTest, TheDesktopShellImportsRegFilesAndHandsNothingOutOffscreen)
 {
     DesktopShell desktop;
     dialogs->answers = {mrYes};
-    desktop.Open(WriteFile(kScript));
+    const QString path = WriteFile(kScript);
+    desktop.Open(path);
     EXPECT_EQ(ReadSettings({QStringLiteral("Program")}).value(QStringLiteral("Program")), QStringLiteral("3"));
+    const QStringList said = TakeMessages();
+    ASSERT_EQ(said.size(), 2) << "the import asks, then says it is done";
+    EXPECT_TRUE(said[0].startsWith("Importing \"" + path + '"')) << said[0].toStdString();
+    EXPECT_EQ(said[1], "The keys and values contained in \"" + path + "\" have been added to the stored settings.");
     // No browser and no outside program may start from a test run.
     EXPECT_FALSE(desktop.StartProgram(DesktopCalculators()));
 }

@@ -181,7 +181,7 @@ TEST_P(ExportOfEachCalculator, WritesItsLinesWithCrLfAndStoresTheUnits)
     User::ChooseMenu(c.menu);
     Form1->RadioGroup6->SetItemIndex(1);
     StoreSetting("Units", "7");
-    TakeMessages();
+    ExpectOnlyMessages();
     TakeErrors();
     const QByteArray bytes = Export("a.qui");
     // The save dialog as the user sees it.
@@ -239,12 +239,10 @@ TEST_F(DataExportTest, TypedButUnsolvedValueIsExportedAsTyped)
 
 TEST_F(DataExportTest, NothingToExportOnOtherCalculators)
 {
-    StartProgram();
-    User::ChooseMenu("OhmsLaw1");
-    dialogs->Clear();
+    StartOn("OhmsLaw1");
     dialogs->fileNames.push_back(PathOf("x.qui"));
     User::ChooseMenu("Export1");
-    EXPECT_EQ(dialogs->Texts(), QStringList{"Nothing to export in this tab!"}) << "no file dialog";
+    EXPECT_EQ(TakeMessages(), QStringList{"Nothing to export in this tab!"}) << "no file dialog";
     EXPECT_FALSE(QFile::exists(PathOf("x.qui")));
     EXPECT_TRUE(Form1->ExportBuffer.isEmpty());
 }
@@ -267,9 +265,7 @@ TEST_F(DataExportTest, CancelledExportWritesNothingAndTheNextHoldsOnlyItsOwnLine
 
 TEST_F(DataExportTest, WriteErrorNamesThePathAndLeavesAnExistingFileAsItWas)
 {
-    StartProgram();
-    User::ChooseMenu("ViaProperties1");
-    TakeErrors();
+    StartOn("ViaProperties1");
 
     // A folder that does not exist.
     const QString missing = PathOf("no-such-folder/a.qui");
@@ -313,26 +309,27 @@ TEST_F(DataExportTest, FileDialogsStartInTheHomeFolderThenWhereTheLastDataFileWa
     User::ChooseMenu("Import1");  // cancelled
     User::ChooseMenu("Export1");  // cancelled
     EXPECT_EQ(dialogs->fileDialogFolders, (QStringList{home, home})) << "a cancelled dialog moves nothing";
+    EXPECT_EQ(TakeErrors(), (QStringList{"Import cancelled by user.", "Export cancelled by user."}));
 
     ASSERT_TRUE(QDir(files.path()).mkdir("sub"));
     Export("sub/a.qui");
     User::ChooseMenu("Import1");
     EXPECT_EQ(dialogs->fileDialogFolders.mid(2), (QStringList{home, files.filePath("sub")}));
+    EXPECT_EQ(TakeErrors(), QStringList{"Import cancelled by user."});
 
     Import("sub/a.qui");
     EXPECT_EQ(dialogs->fileDialogFolders.last(), files.filePath("sub"));
     Import("missing.qui");  // the folder was chosen, although the file is not there
     User::ChooseMenu("Export1");
     EXPECT_EQ(dialogs->fileDialogFolders.last(), files.path());
+    EXPECT_EQ(TakeErrors(), (QStringList{"File does not exist.", "Export cancelled by user."}));
 }
 
 // ---- what an import puts back
 
 TEST_F(DataExportTest, OpenDialogTitleAndFiltersAndCancel)
 {
-    StartProgram();
-    dialogs->Clear();
-    TakeErrors();
+    StartOn(QString());
     User::ChooseMenu("Import1");
     ASSERT_EQ(dialogs->records.size(), 2u);
     EXPECT_EQ(dialogs->records[0].kind, DialogKind::OpenFile);
@@ -409,7 +406,7 @@ TEST_F(DataExportTest, LineFeedOnlyAndCarriageReturnOnlyFilesReadAsCrLf)
     for (const QByteArray& bytes : {crlf, lf, Seed("conductor-cr.qui")}) {
         User::ChooseMenu("ViaProperties1");
         Form6->CheckBox1->SetChecked(true);
-        TakeMessages();
+        ExpectOnlyMessages();
         ImportBytes(bytes);
         EXPECT_EQ(TakeErrors(), QStringList());
         seen << EveryControl();
@@ -441,7 +438,7 @@ TEST_F(DataExportTest, MetricFileIntoImperialSwitchesFirstAndKeepsTheTexts)
     const QStringList lines = ExportLines("m.qui");
     Form1->RadioGroup6->SetItemIndex(0);
     ASSERT_NE(Form1->Edit3->Text(), "0.3") << "the unit switch converted the box";
-    TakeMessages();
+    ExpectOnlyMessages();
     TakeErrors();
     Import("m.qui");
     EXPECT_EQ(TakeErrors(), QStringList());
@@ -480,9 +477,7 @@ TEST_F(DataExportTest, FileOfTheCurrentTabStillRunsTheSwitch)
 
 TEST_F(DataExportTest, FileOfAnotherCalculatorAppliesTheCommonBlockOnly)
 {
-    StartProgram();
-    User::ChooseMenu("ViaProperties1");
-    TakeErrors();
+    StartOn("ViaProperties1");
     ImportBytes(Seed("bandwidth.qui"));
     EXPECT_EQ(TakeErrors(), QStringList());
     EXPECT_EQ(Form1->TabControl1->TabIndex(), TabOf(Calculator::Bandwidth));
@@ -495,11 +490,14 @@ TEST_F(DataExportTest, OutOfRangeValuesGoToTheBoxesAndTheSolveAnswers)
     QStringList lines = datafile::DecodeLines(Seed("impedance.qui"));
     lines[13] = "99";   // beyond the items: the last
     lines[19] = "500";  // rise above its limit
-    TakeMessages();
+    ExpectOnlyMessages();
     ImportLines(lines);
     EXPECT_EQ(Form1->RadioGroup3->ItemIndex(), Form1->RadioGroup3->ItemCount() - 1);
     EXPECT_TRUE(TakeMessages().contains("Maximum temperature rise can't be greater than 200C"));
     EXPECT_EQ(Form1->Edit1->Text(), "200");
+    // The last structure reads a height the file, written for another, leaves empty: the solve says so.
+    EXPECT_EQ(Form1->Edit74->Text(), "");
+    EXPECT_EQ(TakeErrors(), QStringList{"'' is not a valid floating point value for Double type"});
 }
 
 // ---- a checked file is applied whole, whatever state the program is in
@@ -594,7 +592,8 @@ TEST_F(DataExportTest, FileWithoutItsLastLinesDoesNotStopTheNextImport)
     EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "a failed solve empties the buffers too";
     EXPECT_TRUE(Form1->ImportRecord.values.empty());
     Form1->RadioGroup6->SetItemIndex(1 - whole.value(1).toInt());
-    TakeMessages();
+    EXPECT_EQ(Shown(), QStringList{"'' is not a valid floating point value for Double type"})
+        << "the unit switch's solve reads the emptied temperature boxes too";
 
     Import("whole.qui");
     EXPECT_EQ(Shown(), QStringList());
@@ -611,7 +610,7 @@ TEST_F(DataExportTest, ApplyStoppedByAHandlerLeavesSolvesWorking)
     lines[16] = "12.5";  // the width, after the group whose handler fails
     ASSERT_NE(Form1->Edit67->Text(), "12.5");
     Form1->RadioGroup24->OnClick = [](TObject*) { throw Exception("handler failed"); };
-    TakeMessages();
+    ExpectOnlyMessages();
     int before = Form1->SolveCycles;
     ImportLines(lines);
     EXPECT_EQ(Shown(), QStringList{"handler failed"});
@@ -636,7 +635,7 @@ TEST_F(DataExportTest, ClosingSolveThatFailsStillSolvesTheCrosstalkWindowAfterIt
     // A crosstalk input changed without a solve: only the crosstalk window's closing solve shows it.
     const QString volts = Form12->Edit207->Text();
     Form12->Edit148->SetText("2.5");
-    TakeMessages();
+    ExpectOnlyMessages();
     TakeErrors();
     ImportLines(cut);
     EXPECT_EQ(TakeErrors(), QStringList{conversion.arg("")});
@@ -691,7 +690,7 @@ TEST_P(RefusedFile, ChangesNoControlAndNoStoredSetting)
     User::ChooseMenu("ViaProperties1");
     Form1->RadioGroup6->SetItemIndex(1);
     Form6->Show();
-    TakeMessages();
+    ExpectOnlyMessages();
     TakeErrors();
     const QStringList before = EveryControl();
     const QByteArray settings = ReadBytes(ConfigFile());
@@ -1086,7 +1085,7 @@ TEST_P(NoSelection, ImportsAndSolvesWithoutAnError)
     QStringList lines = datafile::DecodeLines(Seed(c.seed));
     ASSERT_GT(lines.size(), c.line);
     lines[c.line] = "-1";
-    TakeMessages();
+    ExpectOnlyMessages();
     TakeErrors();
     const int solves = Form1->SolveCycles;
     ImportLines(lines);

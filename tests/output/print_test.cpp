@@ -336,6 +336,19 @@ protected:
         for (const auto& r : dialogs->records) k.push_back(r.kind);
         return k;
     }
+    // The questions and messages shown since the last look, without the print dialogs; then forgets them.
+    QStringList Said()
+    {
+        QStringList said;
+        for (const QString& text : TakeMessages())
+            if (!text.isEmpty()) said << text;
+        return said;
+    }
+    static QString ModeQuestion(const QString& section)
+    {
+        return QStringLiteral("Print: %1\nChoose how to print \"%1\". Only this section is printed, not the others.")
+            .arg(section);
+    }
     QTemporaryDir out;
 };
 
@@ -347,9 +360,8 @@ TEST_F(PrintCommandTest, ModeQuestionNamesTheSectionWithOneAmpersand)
     Form1->Button2->Click();
     ASSERT_EQ(dialogs->records.size(), 1u);
     EXPECT_EQ(dialogs->records[0].caption, "Quillon PCB Trellan - Print");
-    EXPECT_EQ(dialogs->records[0].text,
-              "Print: Bandwidth & Max Conductor Length\nChoose how to print \"Bandwidth & Max Conductor Length\". "
-              "Only this section is printed, not the others.");
+    EXPECT_EQ(Said(), QStringList{"Print: Bandwidth & Max Conductor Length\nChoose how to print \"Bandwidth & Max "
+                                  "Conductor Length\". Only this section is printed, not the others."});
     EXPECT_FALSE(QFile::exists(Pdf())) << "cancelled: no print dialog, no job";
 }
 
@@ -359,6 +371,7 @@ TEST_F(PrintCommandTest, CancelledPrintDialogPrintsAndShowsNothing)
     dialogs->printAnswers.push_back(PrintDialogOutcome::Cancelled);
     User::ChooseMenu("Print1");
     EXPECT_EQ(Kinds(), (std::vector<DialogKind>{DialogKind::Choice, DialogKind::Print}));
+    EXPECT_EQ(Said(), QStringList{ModeQuestion("Via Properties")});
     EXPECT_FALSE(QFile::exists(Pdf()));
 }
 
@@ -375,9 +388,9 @@ TEST_F(PrintCommandTest, PrintDialogFailuresAreReported)
     dialogs->answers.push_back(FormPrintHelper::kScreenshotButton);
     dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
     Form1->Button2->Click();
-    EXPECT_EQ(
-        dialogs->Texts(DialogKind::Message),
-        QStringList{"Could not apply the selected printer settings. Please try again, or pick a different printer."});
+    EXPECT_EQ(Said(), (QStringList{ModeQuestion("Via Properties"),
+                                   "Could not apply the selected printer settings. "
+                                   "Please try again, or pick a different printer."}));
 }
 
 TEST_F(PrintCommandTest, ScreenshotAndReportPrintToTheChosenPrinter)
@@ -406,6 +419,7 @@ TEST_F(PrintCommandTest, PrinterSetupAndPrintingShareOnePrinter)
     dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
     Form1->Button2->Click();
     EXPECT_EQ(&Form1->ProgramPrinter(), chosen);
+    EXPECT_EQ(Said(), QStringList{ModeQuestion("Via Properties")});
     EXPECT_TRUE(QFile::exists(Pdf())) << "printed where the set-up left the printer";
 }
 
@@ -417,15 +431,17 @@ TEST_F(PrintCommandTest, FallbackQuestionWhenTheTaskDialogCannotBeShown)
     Form1->Button2->Click();
     ASSERT_EQ(dialogs->records.size(), 2u);
     EXPECT_EQ(dialogs->records[0].kind, DialogKind::Question);
-    EXPECT_EQ(dialogs->records[0].text,
-              "Print the \"Via Properties\" tab.\n\nYes  = Screenshot (current view)\n"
-              "No   = Text Report (field values)");
+    const QString question =
+        "Print the \"Via Properties\" tab.\n\nYes  = Screenshot (current view)\n"
+        "No   = Text Report (field values)";
+    EXPECT_EQ(dialogs->records[0].text, question);
     EXPECT_EQ(dialogs->records[1].kind, DialogKind::Print);
 
     dialogs->Clear();
     dialogs->answers.push_back(mrCancel);
     Form1->Button2->Click();
     EXPECT_EQ(Kinds(), std::vector<DialogKind>{DialogKind::Question});
+    EXPECT_EQ(Said(), QStringList{question});
 }
 
 TEST_F(PrintCommandTest, TooSmallAPageAbortsTheJob)
@@ -451,7 +467,7 @@ TEST_F(PrintCommandTest, TooSmallAPageAbortsTheJob)
     dialogs->answers.push_back(FormPrintHelper::kScreenshotButton);
     dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
     Form1->Button2->Click();
-    EXPECT_TRUE(dialogs->Texts(DialogKind::Message).isEmpty());
+    EXPECT_EQ(Said(), QStringList{ModeQuestion("Via Properties")});
     EXPECT_EQ(Pages(), 1);
 }
 
@@ -501,7 +517,7 @@ TEST_F(PrintCommandTest, ALongReportGoesOnToMorePages)
     dialogs->answers.push_back(FormPrintHelper::kTextReportButton);
     dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
     Form1->Button2->Click();
-    EXPECT_TRUE(dialogs->Texts(DialogKind::Message).isEmpty());
+    EXPECT_EQ(Said(), QStringList{ModeQuestion("Conductor Properties")});
     EXPECT_GT(Pages(), 1);
 }
 

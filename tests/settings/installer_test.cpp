@@ -76,6 +76,11 @@ TEST_F(InstallerTest, RunImportsTheEighteenDefaultsAndEndsTheProgram)
     User::Click(Form8->Button1);
 
     EXPECT_EQ(Recorded().opened, QStringList{RegFile()});
+    const QStringList said = TakeMessages();
+    ASSERT_EQ(said.size(), 2) << "the import asks, then says it is done";
+    EXPECT_TRUE(said[0].startsWith("Importing \"" + RegFile() + '"')) << said[0].toStdString();
+    EXPECT_EQ(said[1],
+              "The keys and values contained in \"" + RegFile() + "\" have been added to the stored settings.");
     EXPECT_EQ(Recorded().endings, std::vector<int>{0});
     EXPECT_FALSE(Form8->isVisible());
     EXPECT_TRUE(Form1->isVisible()) << "no window is closed first";
@@ -97,7 +102,7 @@ TEST_F(InstallerTest, RunReplacesADamagedStoreAndKeepsItsBytes)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(damaged);
     }
-    TakeMessages();
+    ExpectOnlyMessages();
     Recorded().importRegFiles = true;
     dialogs->answers = {mrYes};
     Form8->Show();
@@ -133,8 +138,7 @@ TEST_F(InstallerTest, CancelLeavesEverythingAsItWas)
 TEST_F(InstallerTest, AFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
 {
     ASSERT_TRUE(QDir().mkpath(RegFile()));  // a folder in the file's place
-    StartProgram();
-    TakeMessages();
+    StartOn(QString());
     Form8->Show();
     User::Click(Form8->Button1);
     const QStringList messages = TakeMessages();
@@ -149,8 +153,7 @@ TEST_F(InstallerTest, AFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
 
 TEST_F(InstallerTest, TheErrorLabelExplainsThenShowsTheInstaller)
 {
-    StartProgram();
-    TakeMessages();
+    StartOn(QString());
     Form1->Label301->SetVisible(true);  // as the start-up shows it for a damaged store
     User::Click(Form1->Label301);
     EXPECT_EQ(TakeMessages(), QStringList{QStringLiteral(

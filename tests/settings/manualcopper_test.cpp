@@ -26,6 +26,7 @@ protected:
     void Start(const QString& separator, bool metric)
     {
         StartProgram(separator);
+        ExpectOnlyMessages(ErUnreadableUnder(separator));
         Form1->RadioGroup6->SetItemIndex(metric ? 1 : 0);
         // A stored manual mode is ticked at start-up; each test starts in list mode.
         if (Form6->CheckBox1->Checked()) Form6->CheckBox1->SetChecked(false);
@@ -158,7 +159,7 @@ TEST_F(ManualCopperTest, ManualPlatingIsUsableOnFusingCurrentAndErEffective)
         EXPECT_TRUE(Form1->GroupBox32->isEnabled());
         EXPECT_TRUE(Form1->Edit138->isEnabled()) << "enabled, with its group";
     }
-    TakeMessages();
+    ExpectOnlyMessages();
 }
 
 }  // namespace

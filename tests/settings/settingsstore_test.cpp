@@ -43,18 +43,6 @@ protected:
         for (const StoredValue& v : StoredValues()) names << v.name;
         return names;
     }
-    static void WriteFile(const QString& path, const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     template <class Body>
     static void ExpectFailure(Body body, const QString& message)
     {

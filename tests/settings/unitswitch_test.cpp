@@ -247,7 +247,7 @@ TEST_F(UnitSwitchTest, TheUnitSwitchRelabelsAfterTheListsAreRefilled)
     seen.clear();
     User::ClickRadioItem(Form1->RadioGroup6, 0);
     EXPECT_EQ(seen, QStringList({"0.5oz", "1oz", "1oz"}));
-    TakeMessages();
+    ExpectOnlyMessages();
 }
 
 // The one unit every calculator's model is given: the micrometre option counts in metric units only.

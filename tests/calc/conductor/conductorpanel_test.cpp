@@ -294,7 +294,7 @@ TEST_P(ConductorPanelChecks, MessageAndReset)
     if (c.units >= 1) ChooseMetric();
     if (c.units == 2) UseMicrons();
     User::ClickRadioItem(Form1->RadioGroup2, 1);  // the plane distance is checked only with a plane
-    TakeMessages();
+    ExpectOnlyMessages();
     ExpectRefused(c, [] {
         QStringList texts;
         for (TEdit* r : {Form1->Edit16, Form1->Edit17, Form1->Edit20, Form1->Edit48, Form1->Edit78, Form1->Edit406})
@@ -351,7 +351,7 @@ TEST_F(ConductorPanelTest, RefusedLengthComputesWithTheBoxAsPutBack)
     User::TypeAndEnter(Form1->Edit18, "2000000");
     EXPECT_EQ(Form1->Edit18->Text(), "1200000");
     EXPECT_NEAR(Number(Form1->Edit20->Text()) / reference, 1200, 1);
-    TakeMessages();
+    ExpectOnlyMessages({"Max conductor length can't be greater than 1200000mils"});
     // A negative length computed as typed gave negative resistance and power.
     User::TypeAndEnter(Form1->Edit18, "-5");
     EXPECT_EQ(TakeMessages(), QStringList{"Minimum conductor length can't be less than 1mil"});
@@ -385,7 +385,7 @@ TEST_P(ConductorPanelWidthReset, CorrectsAndSolvesOnceMore)
     // 1 oz base with 1 oz plating: an exact thickness. (Chosen from code: items refilled while
     // their group was disabled do not take clicks yet.)
     Form1->RadioGroup4->SetItemIndex(2);
-    TakeMessages();
+    ExpectOnlyMessages();
     ExpectRefused(c, [] { return QStringList{Form1->Edit17->Text()}; });
 }
 
@@ -457,7 +457,7 @@ TEST_F(ConductorPanelTest, ValuesWithoutAResultReadNotApplicable)
 {
     Open();
     User::ClickRadioItem(Form1->RadioGroup15, 1);
-    TakeMessages();
+    ExpectOnlyMessages();
     const int before = Form1->SolveCycles;
     User::TypeAndEnter(Form1->Edit128, "0");
     EXPECT_EQ(TakeMessages(), QStringList{"Parallel conductor count can't be less than 2"});
@@ -475,6 +475,7 @@ TEST_F(ConductorPanelTest, ValuesWithoutAResultReadNotApplicable)
     ChooseIpcVersion(1);
     SolveForWidth();
     User::TypeAndEnter(Form1->Edit15, "0");
+    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width is less than conductor thickess"});
     for (TEdit* box : {Form1->Edit20, Form1->Edit48, Form1->Edit135, Form1->Edit78, Form1->Edit406})
         EXPECT_EQ(box->Text(), "N/A") << box->objectName().toStdString();
     EXPECT_EQ(Form1->Label72->Caption(), "N/A");

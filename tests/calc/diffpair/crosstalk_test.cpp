@@ -191,7 +191,7 @@ TEST_F(CrosstalkWindowTest, StriplineHeightBelowAConductorIsSetToTheirSum)
 {
     Open();
     User::ClickRadioItem(Form12->RadioGroup1, 1);
-    TakeMessages();
+    ExpectOnlyMessages();
     User::TypeAndEnter(Form12->Edit199, "30");
     EXPECT_EQ(TakeMessages(), QStringList{"Conductor height (H) can't be less than others (H1 or H2)"});
     EXPECT_EQ(Form12->Edit197->Text(), "40");
@@ -205,18 +205,22 @@ TEST_F(CrosstalkWindowTest, EnterInEachInputSolves)
         TEdit* TForm12::*box;
         const char* text;
         const char* volts;
+        const char* message = "";  // the check's refusal, the value put back
     };
     // Each value changes the coupled voltage away from the 0.32220 Volts of the defaults.
     const Case cases[] = {
-        {&TForm12::Edit146, "0.1", "3.22200 Volts"}, {&TForm12::Edit146, "0.05", "4.50000 Volts"},
-        {&TForm12::Edit148, "10", "0.64440 Volts"},  {&TForm12::Edit195, "0", "0.00000 Volts"},
-        {&TForm12::Edit7, "-2", "0.20404 Volts"},
+        {&TForm12::Edit146, "0.1", "3.22200 Volts"},
+        {&TForm12::Edit146, "0.05", "4.50000 Volts"},
+        {&TForm12::Edit148, "10", "0.64440 Volts"},
+        {&TForm12::Edit195, "0", "0.00000 Volts"},
+        {&TForm12::Edit7, "-2", "0.20404 Volts", "Minimum dielectric constant value can't be less than 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Open();
         User::TypeAndEnter(Form12->*c.box, c.text);
         EXPECT_EQ(Volts(), c.volts);
+        ExpectOnlyMessages(*c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList());
         Restart();
     }
 }

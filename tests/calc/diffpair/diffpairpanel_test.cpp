@@ -307,7 +307,7 @@ TEST_F(DiffPairPanel, ResetThatFailsAgainDoesNotSolveWithoutEnd)
     Open();
     Form6->CheckBox1->SetChecked(true);  // copper weight entered by hand
     User::TypeAndEnter(Form1->Edit136, "1e-16");
-    TakeMessages();
+    ExpectOnlyMessages();
     struct Case {
         const char* name;
         int topology;
@@ -317,7 +317,7 @@ TEST_F(DiffPairPanel, ResetThatFailsAgainDoesNotSolveWithoutEnd)
         SCOPED_TRACE(c.name);
         User::TypeAndEnter(Form1->Edit27, "15");
         Topology(c.topology);
-        TakeMessages();
+        ExpectOnlyMessages();
         EXPECT_EQ(EnterCycles(Form1->Edit27, "4"), 2);
         EXPECT_EQ(TakeMessages().size(), 1);
         EXPECT_EQ(Form1->Edit27->Text(), "5");
@@ -616,7 +616,7 @@ TEST_F(DiffPairPanel, ViaThermalValuesReadNotApplicable)
     User::ChooseMenu(QStringLiteral("DifferentialPairs1"));
     EXPECT_EQ(Form1->Label110->Caption(), "N/A");
     EXPECT_EQ(Form1->Label285->Caption(), "N/A");
-    TakeMessages();
+    ExpectOnlyMessages();
 }
 
 // W equal to the thickness: the formula's value, continuous with its neighbours.

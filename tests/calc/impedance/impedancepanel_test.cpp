@@ -259,7 +259,7 @@ TEST_F(ImpedancePanel, EmbeddedMicrostripHeightChecks)
 
     // H1 refused by the head: a nested solve; the stack message comes from both runs.
     User::TypeAndEnter(Form1->Edit74, "8");
-    TakeMessages();
+    ExpectOnlyMessages();
     EXPECT_EQ(EnterCycles(Form1->Edit68, "0"), 2);
     const QString stack = "Conductor Height2 can't be greater than or equal to Conductor Height1 + Copper Weight";
     EXPECT_EQ(TakeMessages(), (QStringList{"Conductor height cannot be less than or equal to zero.", stack, stack}));
@@ -452,7 +452,7 @@ TEST_P(ImpedanceRefused, MessageResetAndTheResultsOfTheValuePutBack)
     if (c.subtype != kMicrostrip) Structure(c.subtype);
     if (c.units >= 1) Metric();
     if (c.units == 2) Micrometres();
-    TakeMessages();
+    ExpectOnlyMessages();
     ExpectRefused(c, Results);
 }
 
@@ -503,7 +503,8 @@ TEST_F(ImpedancePanel, DecimalCommaMode)
     EXPECT_TRUE(Form1->Label261->Caption().contains(','));
     User::TypeAndEnter(Form1->Edit74, "0");
     EXPECT_EQ(Form1->Edit74->Text(), "1");
-    TakeMessages();
+    ExpectOnlyMessages({"Conductor Height2 can't be greater than or equal to Conductor Height1 + Copper Weight",
+                        "Conductor height cannot be less than or equal to zero."});
 
     Structure(kCoplanar);
     EXPECT_EQ(Form1->Label85->Caption(), "0,1 < W/H < 2,0");
@@ -516,8 +517,10 @@ TEST_F(ImpedancePanel, DecimalCommaMode)
     EXPECT_EQ(Form1->Label86->Caption(), "0,127mm < (2H) < 0,381mm");
     User::TypeAndEnter(Form1->Edit67, "-1");
     EXPECT_EQ(Form1->Edit67->Text(), "0,0254");
+    EXPECT_EQ(TakeMessages(), QStringList{"Conductor width cannot be less than or equal to zero."});
     User::TypeAndEnter(Form1->Edit7, "1");
     EXPECT_EQ(Form1->Edit7->Text(), "1,01");
+    EXPECT_EQ(TakeMessages(), QStringList{"Minimum Er value can't be less than or equal to 1"});
 }
 
 TEST_F(ImpedancePanel, EnterSolvesInEachInputBox)

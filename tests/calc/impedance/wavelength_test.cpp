@@ -248,6 +248,7 @@ TEST_F(WavelengthPanel, ErEffCalculatorHandsOverMegahertz)
         int method, unit;
         const char* typed;
         const char* handed;
+        const char* error = "";  // what Er Effective's solve reports
     };
     const HandOff cases[] = {
         {0, 0, "10", "100"},       // 10 ns
@@ -256,7 +257,7 @@ TEST_F(WavelengthPanel, ErEffCalculatorHandsOverMegahertz)
         {1, 1, "250.0", "250.0"},  // MHz: the text as typed
         {1, 3, "2000000", "2"},    // Hz
         {0, 0, "0", "0"},          // no frequency: the text as typed
-        {0, 0, "ten", "ten"},      // not a number: Er Effective's solve reports it
+        {0, 0, "ten", "ten", "'ten' is not a valid floating point value for Double type"},
     };
     Start();
     for (const HandOff& c : cases) {
@@ -270,6 +271,7 @@ TEST_F(WavelengthPanel, ErEffCalculatorHandsOverMegahertz)
         EXPECT_EQ(CurrentCalculator, Calculator::ErEffective);
         EXPECT_TRUE(Form1->GroupBox43->Visible());
         EXPECT_EQ(Form1->Edit103->Text(), c.typed) << "the wavelength tab keeps its input";
+        ExpectOnlyMessages(*c.error ? QStringList{QString::fromLatin1(c.error)} : QStringList());
     }
 }
 
@@ -292,7 +294,7 @@ TEST_P(SendToWavelength, ReadsTheFrequencyInMegahertz)
     Start(GetParam());
     User::ClickRadioItem(Form1->RadioGroup21, 1);  // period in ps: both the method and the unit must change
     User::ChooseMenu("ErEffective1");
-    TakeMessages();
+    ExpectOnlyMessages();
     const QString er = Form1->Edit221->Text();
     EXPECT_NEAR(Number(er), 3.28, 0.005);
     EXPECT_EQ(Form1->Button5->Hint(), "Send results to Wavelength Calculator.");

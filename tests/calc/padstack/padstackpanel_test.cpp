@@ -105,7 +105,7 @@ TEST_P(PadstackChecks, OneMessageResetAndOneMoreSolve)
     const RefusedInput& c = GetParam();
     Open(c.separator, Units(c.units));
     if (c.subtype != 0) ChooseMode(c.subtype);
-    TakeMessages();
+    ExpectOnlyMessages();
     ExpectRefused(c);
 }
 
@@ -187,6 +187,7 @@ TEST_F(PadstackPanel, ResetValuesAreWhatTheNewPassShows)
     Open();
     User::TypeAndEnter(Form1->Edit34, "-3");
     EXPECT_EQ(Form1->Edit36->Text(), "32.00 mils") << "a ring of 0: the pads equal the hole";
+    EXPECT_EQ(TakeMessages(), QStringList{"Annular ring should be greater than zero for plated holes."});
     Restart();
     Open(".", Microns);
     User::TypeAndEnter(Form1->Edit33, "20");
@@ -670,7 +671,7 @@ TEST_F(PadstackPanel, CaptionsAndHintsOfEveryMode)
             EXPECT_EQ(boxes[i]->Hint(), hint) << boxes[i]->objectName().toStdString();
         }
     }
-    TakeMessages();
+    ExpectOnlyMessages();
 }
 
 // ---------------------------------------------------------------- BGA lands
@@ -865,6 +866,8 @@ TEST_F(PadstackPanel, MicrometreOptionLeavesTheBallListWhenTheDecimalModeIsUndec
     const QString list = Form1->ComboBox4->Text(), land = Form1->Edit36->Text(), band = Form1->Edit37->Text();
     for (int toggle = 0; toggle < 2; ++toggle) {
         User::Click(Form6->CheckBox3);
+        // The crosstalk window's Er keeps its design text in this mode: its solve after the option says so.
+        EXPECT_EQ(TakeErrors(), QStringList{kErIsNoNumber}) << toggle;
         EXPECT_EQ(Form1->Edit59->Text(), toggle == 0 ? QStringLiteral("um") : QStringLiteral("mm"))
             << "the boxes were converted";
         EXPECT_EQ(Form1->ComboBox4->Text(), list) << toggle;

@@ -12,12 +12,7 @@ enum Tab { kLed, kRSeries, kRParallel, kPi, kT, kCSeries, kCParallel, kLSeries, 
 
 class OhmsLawPanel : public ProgramTest {
 protected:
-    void Start(const QString& separator = ".")
-    {
-        StartProgram(separator);
-        User::ChooseMenu("OhmsLaw1");
-        ASSERT_TRUE(TakeMessages().isEmpty());
-    }
+    void Start(const QString& separator = ".") { StartOn(QStringLiteral("OhmsLaw1"), separator); }
     static void ChooseSubTab(int tab) { User::ChooseTab(Form1->TabControl3, tab); }
 };
 

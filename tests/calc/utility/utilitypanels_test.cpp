@@ -12,12 +12,7 @@ namespace {
 
 class UtilityPanel : public ProgramTest {
 protected:
-    void Start(const char* menu, const QString& separator = ".")
-    {
-        StartProgram(separator);
-        User::ChooseMenu(menu);
-        ASSERT_TRUE(TakeMessages().isEmpty());
-    }
+    void Start(const char* menu, const QString& separator = ".") { StartOn(QString::fromLatin1(menu), separator); }
 };
 
 // ---------------------------------------------------------------- Thermal Management

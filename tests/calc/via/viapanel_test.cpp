@@ -197,7 +197,7 @@ TEST_F(ViaPanelTest, ResultsAfterResetsAndMessages)
     User::TypeInto(Form1->Edit4, "20");
     User::TypeInto(Form1->Edit5, "40");
     User::TypeAndEnter(Form1->Edit9, "0.05");
-    TakeMessages();
+    ExpectOnlyMessages({"Minimum plating thickness can't be less than 0.1mils"});
     EXPECT_EQ(Form1->Edit8->Text(), "3.17 Sq.mils");
     ExpectShown("current of the thinnest plating", {Form1->Edit10->Text(), 0.4953, 4, "Amps"});
     User::TypeAndEnter(Form1->Edit227, "2.5");
@@ -260,7 +260,8 @@ TEST_F(ViaPanelTest, UndecidedSeparatorChecksAsPointMode)
     ExpectShown("imperial current", {Form1->Edit10->Text(), 1.9785, 4, "Amps"});
 
     ChooseMetric();
-    TakeMessages();
+    // The crosstalk window's Er keeps its design text in this mode: its solve after the switch says so.
+    ExpectOnlyMessages(ErUnreadableUnder(sep, 1));
     const auto local = [&](const char* text) { return QString::fromLatin1(text).replace('.', sep); };
     Form1->Edit4->SetText(local("0.508"));
     Form1->Edit5->SetText(local("1.016"));
@@ -287,7 +288,7 @@ TEST_P(ViaPanelOpeningAtItsMinimum, ResetPassesItsOwnCheck)
     Open();
     if (c.units >= 1) ChooseMetric();
     if (c.units == 2) UseMicrons();
-    TakeMessages();
+    ExpectOnlyMessages();
     for (const auto& [box, text] : c.before) User::TypeInto(Form1->*box, text);
     User::TypeAndEnter(Form1->Edit5, c.reset);
     EXPECT_EQ(TakeMessages(), QStringList()) << "an opening equal to the minimum";
@@ -345,7 +346,7 @@ TEST_F(ViaPanelTest, PadEqualToTheHoleIsPutBackAStepAbove)
         ChooseMetric();
         if (Form6->CheckBox3->Checked() != (c.units == 2)) UseMicrons();
         ASSERT_EQ(Form1->Edit53->Text(), QString::fromLatin1(c.units == 2 ? "um" : "mm"));
-        TakeMessages();
+        ExpectOnlyMessages();
         User::TypeInto(Form1->Edit3, QString::fromLatin1(c.typed));
         ExpectRefused(c);
         Solve();
