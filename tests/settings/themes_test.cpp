@@ -652,6 +652,15 @@ TEST_F(ThemesTest, WarningsReadUnderEveryTheme)
         {"embedded microstrip", Calculator::ConductorImpedance,
          [] { User::ClickRadioItem(Form1->RadioGroup3, kEmbedded); }},
         {"stripline", Calculator::ConductorImpedance, [] { User::ClickRadioItem(Form1->RadioGroup3, kStripline); }},
+        // A PI attenuator below the least attenuation of its impedances: a negative
+        // resistor in red and the warning under the boxes, on the sub-tab's page.
+        {"attenuator below its minimum", Calculator::OhmsLaw,
+         [] {
+             User::ChooseTab(Form1->TabControl3, 3);
+             Form1->Edit288->SetText("7");
+             Form1->Edit281->SetText("30");
+             User::TypeAndEnter(Form1->Edit282, "65");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
