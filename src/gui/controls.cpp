@@ -207,7 +207,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* e)
 
 void TEdit::changeEvent(QEvent* e)
 {
-    QLineEdit::changeEvent(e);
+    TControlT<QLineEdit>::changeEvent(e);
     // Every way of setting read-only ends here: a window definition, SetReadOnly, the Qt base class.
     if (e->type() == QEvent::ReadOnlyChange) controls_detail::ApplyReadOnlyFocus(this, isReadOnly(), editablePolicy_);
 }

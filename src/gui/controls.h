@@ -8,6 +8,7 @@
 //  - every handler runs inside the layer's guard (gui/events.h).
 // Lower-case setters exist where Qt Designer files set a property through uic.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -31,6 +33,16 @@
 
 class QButtonGroup;
 class TStatusBar;
+
+// A style that paints a text given in one colour in another where the given one would not
+// read on its surface (the themes' style). A box paints its own text, so it asks the style.
+class TextColourRule {
+public:
+    virtual QColor ShownTextColour(const QColor& given, const QColor& surface, QPalette::ColorRole textRole) const = 0;
+
+protected:
+    ~TextColourRule() = default;
+};
 
 // Properties every control shares, on top of its Qt base class.
 template <class Base>
@@ -67,14 +79,18 @@ public:
         this->setStatusTip(h);
     }
 
+    // The colour the text was given. A box paints its own text (the Text role) in the shade
+    // the style shows that colour in on the box, so a warning red reads there too.
     QColor FontColor() const { return this->palette().color(QPalette::WindowText); }
     void SetFontColor(const QColor& c)
     {
+        fontColor_ = c;
         QPalette p = this->palette();
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText}) {
             p.setColor(QPalette::Active, role, c);
             p.setColor(QPalette::Inactive, role, c);
         }
+        ShowFontColor(p);
         this->setPalette(p);
     }
     bool FontBold() const { return this->font().bold(); }
@@ -93,6 +109,45 @@ public:
         this->setPalette(p);
         this->setAutoFillBackground(true);
     }
+
+protected:
+    // The shown shade follows the box's colour, the theme and the style; a palette set on
+    // the control otherwise is left as it is.
+    void changeEvent(QEvent* e) override
+    {
+        Base::changeEvent(e);
+        if (!fontColor_.isValid() || (e->type() != QEvent::PaletteChange && e->type() != QEvent::StyleChange)) return;
+        if (ShownFor() == shownFor_) return;
+        QPalette p = this->palette();
+        if (ShowFontColor(p)) this->setPalette(p);
+    }
+
+private:
+    // What the shown shade depends on: the box's colour, the theme's box colour, the style.
+    std::array<quintptr, 3> ShownFor() const
+    {
+        return {this->palette().color(QPalette::Active, QPalette::Base).rgba(),
+                QApplication::palette().color(QPalette::Active, QPalette::Base).rgba(),
+                reinterpret_cast<quintptr>(this->style())};
+    }
+    // Sets the shade of the given colour the box's text is shown in; whether it changed.
+    bool ShowFontColor(QPalette& p)
+    {
+        shownFor_ = ShownFor();
+        shownFor_[0] = p.color(QPalette::Active, QPalette::Base).rgba();
+        const auto* rule = dynamic_cast<const TextColourRule*>(this->style());
+        const QColor shown =
+            rule ? rule->ShownTextColour(fontColor_, p.color(QPalette::Active, QPalette::Base), QPalette::Text)
+                 : fontColor_;
+        if (p.color(QPalette::Active, QPalette::Text) == shown && p.color(QPalette::Inactive, QPalette::Text) == shown)
+            return false;
+        p.setColor(QPalette::Active, QPalette::Text, shown);
+        p.setColor(QPalette::Inactive, QPalette::Text, shown);
+        return true;
+    }
+
+    std::array<quintptr, 3> shownFor_{};
+    QColor fontColor_;  // as given; none until one is
 };
 
 namespace controls_detail {

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "gui/controls.h"
+#include "gui/tabcontrol.h"
 #include "gui/panelstyle.h"
 
 namespace {
@@ -213,12 +215,69 @@ QPalette::ColorRole SurfaceOf(QPalette::ColorRole textRole)
     }
 }
 
+// The colour behind a text a widget paints on `surface` (its own background colour): what
+// the frames of the containers it lies in paint over that, as the style paints them. A
+// group box's inside is a shade off the panel, and one inside another darker again. A
+// container that fills its own background hides those further out.
+QColor SurfaceUnder(const QWidget* widget, const QColor& surface)
+{
+    std::vector<const QWidget*> containers;
+    if (!widget->autoFillBackground()) {
+        for (const QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+            if (w->autoFillBackground()) break;
+            const auto* group = qobject_cast<const QGroupBox*>(w);
+            if ((group && !group->isFlat()) || qobject_cast<const TTabControl*>(w) ||
+                qobject_cast<const QTabWidget*>(w))
+                containers.push_back(w);
+        }
+    }
+    if (containers.empty()) return surface;
+    // Each kind of frame in its place, outermost first, with each container's colours.
+    std::vector<QRgb> key{surface.rgb(), static_cast<QRgb>(reinterpret_cast<quintptr>(QApplication::style()))};
+    for (auto it = containers.rbegin(); it != containers.rend(); ++it) {
+        key.push_back(qobject_cast<const QGroupBox*>(*it) ? 1 : 2);
+        key.push_back((*it)->palette().color(QPalette::Window).rgb());
+        key.push_back((*it)->palette().color(QPalette::Button).rgb());
+    }
+    static std::map<std::vector<QRgb>, QColor> known;
+    if (auto found = known.find(key); found != known.end()) return found->second;
+    // Painted into a patch large enough for each frame's title band and border, and read in
+    // its middle, where the text lies.
+    QImage image(QSize(96, 96), QImage::Format_RGB32);
+    image.fill(surface);
+    {
+        QPainter painter(&image);
+        for (auto it = containers.rbegin(); it != containers.rend(); ++it) {
+            const QWidget* w = *it;
+            if (qobject_cast<const QGroupBox*>(w)) {
+                QStyleOptionFrame frame;
+                frame.initFrom(w);
+                frame.rect = image.rect();
+                QApplication::style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, nullptr);
+            } else {
+                QStyleOptionTabWidgetFrame page;
+                page.initFrom(w);
+                page.shape = QTabBar::RoundedNorth;
+                page.lineWidth = 1;
+                page.rect = image.rect();
+                QApplication::style()->drawPrimitive(QStyle::PE_FrameTabWidget, &page, &painter, nullptr);
+            }
+        }
+    }
+    return known[key] = QColor(image.pixel(image.width() / 2, image.height() * 2 / 3));
+}
+
 // Fusion, with the panels' text colours painted as the active theme shows them. The
 // controls keep the colours they were given, so a value written after the theme was
 // chosen, or a theme chosen later, is painted right without touching the control.
-class ThemeStyle : public QProxyStyle {
+class ThemeStyle : public QProxyStyle, public TextColourRule {
 public:
     ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QColor ShownTextColour(const QColor& given, const QColor& surface, QPalette::ColorRole textRole) const override
+    {
+        return ::ShownTextColour(given, surface, textRole);
+    }
 
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole) const override
@@ -229,7 +288,15 @@ public:
         }
         const QColor given = pal.color(textRole);
         const double least = IsSign(text) || IsLarge(painter->font()) ? kSignContrast : kTextContrast;
-        const QColor shown = ShownTextColour(given, pal.color(SurfaceOf(textRole)), textRole, least);
+        // A result or warning colour on its own widget's background is chosen against what
+        // that widget's containers paint there; a surface given apart from it (a picture's
+        // plate) is taken as given. Plain text takes the theme's text colour.
+        QColor surface = pal.color(SurfaceOf(textRole));
+        const auto* widget = dynamic_cast<const QWidget*>(painter->device());
+        if ((given == kNavy || given == kRed) && widget &&
+            surface == widget->palette().color(pal.currentColorGroup(), SurfaceOf(textRole)))
+            surface = SurfaceUnder(widget, surface);
+        const QColor shown = ::ShownTextColour(given, surface, textRole, least);
         if (shown == given) {
             QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
             return;

@@ -67,14 +67,12 @@ double Contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The floors the texts are measured against: body text 4.5:1; a lone sign such as a
-// warning "!" and large text 3:1, as for other marks; the words in pictures 3:1. The
-// values a calculator writes into its boxes in the design's navy and red keep the floor
-// those colours have always had there.
+// The floors the texts are measured against: body text 4.5:1, the values a calculator
+// writes into its boxes in navy and red among them; a lone sign such as a warning "!" and
+// large text 3:1, as for other marks; the words in pictures 3:1.
 constexpr double kBodyTextFloor = 4.5;
 constexpr double kSignFloor = 3.0;
 constexpr double kPictureWordsFloor = 3.0;
-constexpr double kDeliberateFloor = 3.0;
 
 // A picture's words are the outlines tools/svgtext wrote, each right after a "text:" comment.
 const QRegularExpression kWordPath(QStringLiteral(R"((<!--\s*text:(?:(?!-->).)*-->\s*)<path\b([^>]*)>)"),
@@ -144,10 +142,7 @@ QString Appearance(const QWidget* w)
 double FloorOf(const QWidget* w)
 {
     if (!w->isEnabled()) return 0;
-    if (qobject_cast<const TEdit*>(w)) {
-        const QColor given = w->palette().color(QPalette::Active, QPalette::Text);
-        return given == kNavy || given == kRed ? kDeliberateFloor : kBodyTextFloor;
-    }
+    if (qobject_cast<const TEdit*>(w)) return kBodyTextFloor;
     const QString text = TextOf(w);
     const bool sign = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
     const QFont& f = w->font();
@@ -471,13 +466,13 @@ protected:
             const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
             const QPalette::ColorRole fore = label ? QPalette::WindowText : QPalette::Text;
             const QPalette::ColorRole back = label ? QPalette::Window : QPalette::Base;
-            const QColor given = w->palette().color(group, fore);
+            // The colour the control was given (a box keeps it apart from the one it paints).
+            const QColor given = w->palette().color(group, QPalette::WindowText);
             const QColor surface = w->palette().color(group, back);
             // Labels are painted by the theme's style; boxes paint their text themselves.
-            const QColor shown = label ? ShownTextColour(given, surface) : given;
+            const QColor shown = label ? ShownTextColour(given, surface) : w->palette().color(group, fore);
             const bool deliberate = group == QPalette::Active && (given == kNavy || given == kRed);
-            const double least =
-                deliberate ? kDeliberateFloor : Contrast(app.color(group, fore), app.color(group, back));
+            const double least = deliberate ? kBodyTextFloor : Contrast(app.color(group, fore), app.color(group, back));
             EXPECT_GE(Contrast(shown, surface), least - 1e-9)
                 << ActiveThemeName().toStdString() << ", " << look.where.toStdString() << ": "
                 << w->objectName().toStdString() << " " << shown.name().toStdString() << " on "
@@ -631,6 +626,60 @@ TEST_F(ThemesTest, EveryTextReadsOnEveryCalculatorModeAndWindowUnderEveryTheme)
     }
 }
 
+// The warning states: red values in result boxes, which paint their own text, and red
+// captions lying on a group box, a shade off the panel. Each is measured on its shown
+// pixels under every theme, as above.
+TEST_F(ThemesTest, WarningsReadUnderEveryTheme)
+{
+    StartOn(QString());
+    Form1->Timer1->SetEnabled(false);  // its ticks would race the test's
+    struct Case {
+        const char* name;
+        Calculator calculator;
+        void (*show)();
+    };
+    // The structures of the impedance calculator, in their selector's order.
+    enum { kEmbedded = 1, kStripline };
+    const Case cases[] = {
+        // The rise over the material's limit: the current and rise results turn red.
+        {"material temperature exceeded", Calculator::ConductorProperties,
+         [] {
+             User::TypeInto(Form1->Edit1, "110");
+             User::TypeAndEnter(Form1->Edit2, "22");
+             Form1->Timer1Timer(Form1->Timer1);
+         }},
+        // The default width lies outside the formulas' range in these structures.
+        {"embedded microstrip", Calculator::ConductorImpedance,
+         [] { User::ClickRadioItem(Form1->RadioGroup3, kEmbedded); }},
+        {"stripline", Calculator::ConductorImpedance, [] { User::ClickRadioItem(Form1->RadioGroup3, kStripline); }},
+        // A PI attenuator below the least attenuation of its impedances: a negative
+        // resistor in red and the warning under the boxes, on the sub-tab's page.
+        {"attenuator below its minimum", Calculator::OhmsLaw,
+         [] {
+             User::ChooseTab(Form1->TabControl3, 3);
+             Form1->Edit288->SetText("7");
+             Form1->Edit281->SetText("30");
+             User::TypeAndEnter(Form1->Edit282, "65");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChooseTheme(ThemeNames().first());
+        User::ChooseTab(Form1->TabControl1, TabOf(c.calculator));
+        c.show();
+        QWidget* box = Form1->CalculatorBox(c.calculator);
+        QStringList warnings;
+        for (QWidget* w : box->findChildren<QWidget*>()) {
+            auto* label = qobject_cast<TLabel*>(w);
+            auto* edit = qobject_cast<TEdit*>(w);
+            const QColor given = label ? label->FontColor() : edit ? edit->FontColor() : QColor();
+            if (given == kRed && w->isVisibleTo(Form1) && !TextOf(w).isEmpty()) warnings << TextOf(w);
+        }
+        ASSERT_FALSE(warnings.isEmpty()) << "no warning shown";
+        CheckUnderEveryTheme(Form1, RectIn(box, Form1), QString::fromLatin1(c.name), box);
+    }
+}
+
 // Our pictures are drawn for a light page: under a dark theme they get it back as a white
 // plate, under a light one they lie on the panel as drawn; an icon that brings its own tile
 // never gets a plate.
@@ -748,13 +797,16 @@ TEST_F(ThemesTest, ViaInformationValuesTakeTheDarkThemesColoursWhenWrittenAndWhe
     EXPECT_EQ(PaintedTextColours(Form1->Label350), QSet<QRgb>({warning.rgb()}));
 
     // A lighter theme chosen later paints the same label in a red that reads on its surface
-    // there: the design's red, darkened as far as that needs.
+    // there: the design's red, darkened as far as that needs, and for the shade its group
+    // box paints over the panel a little further than for the panel alone.
     ChooseTheme("Windows10");
     const QColor lightWindow = QApplication::palette().color(QPalette::Window);
-    const QColor lightWarning = ShownTextColour(kRed, lightWindow);
+    const QSet<QRgb> painted = PaintedTextColours(Form1->Label350);
+    ASSERT_EQ(painted.size(), 1);
+    const QColor lightWarning(*painted.begin());
     EXPECT_EQ(lightWarning.hue(), kRed.hue());
     EXPECT_GE(Contrast(lightWarning, lightWindow), 4.5);
-    EXPECT_EQ(PaintedTextColours(Form1->Label350), QSet<QRgb>({lightWarning.rgb()}));
+    EXPECT_LE(Luminance(lightWarning), Luminance(ShownTextColour(kRed, lightWindow)));
     User::TypeAndEnter(Form1->Edit6, "62");
     EXPECT_EQ(PaintedTextColours(Form1->Label350), QSet<QRgb>({QColor(Qt::black).rgb()}));
 }

@@ -1,5 +1,6 @@
 #include "calc/utility/ohmslaw.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ohmslaw {
@@ -124,6 +125,19 @@ Attenuator TAttenuator(double decibels, double zin, double zout)
     a.largerSide = m.z1 * (m.k2 + 1) / (m.k2 - 1) - a.middle;
     a.smallerSide = m.z2 * (m.k2 + 1) / (m.k2 - 1) - a.middle;
     return a;
+}
+
+double MinimumAttenuation(double zin, double zout)
+{
+    const double ratio = std::max(zin, zout) / std::min(zin, zout);
+    return 20 * std::log10(std::sqrt(ratio) + std::sqrt(ratio - 1));
+}
+
+bool BelowMinimumAttenuation(double decibels, double zin, double zout)
+{
+    constexpr double kRounding = 1e-9;  // decibels; far below any attenuation typed
+    const double least = MinimumAttenuation(zin, zout);
+    return std::isfinite(least) && decibels < least - kRounding;
 }
 
 }  // namespace ohmslaw

@@ -55,4 +55,14 @@ struct Attenuator {
 Attenuator PiAttenuator(double decibels, double zin, double zout);
 Attenuator TAttenuator(double decibels, double zin, double zout);
 
+// The least attenuation in decibels of a matched attenuator between two impedances, PI or T:
+// 20 log10(sqrt(Z1/Z2) + sqrt(Z1/Z2 - 1)), Z1 the larger, 0 for equal ones. At it the
+// resistor on the larger side is open (PI) or the one on the smaller side is zero (T);
+// below it that resistor comes out negative.
+double MinimumAttenuation(double zin, double zout);
+// Whether an attenuation lies below that minimum, by more than the rounding of its
+// computation, so the minimum itself never counts as below it; never where there is no
+// finite minimum (an impedance of zero).
+bool BelowMinimumAttenuation(double decibels, double zin, double zout);
+
 }  // namespace ohmslaw

@@ -2,6 +2,8 @@
 // "Ohm's Law": the E-I-R box, solved on every solve of this calculator, and the
 // nine sub-calculators of its tab strip, of which only the shown one is solved.
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "app/form1.h"
 #include "calc/utility/ohmslaw.h"
@@ -181,6 +183,7 @@ void TForm1::SetUpOhmsLawPanel()
                  Edit301, Edit302, Edit303, Edit304, Edit201, Edit319, Edit320, Edit321, Edit322,
                  Edit197, Edit327, Edit328, Edit329, Edit330, Edit195, Edit283, Edit284, Edit285,
                  Edit295, Edit296, Edit297, Edit354, Edit364, Edit374, Edit384});
+    for (TLabel* warning : {Label406, Label407}) warning->SetFontColor(kRed);
 
     // Component, event, handler.
     RadioGroup13->OnClick = [this](TObject* s) { RadioGroup13Click(s); };
@@ -436,17 +439,29 @@ constexpr int kFirstRowTop = 40;
 constexpr int kSecondRowTop = 96;
 
 // The larger-side box and the smaller-side box, placed so the R1 row shows the input side.
-void ShowAttenuator(const ohmslaw::Attenuator& a, TEdit* largerBox, TEdit* smallerBox, TEdit* middleBox)
+// Below the least attenuation the impedances allow, the resistor that comes out negative is
+// shown in red and the warning gives that least attenuation, rounded up so that the value
+// it names is enough.
+void ShowAttenuator(const ohmslaw::Attenuator& a, TEdit* largerBox, TEdit* smallerBox, TEdit* middleBox,
+                    bool belowMinimum, double minimum, TLabel* warning)
 {
-    largerBox->SetText(FormatResult("%.2f Ohms", a.largerSide));
-    smallerBox->SetText(FormatResult("%.2f Ohms", a.smallerSide));
-    middleBox->SetText(FormatResult("%.2f Ohms", a.middle));
+    const std::pair<TEdit*, double> boxes[] = {
+        {largerBox, a.largerSide}, {smallerBox, a.smallerSide}, {middleBox, a.middle}};
+    for (auto [box, value] : boxes) {
+        box->SetText(FormatResult("%.2f Ohms", value));
+        box->SetFontColor(ResultColour(belowMinimum && value < 0));
+    }
     TEdit* inputSide = a.inputLarger ? largerBox : smallerBox;
     TEdit* outputSide = a.inputLarger ? smallerBox : largerBox;
     inputSide->SetTop(kFirstRowTop);
     inputSide->SetHint(QStringLiteral("R1 value based on inputs."));
     outputSide->SetTop(kSecondRowTop);
     outputSide->SetHint(QStringLiteral("R2 value based on inputs."));
+    if (belowMinimum) {
+        warning->SetCaption(FormatResult("Warning! Attenuation below the %.2f dB minimum for these impedances!",
+                                         std::ceil(minimum * 100 - 1e-7) / 100));
+    }
+    warning->SetVisible(belowMinimum);
 }
 
 void SolveAttenuator(TForm1& f, bool pi)
@@ -455,10 +470,14 @@ void SolveAttenuator(TForm1& f, bool pi)
     const double zin = StrToFloat((pi ? f.Edit281 : f.Edit292)->Text());
     const double zout = StrToFloat((pi ? f.Edit282 : f.Edit294)->Text());
     const double db = StrToFloat((pi ? f.Edit288 : f.Edit290)->Text());
+    const bool below = ohmslaw::BelowMinimumAttenuation(db, zin, zout);
+    const double minimum = ohmslaw::MinimumAttenuation(zin, zout);
     if (pi)
-        ShowAttenuator(ohmslaw::PiAttenuator(db, zin, zout), f.Edit283, f.Edit284, f.Edit285);
+        ShowAttenuator(ohmslaw::PiAttenuator(db, zin, zout), f.Edit283, f.Edit284, f.Edit285, below, minimum,
+                       f.Label406);
     else
-        ShowAttenuator(ohmslaw::TAttenuator(db, zin, zout), f.Edit295, f.Edit296, f.Edit297);
+        ShowAttenuator(ohmslaw::TAttenuator(db, zin, zout), f.Edit295, f.Edit296, f.Edit297, below, minimum,
+                       f.Label407);
 }
 
 void SolveComponents(TForm1& f, const ComponentPanel& p, const char* totalCaption, bool reciprocal)

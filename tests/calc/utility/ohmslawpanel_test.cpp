@@ -1,6 +1,7 @@
 // "Ohm's Law" as a user drives it: the E-I-R box, the nine sub-tabs, their
 // selectors and the Information panel, in both decimal modes.
 #include <QTest>
+#include <algorithm>
 
 #include "app/form1.h"
 #include "fixture.h"
@@ -291,6 +292,73 @@ TEST_F(OhmsLawPanel, AttenuatorBoxesMoveSoRowOneIsTheInputSide)
         EXPECT_EQ(c.r3Box->Text(), c.r3);
     }
     EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
+// Between unequal impedances a matched pad needs a least attenuation (8.14 dB from 30 to
+// 65 Ohms, 8.46 dB from 35 to 80 Ohms, exactly 20 dB from 255.025 to 10 Ohms, rounded up).
+// Below it the resistor that comes out negative keeps its number and turns red, and the
+// panel says so, naming that least attenuation; at it and above it nothing warns.
+TEST_F(OhmsLawPanel, AttenuationBelowTheMinimumWarnsAndMarksTheNegativeResistor)
+{
+    StartOn("OhmsLaw1");
+    const QColor navy(0, 0, 128), red(255, 0, 0);
+    struct Case {
+        int tab;
+        const char *zin, *zout, *db;
+        const char* warning;  // none: the warning is hidden
+        int negativeRow;      // 1 to 3, the row whose resistor is negative; 0: none
+        const char* negative;
+    };
+    const char* const below8 = "Warning! Attenuation below the 8.14 dB minimum for these impedances!";
+    const char* const below8b = "Warning! Attenuation below the 8.46 dB minimum for these impedances!";
+    const char* const below20 = "Warning! Attenuation below the 20.00 dB minimum for these impedances!";
+    const Case cases[] = {
+        {kPi, "30", "65", "7", below8, 2, "-450.58 Ohms"},   {kPi, "30", "65", "8.13", below8, 2, nullptr},
+        {kPi, "30", "65", "8.14", nullptr, 0, nullptr},      {kPi, "255.025", "10", "19.99", below20, 1, nullptr},
+        {kPi, "255.025", "10", "20", nullptr, 0, nullptr},   {kPi, "255.025", "10", "20.01", nullptr, 0, nullptr},
+        {kPi, "50", "50", "3", nullptr, 0, nullptr},         {kT, "35", "80", "5", below8b, 1, "-19.66 Ohms"},
+        {kT, "35", "80", "8.45", below8b, 1, nullptr},       {kT, "35", "80", "8.46", nullptr, 0, nullptr},
+        {kT, "255.025", "10", "19.99", below20, 2, nullptr}, {kT, "255.025", "10", "20", nullptr, 0, nullptr},
+        {kT, "255.025", "10", "20.01", nullptr, 0, nullptr}, {kT, "50", "50", "3", nullptr, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.tab == kPi ? "PI " : "T ") << c.db << " dB " << c.zin << " to "
+                                        << c.zout);
+        ChooseSubTab(c.tab);
+        const bool pi = c.tab == kPi;
+        (pi ? Form1->Edit288 : Form1->Edit290)->SetText(c.db);
+        (pi ? Form1->Edit281 : Form1->Edit292)->SetText(c.zin);
+        User::TypeAndEnter(pi ? Form1->Edit282 : Form1->Edit294, c.zout);
+        TLabel* warning = pi ? Form1->Label406 : Form1->Label407;
+        EXPECT_EQ(warning->isVisibleTo(Form1), c.warning != nullptr);
+        if (c.warning) {
+            EXPECT_EQ(warning->Caption(), c.warning);
+        }
+        EXPECT_EQ(warning->FontColor(), red);
+        // The boxes by row: the one standing at the row's top.
+        QList<TEdit*> boxes = pi ? QList<TEdit*>{Form1->Edit283, Form1->Edit284, Form1->Edit285}
+                                 : QList<TEdit*>{Form1->Edit295, Form1->Edit296, Form1->Edit297};
+        std::sort(boxes.begin(), boxes.end(), [](TEdit* a, TEdit* b) { return a->Top() < b->Top(); });
+        for (int row = 1; row <= 3; ++row) {
+            TEdit* box = boxes[row - 1];
+            SCOPED_TRACE(testing::Message() << "R" << row << " " << box->Text().toStdString());
+            const bool negative = row == c.negativeRow;
+            EXPECT_EQ(box->FontColor(), negative ? red : navy);
+            EXPECT_EQ(box->Text().startsWith("-"), negative);
+            if (negative && c.negative) {
+                EXPECT_EQ(box->Text(), c.negative);
+            }
+        }
+    }
+
+    // The least attenuation is written with the user's decimal separator.
+    StartOn("OhmsLaw1", ",");
+    ChooseSubTab(kPi);
+    Form1->Edit288->SetText("7");
+    Form1->Edit281->SetText("30");
+    User::TypeAndEnter(Form1->Edit282, "65");
+    EXPECT_EQ(Form1->Label406->Caption(), "Warning! Attenuation below the 8,14 dB minimum for these impedances!");
+    EXPECT_EQ(Form1->Edit283->Text(), "-450,58 Ohms");
 }
 
 TEST_F(OhmsLawPanel, CapacitorAndInductorTotalsCountsAndUnits)

@@ -203,6 +203,40 @@ INSTANTIATE_TEST_SUITE_P(
         AttenuatorCase{"TwentyDbFiftyToFifty", 20, 50, 50, {61.11, 61.11, 247.50}, {40.91, 40.91, 10.10}}),
     CaseName<AttenuatorCase>);
 
+// The least attenuation of a matched pad between unequal impedances, worked by hand from
+// 20 log10(sqrt(r) + sqrt(r - 1)), r the larger impedance over the smaller: 35 to 80 Ohms
+// gives sqrt(7), 10 log10(7) dB; 255.025 to 10 Ohms gives 5.05 + 4.95 = 10, 20 dB. Just
+// below it a resistor of both pads comes out negative, at it and just above none does.
+TEST(OhmsLawModel, MinimumAttenuationIsWhereAResistorTurnsNegative)
+{
+    struct Case {
+        double zin, zout, least;
+    };
+    const Case cases[] = {{30, 65, 8.1379}, {35, 80, 8.4510}, {50, 75, 5.7195}, {255.025, 10, 20.0000}, {50, 50, 0}};
+    const auto anyNegative = [](const ohmslaw::Attenuator& a) {
+        return a.largerSide < 0 || a.smallerSide < 0 || a.middle < 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zin << " to " << c.zout);
+        const double least = ohmslaw::MinimumAttenuation(c.zin, c.zout);
+        EXPECT_NEAR(least, c.least, 0.00005);
+        EXPECT_EQ(ohmslaw::MinimumAttenuation(c.zout, c.zin), least) << "either way round";
+        // At the minimum itself a PI pad's resistor is open: its sign is the rounding's.
+        EXPECT_FALSE(ohmslaw::BelowMinimumAttenuation(least, c.zin, c.zout));
+        for (double db : {least - 0.001, least + 0.001}) {
+            SCOPED_TRACE(db);
+            const bool below = db < least;
+            EXPECT_EQ(ohmslaw::BelowMinimumAttenuation(db, c.zin, c.zout), below);
+            EXPECT_EQ(anyNegative(ohmslaw::PiAttenuator(db, c.zin, c.zout)), below);
+            EXPECT_EQ(anyNegative(ohmslaw::TAttenuator(db, c.zin, c.zout)), below);
+        }
+    }
+    // Exactly at 20 dB the T pad's smaller-side resistor is zero, but for rounding.
+    EXPECT_NEAR(ohmslaw::TAttenuator(20, 255.025, 10).smallerSide, 0, 1e-9);
+    // No finite minimum to an impedance of zero: nothing is said to lie below it.
+    EXPECT_FALSE(ohmslaw::BelowMinimumAttenuation(3, 0, 50));
+}
+
 TEST(OhmsLawModel, ZeroDecibelsGiveNoNumbers)
 {
     const auto pi = ohmslaw::PiAttenuator(0, 50, 50);
