@@ -16,7 +16,7 @@ struct Material {
     double modifier;
 };
 
-// The materials as the documents list them; RO4350B and PCL-FR-370HR show their
+// The materials: the published laminate table; RO4350B and PCL-FR-370HR show their
 // point value in both forms.
 const Material kMaterials[] = {
     {"FR-4 STD", "4.6", "4,6", "130", 0.98},
