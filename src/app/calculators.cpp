@@ -81,7 +81,8 @@ static_assert(RowsComplete(), "the calculator table has a row left short");
 // Settings and data files name a calculator by its number: a number that moved would open an
 // earlier file in another calculator. Tab places may change; the numbers never do.
 static_assert(StoredNumbersHold(kCalculators),
-              "a calculator's stored number changed, or a new calculator did not take the next free number");
+              "the calculator numbers differ from kStoredNumbers (app/calculators.h): a number changed or "
+              "swapped, or a new calculator has no row appended there with the next free number");
 static_assert(TabOf(kCalculators, FirstStartCalculator) >= 0);
 
 }  // namespace

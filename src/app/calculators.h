@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "app/form1.h"
@@ -79,30 +80,62 @@ constexpr std::optional<Calculator> CalculatorNumbered(CalculatorRows table, int
     return std::nullopt;
 }
 
-// The numbers that files written by earlier versions hold: never changed, never given to another calculator.
-inline constexpr std::array<std::pair<Calculator, int>, 19> kEarlierNumbers = {{
-    {Calculator::Bandwidth, 0},          {Calculator::ConductorImpedance, 1}, {Calculator::ConductorProperties, 2},
-    {Calculator::Conversions, 3},        {Calculator::DifferentialPairs, 4},  {Calculator::EmbeddedResistors, 5},
-    {Calculator::ErEffective, 6},        {Calculator::FusingCurrent, 7},      {Calculator::MechanicalInformation, 8},
-    {Calculator::ConductorSpacing, 9},   {Calculator::OhmsLaw, 10},           {Calculator::Padstack, 11},
-    {Calculator::PdnCalculator, 12},     {Calculator::PlanarInductors, 13},   {Calculator::PpmXtal, 14},
-    {Calculator::ThermalManagement, 15}, {Calculator::ViaProperties, 16},     {Calculator::Wavelength, 17},
-    {Calculator::Reactance, 18},
-}};
+// ---- Every stored number
+// What each number stored by any version names: a row for every calculator, in the order the
+// numbers were given, so row n holds number n. A new calculator is appended with the next
+// number; a row is never changed, moved or removed, or files written before would open in
+// another calculator. The menu item names the calculator apart from its enumerator.
+struct StoredNumberRow {
+    int number;
+    Calculator calculator;
+    const char* menuItem;
+};
+// clang-format off
+inline constexpr StoredNumberRow kStoredNumbers[] = {
+    {0, Calculator::Bandwidth, "SignalProperties1"},
+    {1, Calculator::ConductorImpedance, "RFImpedances1"},
+    {2, Calculator::ConductorProperties, "ConductorProperties1"},
+    {3, Calculator::Conversions, "ConversionData1"},
+    {4, Calculator::DifferentialPairs, "DifferentialPairs1"},
+    {5, Calculator::EmbeddedResistors, "EmbeddedRs1"},
+    {6, Calculator::ErEffective, "ErEffective1"},
+    {7, Calculator::FusingCurrent, "FuseCurrent1"},
+    {8, Calculator::MechanicalInformation, "Mechanical1"},
+    {9, Calculator::ConductorSpacing, "ConductorSpacing1"},
+    {10, Calculator::OhmsLaw, "OhmsLaw1"},
+    {11, Calculator::Padstack, "Padstacks1"},
+    {12, Calculator::PdnCalculator, "PDNImpedance1"},
+    {13, Calculator::PlanarInductors, "PlanarInductors1"},
+    {14, Calculator::PpmXtal, "PPMCalculator1"},
+    {15, Calculator::ThermalManagement, "ThermalManagement1"},
+    {16, Calculator::ViaProperties, "ViaProperties1"},
+    {17, Calculator::Wavelength, "WavelengthCalculator1"},
+    {18, Calculator::Reactance, "XlXcReactance1"},
+    // A new calculator: its row here, with the next number.
+};
+// clang-format on
+using StoredNumberRows = std::span<const StoredNumberRow>;
 
-// Whether a table keeps the stored numbers sound: every earlier number still names its
-// calculator, and the numbers are those from 0 to one less than the rows, each once, so a
-// new calculator has taken the next free number.
-constexpr bool StoredNumbersHold(CalculatorRows table)
+// Whether a table keeps the stored numbers sound: the list holds one row per calculator of the
+// table, row n with number n; each row's calculator has that number (Calculator,
+// app/calculatorid.h) and a row in the table under the row's menu item. A number changed in
+// the enumeration or in the list, two numbers swapped, a row inserted in the middle or a
+// calculator left out of the list all fail.
+constexpr bool StoredNumbersHold(CalculatorRows table, StoredNumberRows numbers = kStoredNumbers)
 {
-    for (const auto& [calculator, number] : kEarlierNumbers)
-        if (StoredNumber(calculator) != number || TabOf(table, calculator) < 0) return false;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const int number = StoredNumber(table[i].calculator);
-        if (number < 0 || number >= static_cast<int>(table.size())) return false;
+    if (numbers.size() != table.size()) return false;
+    for (std::size_t n = 0; n < numbers.size(); ++n) {
+        const StoredNumberRow& row = numbers[n];
+        if (row.number != static_cast<int>(n) || StoredNumber(row.calculator) != row.number) return false;
+        const int tab = TabOf(table, row.calculator);
+        if (tab < 0) return false;
+        const char* item = table[static_cast<std::size_t>(tab)].menuItem;
+        if (!item || !row.menuItem || std::string_view(item) != std::string_view(row.menuItem)) return false;
+    }
+    // Every calculator of the table is in the list: as many rows, and the list's are all different.
+    for (std::size_t i = 0; i < table.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (table[j].calculator == table[i].calculator) return false;
-    }
     return true;
 }
 

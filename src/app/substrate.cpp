@@ -27,11 +27,9 @@ void TForm1::BindSubstrateEvents()
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit7, Edit66});
     BindEnterKeys(EnterKey::SwallowOnly, {ComboBox1});
     // The Er box's default in the user's decimal form before the stored material is applied:
-    // a stored "Custom" fills nothing, and the solves read what the box holds.
-    StartupDefaults.push_back([this] {
-        if (DecimalCommaOff()) Edit7->SetText(kFr4ErPoint);
-        if (DecimalCommaOn()) Edit7->SetText(kFr4ErComma);
-    });
+    // a stored "Custom" fills nothing, and the solves read what the box holds. A separator that
+    // is neither point nor comma gets the number in its own form: the design text would not read.
+    StartupDefaults.push_back([this] { Edit7->SetText(DecimalText("4.6", "4,6", 4.6)); });
 }
 
 void TForm1::ComboBox1Change(TObject* Sender)

@@ -13,6 +13,9 @@
 namespace {
 
 using Table = std::array<CalculatorRow, CalculatorCount + 1>;
+using Numbers = std::array<StoredNumberRow, CalculatorCount + 1>;
+
+constexpr auto kScratch = static_cast<Calculator>(CalculatorCount);
 
 // The program's table with one more row inserted before the last tab: the scratch row takes
 // the next free number unless told another.
@@ -30,6 +33,15 @@ Table WithScratchRowBeforeTheLastTab(int scratchNumber = CalculatorCount)
     return table;
 }
 
+// The program's list of stored numbers with the scratch calculator's row appended.
+Numbers WithScratchNumber(StoredNumberRow appended = {CalculatorCount, kScratch, "SkinDepth1"})
+{
+    Numbers numbers{};
+    std::copy(std::begin(kStoredNumbers), std::end(kStoredNumbers), numbers.begin());
+    numbers[CalculatorCount] = appended;
+    return numbers;
+}
+
 // What the program opens for a stored number under a table: the calculator at the tab it switches to.
 std::optional<Calculator> OpenedFor(CalculatorRows table, int number)
 {
@@ -45,23 +57,10 @@ QByteArray Seed(const char* name)
     return f.readAll();
 }
 
-// Independent statement of the numbers earlier versions wrote, with the menu item that names each calculator.
-const struct {
-    int number;
-    const char* menuItem;
-} kStored[] = {
-    {0, "SignalProperties1"},   {1, "RFImpedances1"},      {2, "ConductorProperties1"},
-    {3, "ConversionData1"},     {4, "DifferentialPairs1"}, {5, "EmbeddedRs1"},
-    {6, "ErEffective1"},        {7, "FuseCurrent1"},       {8, "Mechanical1"},
-    {9, "ConductorSpacing1"},   {10, "OhmsLaw1"},          {11, "Padstacks1"},
-    {12, "PDNImpedance1"},      {13, "PlanarInductors1"},  {14, "PPMCalculator1"},
-    {15, "ThermalManagement1"}, {16, "ViaProperties1"},    {17, "WavelengthCalculator1"},
-    {18, "XlXcReactance1"},
-};
-
-TEST(CalculatorNumbersTest, EveryEarlierNumberOpensItsCalculator)
+TEST(CalculatorNumbersTest, EveryStoredNumberOpensItsCalculator)
 {
-    for (const auto& s : kStored) {
+    ASSERT_EQ(std::size(kStoredNumbers), CalculatorTable().size()) << "a calculator without its stored number";
+    for (const StoredNumberRow& s : kStoredNumbers) {
         SCOPED_TRACE(s.menuItem);
         const std::optional<Calculator> opened = OpenedFor(CalculatorTable(), s.number);
         ASSERT_TRUE(opened);
@@ -74,16 +73,46 @@ TEST(CalculatorNumbersTest, EveryEarlierNumberOpensItsCalculator)
     EXPECT_EQ(DefaultFor("Program").toStdString(), "16");
 }
 
+// Data files written by earlier versions hold the number on line 2: each names, in the list,
+// the calculator whose file it is, and the program opens that one.
+TEST(CalculatorNumbersTest, DataFilesWrittenBeforeNameTheirCalculatorOnLine2)
+{
+    const struct {
+        const char* file;
+        const char* menuItem;
+    } files[] = {
+        {"bandwidth.qui", "SignalProperties1"},
+        {"impedance.qui", "RFImpedances1"},
+        {"conductor.qui", "ConductorProperties1"},
+        {"diffpair.qui", "DifferentialPairs1"},
+        {"via.qui", "ViaProperties1"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        const QList<QByteArray> lines = Seed(f.file).split('\n');
+        ASSERT_GT(lines.size(), 2);
+        bool ok = false;
+        const int number = lines[2].trimmed().toInt(&ok);
+        ASSERT_TRUE(ok) << lines[2].toStdString();
+        const auto row = std::find_if(std::begin(kStoredNumbers), std::end(kStoredNumbers),
+                                      [number](const StoredNumberRow& r) { return r.number == number; });
+        ASSERT_NE(row, std::end(kStoredNumbers)) << "no calculator numbered " << number;
+        EXPECT_STREQ(row->menuItem, f.menuItem);
+        const std::optional<Calculator> opened = OpenedFor(CalculatorTable(), number);
+        ASSERT_TRUE(opened);
+        EXPECT_STREQ(RowOf(*opened).menuItem, f.menuItem);
+    }
+}
+
 TEST(CalculatorNumbersTest, ScratchRowBeforeTheLastTabMovesNoStoredNumber)
 {
     const Table scratch = WithScratchRowBeforeTheLastTab();
-    EXPECT_TRUE(StoredNumbersHold(scratch)) << "the build takes the new row";
-    const auto scratchCalculator = static_cast<Calculator>(CalculatorCount);
-    EXPECT_EQ(TabOf(scratch, scratchCalculator), CalculatorCount - 1);
-    EXPECT_EQ(OpenedFor(scratch, CalculatorCount), scratchCalculator) << "the new one takes the next free number";
+    EXPECT_TRUE(StoredNumbersHold(scratch, WithScratchNumber())) << "the build takes the new row";
+    EXPECT_EQ(TabOf(scratch, kScratch), CalculatorCount - 1);
+    EXPECT_EQ(OpenedFor(scratch, CalculatorCount), kScratch) << "the new one takes the next free number";
     // The last tab moved one place on; no number moved with it.
     EXPECT_EQ(TabOf(scratch, Calculator::Reactance), TabOf(Calculator::Reactance) + 1);
-    for (const auto& s : kStored) {
+    for (const StoredNumberRow& s : kStoredNumbers) {
         SCOPED_TRACE(s.menuItem);
         const std::optional<Calculator> opened = OpenedFor(scratch, s.number);
         ASSERT_TRUE(opened);
@@ -118,14 +147,40 @@ TEST(CalculatorNumbersTest, ScratchRowBeforeTheLastTabMovesNoStoredNumber)
     EXPECT_EQ(OpenedFor(scratch, firstStart), Calculator::ViaProperties);
 }
 
-// What stops the build: a number used twice, a gap before the new number, an earlier calculator gone.
+// What stops the build: a number used twice or skipped, an earlier calculator gone, two
+// numbers swapped, a calculator missing from the list or placed in its middle.
 TEST(CalculatorNumbersTest, TablesThatWouldMoveANumberAreRefused)
 {
     EXPECT_TRUE(StoredNumbersHold(CalculatorTable()));
-    EXPECT_TRUE(StoredNumbersHold(WithScratchRowBeforeTheLastTab()));
-    EXPECT_FALSE(StoredNumbersHold(WithScratchRowBeforeTheLastTab(16))) << "the via calculator's number again";
-    EXPECT_FALSE(StoredNumbersHold(WithScratchRowBeforeTheLastTab(CalculatorCount + 1))) << "a number skipped";
-    EXPECT_FALSE(StoredNumbersHold(WithScratchRowBeforeTheLastTab(-1)));
+    EXPECT_FALSE(StoredNumbersHold(WithScratchRowBeforeTheLastTab())) << "the new calculator is not in the list";
+    EXPECT_TRUE(StoredNumbersHold(WithScratchRowBeforeTheLastTab(), WithScratchNumber()));
+    EXPECT_FALSE(StoredNumbersHold(WithScratchRowBeforeTheLastTab(16), WithScratchNumber()))
+        << "the via calculator's number again";
+    EXPECT_FALSE(StoredNumbersHold(
+        WithScratchRowBeforeTheLastTab(CalculatorCount + 1),
+        WithScratchNumber({CalculatorCount + 1, static_cast<Calculator>(CalculatorCount + 1), "SkinDepth1"})))
+        << "a number skipped";
+    EXPECT_FALSE(StoredNumbersHold(WithScratchRowBeforeTheLastTab(-1), WithScratchNumber()));
+    EXPECT_FALSE(StoredNumbersHold(WithScratchRowBeforeTheLastTab(),
+                                   WithScratchNumber({CalculatorCount, kScratch, "Mechanical1"})))
+        << "the row names another calculator's menu item";
+
+    // Two numbers swapped: in the enumeration (each calculator's number no longer that of its
+    // row) or in the list's order (row n no longer holds number n).
+    Numbers swapped = WithScratchNumber();
+    std::swap(swapped[17].calculator, swapped[18].calculator);
+    std::swap(swapped[17].menuItem, swapped[18].menuItem);
+    EXPECT_FALSE(StoredNumbersHold(WithScratchRowBeforeTheLastTab(), swapped)) << "Wavelength and Reactance swapped";
+    Numbers reordered = WithScratchNumber();
+    std::swap(reordered[17], reordered[18]);
+    EXPECT_FALSE(StoredNumbersHold(WithScratchRowBeforeTheLastTab(), reordered)) << "rows out of number order";
+    // The new calculator's row inserted in the list at its tab place instead of appended.
+    Numbers inserted{};
+    std::copy(std::begin(kStoredNumbers), std::end(kStoredNumbers) - 1, inserted.begin());
+    inserted[CalculatorCount - 1] = {CalculatorCount, kScratch, "SkinDepth1"};
+    inserted[CalculatorCount] = kStoredNumbers[CalculatorCount - 1];
+    EXPECT_FALSE(StoredNumbersHold(WithScratchRowBeforeTheLastTab(), inserted));
+
     // The padstack row left out: its number would be free for another calculator to take.
     std::array<CalculatorRow, CalculatorCount - 1> without{};
     std::copy_if(CalculatorTable().begin(), CalculatorTable().end(), without.begin(),

@@ -16,7 +16,7 @@ struct Material {
     double modifier;
 };
 
-// The materials as the documents list them; RO4350B and PCL-FR-370HR show their
+// The materials: the published laminate table; RO4350B and PCL-FR-370HR show their
 // point value in both forms.
 const Material kMaterials[] = {
     {"FR-4 STD", "4.6", "4,6", "130", 0.98},
@@ -215,7 +215,7 @@ TEST_F(SubstrateTest, UndecidedModeFillsNothingButStillRefusesAir)
     ASSERT_EQ(Form1->Label165->Caption(), "Label165") << "the mode is undecided";
     ArmSolveProbe();
     Choose(kRO4003);
-    EXPECT_EQ(Form1->Edit7->Text(), "4.6");
+    EXPECT_EQ(Form1->Edit7->Text(), "4 6") << "the start-up's FR-4 in the user's own form, kept";
     EXPECT_EQ(Form1->Edit66->Text(), "130");
     EXPECT_EQ(SubstrateModifier, 1.0);
     EXPECT_EQ(Stored(), "15");

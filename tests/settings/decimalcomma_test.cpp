@@ -17,8 +17,11 @@ TEST_F(DecimalCommaTest, SeparatorDecidesTheModeAndTheCrosstalkEr)
         bool on, off;
     };
     const Case cases[] = {
-        {".", "0", "4.6", false, true},         {",", "1", "4,6", true, false},
-        {" ", "Label165", "4.6", false, false}, {"::", "Label165", "4.6", false, false},
+        {".", "0", "4.6", false, true},
+        {",", "1", "4,6", true, false},
+        // Any other separator: the number in the user's own form, which the solves can read.
+        {" ", "Label165", "4 6", false, false},
+        {"::", "Label165", "4:6", false, false},
         {"", "Label165", "4.6", false, false},
     };
     for (const Case& c : cases) {

@@ -54,11 +54,9 @@ TForm12::TForm12(QWidget* owner) : TForm(owner)
     // by them and by an import.
     AddOtherWindowSolve(this, [this](TObject* s) { Button1Click(s); });
     if (Form1) {
-        // The dielectric constant's default in the user's decimal form, once the start-up knows it.
-        Form1->StartupDefaults.push_back([this] {
-            if (DecimalCommaOff()) Edit7->SetText(QStringLiteral("4.6"));
-            if (DecimalCommaOn()) Edit7->SetText(QStringLiteral("4,6"));
-        });
+        // The dielectric constant's default in the user's decimal form, once the start-up knows it
+        // (under a separator that is neither point nor comma too: the design text would not read).
+        Form1->StartupDefaults.push_back([this] { Edit7->SetText(DecimalText("4.6", "4,6", 4.6)); });
         Form1->AddUnitRows({
             CrosstalkLength(Edit195, Edit196),
             CrosstalkLength(Edit203, Edit204),

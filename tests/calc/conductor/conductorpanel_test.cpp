@@ -44,7 +44,8 @@ protected:
 constexpr int kFr4 = 0;       // material factor 0.98
 constexpr int kIsolaP95 = 8;  // material factor 1.0
 
-// The documents' reference currents for the default conductor, one row per mode.
+// Reference currents for the default conductor, one row per mode, worked by hand from the current
+// formula as in the model's test.
 struct CurrentCase {
     const char* name;
     int ipc, etch, layer, material;

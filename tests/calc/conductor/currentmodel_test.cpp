@@ -1,5 +1,5 @@
 // The conductor current model and the electrical formulas of the conductor
-// calculator, against the documents' reference results.
+// calculator, against reference results worked by hand from the formulas and the published tables.
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -12,7 +12,7 @@ namespace ce = conductorelectrical;
 
 namespace {
 
-// The documents' reference conductor: 0.5 oz base (0.7 mils) plus 1 oz plating (1.4 mils), 50 mils wide.
+// The worked examples' conductor: 0.5 oz base (0.7 mils) plus 1 oz plating (1.4 mils), 50 mils wide.
 constexpr double kThickness = 0.7 + 1.4;
 constexpr double kWidth = 50;
 
@@ -76,7 +76,9 @@ TEST(CurrentModel, ConstantsByModeAndLayer)
     EXPECT_EQ(cm::ViaConstants().k, 0.024);
 }
 
-// The reference conductor at a rise of 20 C: cross-sections and currents as the documents give them.
+// The reference conductor at a rise of 20 C: cross-sections and currents worked by hand from the etched
+// cross-section (W - T/2) * T and the current formula I = k * dT^0.44 * A^0.725, the modifier rows
+// with the published tables' factors.
 TEST(CurrentModel, ReferenceConductorCurrents)
 {
     const auto bare = cm::ConductorConstants(cm::WithoutModifiers, true);

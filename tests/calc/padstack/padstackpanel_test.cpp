@@ -20,11 +20,6 @@ protected:
                                   : LengthUnit::Micrometres,
                 expected);
     }
-    // Under a separator that is neither a point nor a comma the material's Er "4.6" is no
-    // number: each solve of the way to the panel says so.
-    static QStringList ErIsNoNumber() { return QStringList(3, kErIsNoNumber); }
-    static inline const QString kErIsNoNumber =
-        QStringLiteral("'4.6' is not a valid floating point value for Double type");
     static void ChooseMetric() { User::ClickRadioItem(Form1->RadioGroup6, 1); }
     static void ChooseImperial() { User::ClickRadioItem(Form1->RadioGroup6, 0); }
     static void ChooseMode(int mode) { User::ClickRadioItem(Form1->RadioGroup14, mode); }
@@ -218,7 +213,7 @@ TEST_F(PadstackPanel, DistanceResetThatComputesAHairAboveItsText)
 
 TEST_F(PadstackPanel, UndecidedSeparatorResetsReadBack)
 {
-    Open(QString::fromUtf8("\u00b7"), Metric, ErIsNoNumber());
+    Open(QString::fromUtf8("\u00b7"), Metric);
     User::TypeAndEnter(Form1->Edit33, QString::fromUtf8("0\u00b701"));
     EXPECT_EQ(TakeMessages(), QStringList{"Hole diameter can't be less than 0.0254mm"});
     EXPECT_EQ(Form1->Edit33->Text(), QString::fromUtf8("0\u00b70254"));
@@ -860,8 +855,7 @@ TEST_F(PadstackPanel, MicrometreOptionRefillsTheBallListInEveryMode)
 
 TEST_F(PadstackPanel, MicrometreOptionLeavesTheBallListWhenTheDecimalModeIsUndecided)
 {
-    Open(";", Metric, ErIsNoNumber());
-    Form1->Edit15->SetText("1");  // its metric default "1.27" is no number with this separator
+    Open(";", Metric);
     ChooseMode(1);
     const QString list = Form1->ComboBox4->Text(), land = Form1->Edit36->Text(), band = Form1->Edit37->Text();
     for (int toggle = 0; toggle < 2; ++toggle) {

@@ -246,8 +246,8 @@ TEST_F(ViaPanelTest, DecimalCommaResetsInTheUsersForm)
 TEST_F(ViaPanelTest, UndecidedSeparatorChecksAsPointMode)
 {
     const QString sep = QString::fromUtf8("٫");
-    // The material's Er "4.6" is no number under this separator: each solve of the start says so.
-    Open(sep, QStringList(3, QStringLiteral("'4.6' is not a valid floating point value for Double type")));
+    // The start writes the material's Er in the user's own form: no solve of the start fails.
+    Open(sep);
     // The material list fills nothing in this mode: the user types Er, and FR-4's factor stands.
     SubstrateModifier = 0.98;
     // The key driver types ASCII only: texts with the separator are put in as pasted.
