@@ -242,13 +242,6 @@ void ChooseMenu(const QString& itemName)
 
 }  // namespace User
 
-QStringList ErUnreadableUnder(const QString& separator, int solves)
-{
-    // The comma mode writes "4,6" in its place; a separator that starts with a point reads it.
-    if (separator == QLatin1String(",") || separator.isEmpty() || separator.at(0) == QLatin1Char('.')) return {};
-    return QStringList(solves, QStringLiteral("'4.6' is not a valid floating point value for Double type"));
-}
-
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     const QString folder = QFileInfo(path).absolutePath();

@@ -41,10 +41,6 @@ void ChooseTab(TTabControl* tabs, int index);
 void ChooseMenu(const QString& itemName);  // an item of the main window's menu, by name
 }  // namespace User
 
-// What a start under the separator says of the material's design Er "4.6": nothing where the
-// separator reads it, else that it is no number, once for each of the solves that read it.
-QStringList ErUnreadableUnder(const QString& separator, int solves = 2);
-
 // The bytes written to the file, its folder made first; a write that fails fails the test.
 void WriteFile(const QString& path, const QByteArray& bytes);
 // The file's bytes; a file that cannot be read fails the test.

@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kFr4ErPoint = QStringLiteral("4.6");
-const QString kFr4ErComma = QStringLiteral("4,6");
 const QString kFr4Tg = QStringLiteral("130");
 
 }  // namespace

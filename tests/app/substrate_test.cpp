@@ -73,7 +73,7 @@ protected:
     void Start(const QString& separator, Calculator calculator = kBandwidth)
     {
         StartProgram(separator);
-        ExpectOnlyMessages(ErUnreadableUnder(separator));
+        ExpectOnlyMessages();
         CurrentCalculator = calculator;
         for (QWidget* w : std::initializer_list<QWidget*>{Form1->ComboBox1, Form1->Edit7, Form1->Edit66})
             w->setEnabled(true);

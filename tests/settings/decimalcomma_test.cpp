@@ -27,7 +27,7 @@ TEST_F(DecimalCommaTest, SeparatorDecidesTheModeAndTheCrosstalkEr)
     for (const Case& c : cases) {
         SCOPED_TRACE(("separator '" + c.separator + "'").toStdString());
         StartProgram(c.separator);
-        ExpectOnlyMessages(ErUnreadableUnder(c.separator));
+        ExpectOnlyMessages();
         EXPECT_EQ(Form1->Label165->Caption(), c.label165);
         EXPECT_EQ(Form12->Edit7->Text(), c.crosstalkEr);
         EXPECT_EQ(DecimalCommaOn(), c.on);
@@ -81,7 +81,7 @@ TEST_F(DecimalCommaTest, PointAndUndecidedModesShowResultsWithAPoint)
 {
     for (const QString& sep : {QString("."), QString(" ")}) {
         StartProgram(sep);
-        ExpectOnlyMessages(ErUnreadableUnder(sep));
+        ExpectOnlyMessages();
         EXPECT_EQ(FormatResult("%.2f mils", 1.5), "1.50 mils");
         EXPECT_EQ(FormatResult("%.2f Sq.mils", 2.5), "2.50 Sq.mils");
         EXPECT_EQ(Twin("4.6", "4,6"), "4.6");

@@ -26,7 +26,7 @@ protected:
     void Start(const QString& separator, bool metric)
     {
         StartProgram(separator);
-        ExpectOnlyMessages(ErUnreadableUnder(separator));
+        ExpectOnlyMessages();
         Form1->RadioGroup6->SetItemIndex(metric ? 1 : 0);
         // A stored manual mode is ticked at start-up; each test starts in list mode.
         if (Form6->CheckBox1->Checked()) Form6->CheckBox1->SetChecked(false);

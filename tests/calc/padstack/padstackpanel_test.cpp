@@ -860,8 +860,7 @@ TEST_F(PadstackPanel, MicrometreOptionLeavesTheBallListWhenTheDecimalModeIsUndec
     const QString list = Form1->ComboBox4->Text(), land = Form1->Edit36->Text(), band = Form1->Edit37->Text();
     for (int toggle = 0; toggle < 2; ++toggle) {
         User::Click(Form6->CheckBox3);
-        // The crosstalk window's Er keeps its design text in this mode: its solve after the option says so.
-        EXPECT_EQ(TakeErrors(), QStringList{kErIsNoNumber}) << toggle;
+        ExpectOnlyMessages();
         EXPECT_EQ(Form1->Edit59->Text(), toggle == 0 ? QStringLiteral("um") : QStringLiteral("mm"))
             << "the boxes were converted";
         EXPECT_EQ(Form1->ComboBox4->Text(), list) << toggle;

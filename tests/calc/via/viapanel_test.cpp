@@ -260,8 +260,7 @@ TEST_F(ViaPanelTest, UndecidedSeparatorChecksAsPointMode)
     ExpectShown("imperial current", {Form1->Edit10->Text(), 1.9785, 4, "Amps"});
 
     ChooseMetric();
-    // The crosstalk window's Er keeps its design text in this mode: its solve after the switch says so.
-    ExpectOnlyMessages(ErUnreadableUnder(sep, 1));
+    ExpectOnlyMessages();
     const auto local = [&](const char* text) { return QString::fromLatin1(text).replace('.', sep); };
     Form1->Edit4->SetText(local("0.508"));
     Form1->Edit5->SetText(local("1.016"));
