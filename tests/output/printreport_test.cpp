@@ -674,16 +674,22 @@ QStringList LoneUnits(const QStringList& units)
     return faults;
 }
 
-// The bold headings the report prints.
-QStringList Headings()
+// The shown calculator's report laid out on one endless page.
+std::vector<FormPrintHelper::ReportItem> LaidOutReport()
 {
     FormPrintHelper::ReportPage page;
     page.width = 100000;
     page.height = 100000;
     page.lineHeight = 10;
+    return FormPrintHelper::LayoutReport(FormPrintHelper::BuildPrintLines(Form1->Panel1), page,
+                                         [](const QString& t) { return int(t.size()); });
+}
+
+// The bold headings the report prints.
+QStringList Headings()
+{
     QStringList headings;
-    for (const auto& item : FormPrintHelper::LayoutReport(FormPrintHelper::BuildPrintLines(Form1->Panel1), page,
-                                                          [](const QString& t) { return int(t.size()); }))
+    for (const auto& item : LaidOutReport())
         if (item.bold) headings << item.text;
     return headings;
 }
@@ -995,14 +1001,8 @@ protected:
     // Each printed text as "bold|text" or "plain|text", in the order of the page.
     static QStringList Page()
     {
-        FormPrintHelper::ReportPage page;
-        page.width = 100000;
-        page.height = 100000;
-        page.lineHeight = 10;
         QStringList out;
-        for (const auto& item : FormPrintHelper::LayoutReport(FormPrintHelper::BuildPrintLines(Form1->Panel1), page,
-                                                              [](const QString& t) { return int(t.size()); }))
-            out << (item.bold ? "bold|" : "plain|") + item.text;
+        for (const auto& item : LaidOutReport()) out << (item.bold ? "bold|" : "plain|") + item.text;
         return out;
     }
     // The heading printed last before the line.
