@@ -71,7 +71,7 @@ TEST_F(CommandsTest, AFailingStoreIsReportedAndTheProgramStillEnds)
 {
     StartProgram();
     BreakStore();
-    TakeErrors();
+    ExpectOnlyMessages();
     const QStringList failure{QStringLiteral("Failed to set data for 'Temperature_R'")};
     EXPECT_TRUE(Form1->close());
     EXPECT_EQ(TakeErrors(), failure);

@@ -128,7 +128,7 @@ TEST_F(SolveTest, LettersInTheRiseBoxStopTheCycleBeforeDispatchAndStore)
 {
     StartProgram(".");
     User::TypeAndEnter(Form1->Edit1, "25");
-    TakeErrors();
+    ExpectOnlyMessages();
     const int cycles = Form1->SolveCycles;
     User::TypeAndEnter(Form1->Edit1, "abc");
     EXPECT_EQ(Form1->SolveCycles, cycles + 1);
@@ -239,7 +239,7 @@ TEST_F(SolveTest, UnwritableSettingsEndTheCycleWithTheStoreError)
     // A folder where the settings file should be cannot be written, even as root.
     QFile::remove(ConfigFile());
     ASSERT_TRUE(QDir().mkpath(ConfigFile()));
-    TakeErrors();
+    ExpectOnlyMessages();
     User::TypeAndEnter(Form1->Edit1, "30");
     EXPECT_EQ(TakeErrors(), QStringList({"Failed to set data for 'Temperature_R'"}));
     EXPECT_DOUBLE_EQ(TempRise, 30);

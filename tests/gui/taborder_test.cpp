@@ -130,6 +130,7 @@ public:
         StartProgram();
     }
     void Stop() { TearDown(); }
+    using ProgramTest::ExpectOnlyMessages;
     using ProgramTest::TakeErrors;
     using ProgramTest::TakeMessages;
 
@@ -200,16 +201,17 @@ protected:
     {
         QApplication::setActiveWindow(Form1);
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-        TakeMessages();
+        ExpectOnlyMessages();
     }
     void TearDown() override { EXPECT_EQ(program_->TakeErrors(), QStringList()); }
 
     static QStringList TakeMessages() { return program_->TakeMessages(); }
+    static void ExpectOnlyMessages(const QStringList& expected = {}) { program_->ExpectOnlyMessages(expected); }
 
     static void ChooseCalculator(int calculator)
     {
         User::ChooseTab(Form1->TabControl1, calculator);
-        TakeMessages();
+        ExpectOnlyMessages();
     }
 
     // Each calculator is visited once for the suite, in tab order, by the first case that
@@ -239,7 +241,7 @@ protected:
         });
 
         const TabWalk walk = WalkTabChain(Form1->TabControl1);
-        TakeMessages();
+        ExpectOnlyMessages();
         CalculatorTabs& tabs = visit.tabs;
         tabs.closed = walk.closed;
         tabs.stops = Names(walk.visited);
@@ -260,7 +262,7 @@ protected:
             const int start = pages ? pages->TabIndex() : 0;
             for (int page = 0; page < (pages ? int(pages->Tabs().size()) : 1); ++page) {
                 if (pages) User::ChooseTab(pages, page);
-                TakeMessages();
+                ExpectOnlyMessages();
                 SCOPED_TRACE(pages ? pages->Tabs().at(page).toStdString() : std::string());
                 CheckRadioGroups(box, triedGroups_);
             }
@@ -268,7 +270,7 @@ protected:
             // The Options column's groups, and any other the window shows.
             CheckRadioGroups(Form1, triedGroups_);
         });
-        TakeMessages();
+        ExpectOnlyMessages();
         visits_.push_back(std::move(visit));
     }
 
@@ -321,7 +323,7 @@ protected:
             EXPECT_EQ(QApplication::clipboard()->text(), box->Text());
         }
         EXPECT_GT(shown, 0) << "the window shows results";
-        TakeMessages();
+        ExpectOnlyMessages();
     }
 
     // The walk from the container's first input, for a window without a calculator strip.
@@ -390,7 +392,7 @@ protected:
         group->OnClick = handler;
         EXPECT_EQ(clicks, 0);
         if (group->ItemIndex() != index) group->SetItemIndex(index);
-        TakeMessages();
+        ExpectOnlyMessages();
     }
 
     // Each shown radio group of the container not tried yet, as it is, and with another item
@@ -411,10 +413,10 @@ protected:
             if (other == original) other = 0;
             SCOPED_TRACE(testing::Message() << "with item " << other << " checked");
             group->SetItemIndex(other);
-            TakeMessages();
+            ExpectOnlyMessages();
             if (group->isVisible() && group->isEnabled()) CheckTabLandsOnTheCheckedItem(group, other > 0, other == 0);
             group->SetItemIndex(original);
-            TakeMessages();
+            ExpectOnlyMessages();
         }
     }
 
@@ -443,7 +445,7 @@ TEST_F(TabOrderTest, ReadOnlyBoxesStayOutOfTheTabOrderOfTheCrosstalkWindow)
     Form12->Show();
     QApplication::setActiveWindow(Form12);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
-    TakeMessages();
+    ExpectOnlyMessages();
     CheckWindow(Form12);
     Form12->Hide();
 }
@@ -626,7 +628,7 @@ TEST_F(TabOrderTest, TabAndShiftTabLandOnTheCheckedItemOfEveryRadioGroup)
         window->Show();
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        TakeMessages();
+        ExpectOnlyMessages();
         CheckRadioGroups(window, tried);
         window->Hide();
     }
@@ -649,7 +651,7 @@ TEST_F(TabOrderTest, ReturnOrEnterPressesEveryFocusedButtonOfTheOtherWindowsOnce
         window->Show();
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        TakeMessages();
+        ExpectOnlyMessages();
         CheckReturnPressesEachButton(window);
         window->Hide();
     }
@@ -664,7 +666,7 @@ TEST_F(TabOrderTest, ReturnOnTheFocusedSolveButtonSolves)
     const QString current = Form1->Edit17->Text();
     User::TypeAndEnter(Form1->Edit15, "50");
     ASSERT_NE(Form1->Edit17->Text(), current);
-    TakeMessages();
+    ExpectOnlyMessages();
 
     const QString before = Form1->Edit17->Text();
     User::TypeInto(Form1->Edit15, "100");
@@ -679,7 +681,7 @@ TEST_F(TabOrderTest, ReturnOnTheFocusedSolveButtonSolves)
     EXPECT_EQ(Form1->Edit17->Text(), current);
     EXPECT_EQ(TakeMessages(), QStringList());
     User::TypeAndEnter(Form1->Edit15, width);
-    TakeMessages();
+    ExpectOnlyMessages();
 }
 
 // Ctrl+PageDown and Ctrl+PageUp turn the calculators, round and round, with the focus on
@@ -697,7 +699,7 @@ TEST_F(TabOrderTest, CtrlPageDownAndPageUpTurnTheCalculators)
     } rounds[] = {{Qt::Key_PageDown, 1, true}, {Qt::Key_PageUp, -1, false}};
     for (const auto& round : rounds) {
         User::ChooseTab(calculators, 0);
-        TakeMessages();
+        ExpectOnlyMessages();
         for (int i = 0; i < count; ++i) {
             const int calculator = calculators->TabIndex();
             SCOPED_TRACE(calculators->Tabs().at(calculator).toStdString());
@@ -720,7 +722,7 @@ TEST_F(TabOrderTest, CtrlPageDownAndPageUpTurnTheCalculators)
             SCOPED_TRACE(Name(Stop(stop)).toStdString());
             stop->setFocus(Qt::TabFocusReason);
             QTest::keyClick(stop, round.key, Qt::ControlModifier);
-            TakeMessages();
+            ExpectOnlyMessages();
             EXPECT_EQ(calculators->TabIndex(), (calculator + round.step + count) % count);
             EXPECT_NE(QApplication::focusWidget(), nullptr) << "the keyboard still has a place";
         }
@@ -747,11 +749,11 @@ TEST_F(TabOrderTest, CtrlPageDownAndPageUpOnOhmsLawsOwnPagesTurnThem)
              {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_Tab, 1}}) {
             SCOPED_TRACE(testing::Message() << Name(stop).toStdString() << " key " << key);
             if (pages->TabIndex() != start) User::ChooseTab(pages, start);
-            TakeMessages();
+            ExpectOnlyMessages();
             ASSERT_TRUE(stop && stop->isVisible());
             stop->setFocus(Qt::TabFocusReason);
             QTest::keyClick(stop, key, Qt::ControlModifier);
-            TakeMessages();
+            ExpectOnlyMessages();
             EXPECT_EQ(pages->TabIndex(), (start + step + count) % count);
             EXPECT_EQ(calculators->TabIndex(), TabOf(Calculator::OhmsLaw));
             EXPECT_NE(QApplication::focusWidget(), nullptr);
@@ -763,7 +765,7 @@ TEST_F(TabOrderTest, CtrlPageDownAndPageUpOnOhmsLawsOwnPagesTurnThem)
     EXPECT_EQ(calculators->TabIndex(), TabOf(Calculator::OhmsLaw) + 1);
     ChooseCalculator(TabOf(Calculator::OhmsLaw));
     User::ChooseTab(pages, start);
-    TakeMessages();
+    ExpectOnlyMessages();
 }
 
 }  // namespace

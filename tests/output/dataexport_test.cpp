@@ -182,7 +182,6 @@ TEST_P(ExportOfEachCalculator, WritesItsLinesWithCrLfAndStoresTheUnits)
     Form1->RadioGroup6->SetItemIndex(1);
     StoreSetting("Units", "7");
     ExpectOnlyMessages();
-    TakeErrors();
     const QByteArray bytes = Export("a.qui");
     // The save dialog as the user sees it.
     ASSERT_FALSE(dialogs->records.empty());
@@ -252,7 +251,7 @@ TEST_F(DataExportTest, CancelledExportWritesNothingAndTheNextHoldsOnlyItsOwnLine
     StartProgram();
     User::ChooseMenu("ViaProperties1");
     StoreSetting("Units", "7");
-    TakeErrors();
+    ExpectOnlyMessages();
     User::ChooseMenu("Export1");  // no file name: the dialog is cancelled
     EXPECT_EQ(TakeErrors(), QStringList{"Export cancelled by user."});
     EXPECT_TRUE(Form1->ExportBuffer.isEmpty());
@@ -343,7 +342,7 @@ TEST_F(DataExportTest, ManualCopperTextsStayAfterTheHandlerFillsItsDefaults)
     StartProgram();
     User::ChooseMenu("ViaProperties1");
     if (Form6->CheckBox1->Checked()) Form6->CheckBox1->SetChecked(false);
-    TakeErrors();
+    ExpectOnlyMessages();
     ImportBytes(Seed("conductor.qui"));
     EXPECT_EQ(TakeErrors(), QStringList());
     EXPECT_TRUE(Form6->CheckBox1->Checked());
@@ -365,7 +364,7 @@ TEST_F(DataExportTest, FlagInOtherLetterCaseUnchecks)
     lines[5] = "TRUE";  // manual copper off, so lines 6 and 7 are indexes
     lines[6] = "3";
     lines[7] = "1";
-    TakeErrors();
+    ExpectOnlyMessages();
     ImportLines(lines);
     EXPECT_EQ(TakeErrors(), QStringList());
     EXPECT_FALSE(Form1->CheckBox1->Checked());
@@ -439,7 +438,6 @@ TEST_F(DataExportTest, MetricFileIntoImperialSwitchesFirstAndKeepsTheTexts)
     Form1->RadioGroup6->SetItemIndex(0);
     ASSERT_NE(Form1->Edit3->Text(), "0.3") << "the unit switch converted the box";
     ExpectOnlyMessages();
-    TakeErrors();
     Import("m.qui");
     EXPECT_EQ(TakeErrors(), QStringList());
     EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 1);
@@ -559,6 +557,7 @@ TEST_P(ImportIntoBrokenState, AppliesEveryLineAndShowsOnlyTheClosingSolve)
     User::ChooseMenu(c.broken->menu);
     User::TypeInto(c.broken->box(), QString::fromLatin1(c.broken->text));
     Form1->Button1->setFocus(Qt::OtherFocusReason);  // the box's own exit check has had its say
+    // What the broken set-up says differs by box and is not this case's concern: taken unread.
     TakeMessages();
     TakeErrors();
 
@@ -636,7 +635,6 @@ TEST_F(DataExportTest, ClosingSolveThatFailsStillSolvesTheCrosstalkWindowAfterIt
     const QString volts = Form12->Edit207->Text();
     Form12->Edit148->SetText("2.5");
     ExpectOnlyMessages();
-    TakeErrors();
     ImportLines(cut);
     EXPECT_EQ(TakeErrors(), QStringList{conversion.arg("")});
     EXPECT_NE(Form12->Edit207->Text(), volts) << "the crosstalk window was solved";
@@ -691,7 +689,6 @@ TEST_P(RefusedFile, ChangesNoControlAndNoStoredSetting)
     Form1->RadioGroup6->SetItemIndex(1);
     Form6->Show();
     ExpectOnlyMessages();
-    TakeErrors();
     const QStringList before = EveryControl();
     const QByteArray settings = ReadBytes(ConfigFile());
     ASSERT_FALSE(settings.isEmpty());
@@ -1086,7 +1083,6 @@ TEST_P(NoSelection, ImportsAndSolvesWithoutAnError)
     ASSERT_GT(lines.size(), c.line);
     lines[c.line] = "-1";
     ExpectOnlyMessages();
-    TakeErrors();
     const int solves = Form1->SolveCycles;
     ImportLines(lines);
     EXPECT_EQ(TakeErrors(), QStringList());
@@ -1209,6 +1205,7 @@ TEST_P(RoundTrip, ExportImportRestoresEveryInputAndTheSameFile)
     Randomize(tab, random, c.separator);
     // Let the calculator's own checks settle the values, as a user's solves would.
     for (int i = 0; i < 3; ++i) Form1->Button1Click(nullptr);
+    // Which checks refuse the random values differs by case: what they say is taken unread.
     TakeMessages();
     TakeErrors();
     const QStringList inputs = Inputs(tab);
@@ -1222,6 +1219,7 @@ TEST_P(RoundTrip, ExportImportRestoresEveryInputAndTheSameFile)
     Form6->RadioGroup1->SetItemIndex((Form6->RadioGroup1->ItemIndex() + 1) % 3);
     SetUnits((c.units + 1) % 3);
     User::ChooseMenu("OhmsLaw1");
+    // As above: the other random values' refusals are taken unread.
     TakeMessages();
     TakeErrors();
 

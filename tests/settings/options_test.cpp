@@ -172,7 +172,7 @@ TEST_F(OptionsTest, StoreComesBeforeOrAfterTheSolveAsEachOptionDoes)
         SCOPED_TRACE(r.what);
         // A rise the solve cannot read makes it stop with the conversion error.
         Form1->Edit1->SetText("x");
-        TakeErrors();
+        ExpectOnlyMessages();
         r.act();
         EXPECT_EQ(TakeErrors(), QStringList({ConversionError("x")}));
         EXPECT_EQ(Stored(r.name), r.storedBeforeSolve ? QString(r.text) : QString());
@@ -252,7 +252,7 @@ TEST_F(OptionsTest, LimitTextThatIsNoNumberShowsTheErrorAndStoresNothing)
         SCOPED_TRACE(testing::Message() << r.separator << " '" << r.typed << "'");
         StartProgram(r.separator);
         Form6->Edit2->SetText("7");
-        TakeErrors();
+        ExpectOnlyMessages();
         const int before = Cycles();
         Form6->Edit2->SetText(r.typed);
         EXPECT_EQ(TakeErrors(), QStringList({ConversionError(r.typed)}));

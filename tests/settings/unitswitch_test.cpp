@@ -199,7 +199,7 @@ TEST_F(UnitSwitchTest, ABoxWithoutANumberChangesNothing)
     StartProgram(".");
     const Box first = AddBox(UnitOrder::ViaHole, LengthRule::L, "10");
     const Box empty = AddBox(UnitOrder::ViaPad, LengthRule::L, "");
-    TakeErrors();
+    ExpectOnlyMessages();
     ChooseUnits(1);
     EXPECT_EQ(TakeErrors(), QStringList({"'' is not a valid floating point value for Double type"}));
     EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 0) << "the units stay as the boxes are";

@@ -252,7 +252,7 @@ TEST_F(ViaPanelTest, UndecidedSeparatorChecksAsPointMode)
     SubstrateModifier = 0.98;
     // The key driver types ASCII only: texts with the separator are put in as pasted.
     Form1->Edit7->SetText(QString("4") + sep + "6");
-    TakeErrors();
+    ExpectOnlyMessages();
     User::TypeAndEnter(Form1->Edit3, "");
     EXPECT_EQ(TakeMessages(), QStringList{"Via hole diameter can't be empty, using default of 10mils"});
     EXPECT_EQ(Form1->Edit3->Text(), "10");
