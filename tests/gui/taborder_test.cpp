@@ -203,7 +203,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
         ExpectOnlyMessages();
     }
-    void TearDown() override { EXPECT_EQ(program_->TakeErrors(), QStringList()); }
+    // The program outlives the case: what it said and nobody took fails this case, not a later one.
+    void TearDown() override { ExpectOnlyMessages(); }
 
     static QStringList TakeMessages() { return program_->TakeMessages(); }
     static void ExpectOnlyMessages(const QStringList& expected = {}) { program_->ExpectOnlyMessages(expected); }
