@@ -263,6 +263,11 @@ QByteArray ReadFile(const QString& path)
     return f.readAll();
 }
 
+QByteArray Seed(const char* name)
+{
+    return ReadFile(QStringLiteral(TRELLAN_FUZZ_SEEDS "/") + QString::fromLatin1(name));
+}
+
 double ValueOf(const QString& text)
 {
     QString number = text.trimmed().section(QLatin1Char(' '), 0, 0);

@@ -45,6 +45,8 @@ void ChooseMenu(const QString& itemName);  // an item of the main window's menu,
 void WriteFile(const QString& path, const QByteArray& bytes);
 // The file's bytes; a file that cannot be read fails the test.
 QByteArray ReadFile(const QString& path);
+// The bytes of one of the sample data files kept with the tests (tests/fuzz/seeds).
+QByteArray Seed(const char* name);
 
 // The number at the start of a result text, in either decimal mode ("3,5021 Amps").
 double ValueOf(const QString& text);

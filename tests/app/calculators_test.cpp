@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/calculators.h"
+#include "fixture.h"
 #include "gui/numconv.h"
 #include "output/datafile.h"
 #include "settings/settingsstore.h"
@@ -48,13 +49,6 @@ std::optional<Calculator> OpenedFor(CalculatorRows table, int number)
     const std::optional<Calculator> named = CalculatorNumbered(table, number);
     if (!named) return std::nullopt;
     return CalculatorAt(table, TabOf(table, *named));
-}
-
-QByteArray Seed(const char* name)
-{
-    QFile f(QStringLiteral(TRELLAN_FUZZ_SEEDS "/") + QString::fromLatin1(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll();
 }
 
 TEST(CalculatorNumbersTest, EveryStoredNumberOpensItsCalculator)

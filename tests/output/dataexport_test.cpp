@@ -33,24 +33,6 @@
 
 namespace {
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray Seed(const char* name)
-{
-    return ReadBytes(QStringLiteral(TRELLAN_FUZZ_SEEDS "/") + QString::fromLatin1(name));
-}
-
 QString Stored(const QString& name) { return ReadSettings({name}).value(name); }
 
 QWidget* WindowOf(const datafile::LineSpec& s)
@@ -127,7 +109,7 @@ protected:
     {
         dialogs->fileNames.push_back(PathOf(name));
         User::ChooseMenu("Export1");
-        return ReadBytes(PathOf(name));
+        return ReadFile(PathOf(name));
     }
     QStringList ExportLines(const QString& name = "out.qui") { return datafile::DecodeLines(Export(name)); }
 
@@ -138,7 +120,7 @@ protected:
     }
     void ImportBytes(const QByteArray& bytes)
     {
-        WriteBytes(PathOf("in.qui"), bytes);
+        WriteFile(PathOf("in.qui"), bytes);
         Import("in.qui");
     }
     void ImportLines(const QStringList& lines) { ImportBytes(datafile::Write(lines)); }
@@ -277,7 +259,7 @@ TEST_F(DataExportTest, WriteErrorNamesThePathAndLeavesAnExistingFileAsItWas)
 
     // A write that fails part way (the file size limit): the old file stays whole.
     StoreSetting("Units", "7");
-    WriteBytes(PathOf("old.qui"), "old contents\r\n");
+    WriteFile(PathOf("old.qui"), "old contents\r\n");
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -293,7 +275,7 @@ TEST_F(DataExportTest, WriteErrorNamesThePathAndLeavesAnExistingFileAsItWas)
     EXPECT_TRUE(errors[0].startsWith("Cannot write \"" + QDir::toNativeSeparators(PathOf("old.qui")) + "\": "))
         << errors[0].toStdString();
     EXPECT_GT(errors[0].size(), QString("Cannot write \"" + PathOf("old.qui") + "\": ").size()) << "with the reason";
-    EXPECT_EQ(ReadBytes(PathOf("old.qui")), QByteArray("old contents\r\n"));
+    EXPECT_EQ(ReadFile(PathOf("old.qui")), QByteArray("old contents\r\n"));
     EXPECT_EQ(Stored("Units"), "7") << "a failed export stores nothing";
     EXPECT_TRUE(Form1->ExportBuffer.isEmpty());
     EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList{"old.qui"}) << "no temporary file left behind";
@@ -690,7 +672,7 @@ TEST_P(RefusedFile, ChangesNoControlAndNoStoredSetting)
     Form6->Show();
     ExpectOnlyMessages();
     const QStringList before = EveryControl();
-    const QByteArray settings = ReadBytes(ConfigFile());
+    const QByteArray settings = ReadFile(ConfigFile());
     ASSERT_FALSE(settings.isEmpty());
 
     if (c.make) {
@@ -706,7 +688,7 @@ TEST_P(RefusedFile, ChangesNoControlAndNoStoredSetting)
     EXPECT_EQ(shown, QStringList{c.error}) << "one message, nothing else";
     dialogs->Clear();
     EXPECT_EQ(EveryControl(), before);
-    EXPECT_EQ(ReadBytes(ConfigFile()), settings);
+    EXPECT_EQ(ReadFile(ConfigFile()), settings);
     EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "nothing of the file is kept";
     EXPECT_TRUE(Form1->ImportRecord.values.empty());
 }
@@ -826,7 +808,7 @@ const UnreadableCase kUnreadable[] = {
     {"FolderWithoutPermission",
      [](const QDir& dir) {
          EXPECT_TRUE(dir.mkdir("locked"));
-         WriteBytes(dir.filePath("locked/via.qui"), Seed("via.qui"));
+         WriteFile(dir.filePath("locked/via.qui"), Seed("via.qui"));
          EXPECT_TRUE(QFile::setPermissions(dir.filePath("locked"), {}));
          return dir.filePath("locked/via.qui");
      },
@@ -848,7 +830,7 @@ TEST_F(DataExportTest, WhatIsNotAReadableFileIsRefusedAtOnceWithItsReasonAndChan
     Form6->Show();
     ASSERT_EQ(Shown(), QStringList());
     const QStringList before = EveryControl();
-    const QByteArray settings = ReadBytes(ConfigFile());
+    const QByteArray settings = ReadFile(ConfigFile());
     ASSERT_FALSE(settings.isEmpty());
     const QDir dir(files.path());
 
@@ -872,7 +854,7 @@ TEST_F(DataExportTest, WhatIsNotAReadableFileIsRefusedAtOnceWithItsReasonAndChan
             QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(Shown(), QStringList{error}) << "one message, nothing else";
         EXPECT_EQ(EveryControl(), before);
-        EXPECT_EQ(ReadBytes(ConfigFile()), settings);
+        EXPECT_EQ(ReadFile(ConfigFile()), settings);
         EXPECT_TRUE(Form1->ImportBuffer.isEmpty()) << "nothing of the file is kept";
     }
 
@@ -979,7 +961,7 @@ TEST_F(DataExportTest, WhatIsNotAFileIsRefusedByItsPathWithoutBeingOpened)
     Form6->Show();
     ExpectOnlyMessages();
     const QStringList before = EveryControl();
-    const QByteArray settings = ReadBytes(ConfigFile());
+    const QByteArray settings = ReadFile(ConfigFile());
     ASSERT_FALSE(settings.isEmpty());
     const QDir dir(files.path());
 
@@ -994,7 +976,7 @@ TEST_F(DataExportTest, WhatIsNotAFileIsRefusedByItsPathWithoutBeingOpened)
         EXPECT_EQ(Shown(), QStringList{QStringLiteral("Cannot read \"%1\": %2")
                                            .arg(QDir::toNativeSeparators(path), QString::fromLatin1(c.reason))});
         EXPECT_EQ(EveryControl(), before);
-        EXPECT_EQ(ReadBytes(ConfigFile()), settings);
+        EXPECT_EQ(ReadFile(ConfigFile()), settings);
         EXPECT_TRUE(Form1->ImportBuffer.isEmpty());
         if (c.openable) {
             // The watch sees an opening: the test's own.
@@ -1047,7 +1029,7 @@ TEST_F(DataExportTest, PipeSwappedInAfterTheLookIsRefusedByWhatWasOpened)
 {
     StartOn("ViaProperties1");
     const QDir dir(files.path());
-    WriteBytes(dir.filePath("real.qui"), Seed("via.qui"));
+    WriteFile(dir.filePath("real.qui"), Seed("via.qui"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("real.qui", dir.filePath("swap.qui")));
     const QString path = dir.filePath("swap.qui");

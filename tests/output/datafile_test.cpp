@@ -5,17 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "app/calculatorid.h"
+#include "fixture.h"
 #include "gui/numconv.h"
 #include "output/datafile.h"
 
 namespace {
-
-QByteArray Seed(const char* name)
-{
-    QFile f(QStringLiteral(TRELLAN_FUZZ_SEEDS "/") + QString::fromLatin1(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll();
-}
 
 class DataFileTest : public ::testing::Test {
 protected:

@@ -272,12 +272,7 @@ void Put(const Line& line, const QString& value)
 
 class DataFileFormat : public ProgramTest, public ::testing::WithParamInterface<FormatCase> {
 protected:
-    QByteArray Seed() const
-    {
-        QFile f(QStringLiteral(TRELLAN_FUZZ_SEEDS "/") + QString::fromLatin1(GetParam().seed));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << GetParam().seed;
-        return f.readAll();
-    }
+    QByteArray Seed() const { return ::Seed(GetParam().seed); }
 
     // What the program said since the last look, the file dialogs left out.
     QStringList Said()
@@ -291,10 +286,7 @@ protected:
     void Import(const QByteArray& bytes)
     {
         const QString path = files.filePath("in.qui");
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        ASSERT_EQ(f.write(bytes), bytes.size());
-        f.close();
+        WriteFile(path, bytes);
         dialogs->fileNames.push_back(path);
         User::ChooseMenu("Import1");
     }
@@ -379,9 +371,7 @@ TEST_P(DataFileFormatExport, ExportWritesEveryControlOnTheLineTheFormatGivesIt)
     dialogs->fileNames.push_back(path);
     User::ChooseMenu("Export1");
     EXPECT_EQ(Said(), QStringList());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    const QStringList written = datafile::DecodeLines(f.readAll());
+    const QStringList written = datafile::DecodeLines(ReadFile(path));
     ASSERT_EQ(written.size(), file.size());
     for (const Line& line : lines)
         EXPECT_EQ(written[line.number], file[line.number])

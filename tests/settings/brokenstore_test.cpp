@@ -76,14 +76,14 @@ protected:
     {
         const BrokenStore& c = GetParam();
         if (QByteArray(c.name) == "ConfigHomeIsARegularFile") {
-            if (firstTime) WriteBytes(ConfigHomeFile(), c.bytes);
+            if (firstTime) WriteFile(ConfigHomeFile(), c.bytes);
             qputenv("XDG_CONFIG_HOME", ConfigHomeFile().toUtf8());
             return;
         }
         if (!firstTime) return;
         QDir().mkpath(QFileInfo(Ini()).absolutePath());
         if (c.outcome != Outcome::Unwritable) {
-            WriteBytes(Ini(), c.bytes);
+            WriteFile(Ini(), c.bytes);
         } else if (QByteArray(c.name) == "FolderInFilesPlace") {
             ASSERT_TRUE(QDir().mkpath(Ini()));
         } else {
@@ -91,17 +91,6 @@ protected:
         }
     }
 
-    static void WriteBytes(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    static QByteArray ReadBytes(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QStringList AllMessages()
     {
         QStringList all;
@@ -148,7 +137,7 @@ TEST_P(BrokenStoreTest, StartsToAUsableWindowKeepsTheBytesAndStartsCleanlyNextTi
         ASSERT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();
         EXPECT_TRUE(messages[0].contains("\"" + Ini() + "\"") && messages[0].contains("\"" + Ini() + ".damaged\""))
             << messages[0].toStdString();
-        EXPECT_EQ(ReadBytes(Ini() + ".damaged"), c.bytes) << "kept byte for byte";
+        EXPECT_EQ(ReadFile(Ini() + ".damaged"), c.bytes) << "kept byte for byte";
         EXPECT_FALSE(Form1->Label301->Visible()) << "as on a first start";
         EXPECT_EQ(ConfigEntries(),
                   QStringList({"PCB Trellan.ini", "PCB Trellan.ini.damaged", "Quillon PCB Design, Inc."}));
@@ -171,7 +160,7 @@ TEST_P(BrokenStoreTest, StartsToAUsableWindowKeepsTheBytesAndStartsCleanlyNextTi
         User::ChooseMenu("Exit1");
         EXPECT_EQ(AllMessages(), QStringList{"Failed to set data for 'Temperature_R'"});
         if (QByteArray(c.name) == "ConfigHomeIsARegularFile") {
-            EXPECT_EQ(ReadBytes(ConfigHomeFile()), c.bytes);
+            EXPECT_EQ(ReadFile(ConfigHomeFile()), c.bytes);
         } else {
             EXPECT_FALSE(QFileInfo(Ini()).isFile());
         }
@@ -192,7 +181,7 @@ TEST_P(BrokenStoreTest, StartsToAUsableWindowKeepsTheBytesAndStartsCleanlyNextTi
         ExpectUsableMainWindow(Calculator::ErEffective, c.rise, c.ambient);
     }
     if (c.outcome == Outcome::SetAside) {
-        EXPECT_EQ(ReadBytes(Ini() + ".damaged"), c.bytes);
+        EXPECT_EQ(ReadFile(Ini() + ".damaged"), c.bytes);
         EXPECT_FALSE(QFileInfo::exists(Ini() + ".damaged-2")) << "a sound store is not set aside";
     }
 }

@@ -34,12 +34,6 @@ private:
     QString savedDir_;
 };
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST_F(InstallerTest, RunWritesTheFileShownInThePreview)
 {
     StartProgram();
@@ -47,7 +41,7 @@ TEST_F(InstallerTest, RunWritesTheFileShownInThePreview)
     User::ChooseMenu(QStringLiteral("ReinstallRegistryKeys1"));
     User::Click(Form8->Button1);
 
-    const QByteArray bytes = ReadBytes(RegFile());
+    const QByteArray bytes = ReadFile(RegFile());
     ASSERT_TRUE(bytes.endsWith("\r\n"));
     QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
     lines.removeLast();  // after the last line end
@@ -108,7 +102,7 @@ TEST_F(InstallerTest, RunReplacesADamagedStoreAndKeepsItsBytes)
     Form8->Show();
     User::Click(Form8->Button1);
 
-    EXPECT_EQ(ReadBytes(ConfigFile() + ".damaged"), damaged);
+    EXPECT_EQ(ReadFile(ConfigFile() + ".damaged"), damaged);
     const QStringList messages = TakeMessages();
     ASSERT_EQ(messages.size(), 2) << "the confirmation and the outcome";
     EXPECT_TRUE(messages[1].contains("\"" + ConfigFile() + ".damaged\"")) << messages[1].toStdString();
@@ -122,14 +116,14 @@ TEST_F(InstallerTest, RunReplacesADamagedStoreAndKeepsItsBytes)
 TEST_F(InstallerTest, CancelLeavesEverythingAsItWas)
 {
     StartProgram();
-    const QByteArray before = ReadBytes(ConfigFile());
+    const QByteArray before = ReadFile(ConfigFile());
     User::ChooseMenu(QStringLiteral("ReinstallRegistryKeys1"));
     User::Click(Form8->Button2);
     EXPECT_FALSE(Form8->isVisible());
     EXPECT_FALSE(QFile::exists(RegFile()));
     EXPECT_TRUE(Recorded().opened.isEmpty());
     EXPECT_TRUE(Recorded().endings.empty());
-    EXPECT_EQ(ReadBytes(ConfigFile()), before);
+    EXPECT_EQ(ReadFile(ConfigFile()), before);
     // It can be opened again.
     User::ChooseMenu(QStringLiteral("ReinstallRegistryKeys1"));
     EXPECT_TRUE(Form8->isVisible());
