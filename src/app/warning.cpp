@@ -7,6 +7,9 @@
 
 namespace {
 
+// The via's and the conductor's current: what the warning paints and what it is about.
+std::vector<QWidget*> CurrentResults(const TForm1& f) { return {f.Edit10, f.Edit17}; }
+
 }  // namespace
 
 void TForm1::SetCurrentResultsColor(const QColor& color)
@@ -46,7 +49,8 @@ void TForm1::Timer1Timer(TObject*)
         TempRise + AmbientTemp > MaterialTg || LoadedTemperatureC > MaterialTgC || LoadedTemperatureF > MaterialTgF;
     if (exceeded) {
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        StatusBar1->SetPanelText(1, QStringLiteral("WARNING! Material temperature exceeded!"));
+        // Marked on the results, so that a printed page of their calculator says it too.
+        StatusBar1->SetPanelText(1, QStringLiteral("WARNING! Material temperature exceeded!"), CurrentResults(*this));
         SetCurrentResultsColor(kRed);
     } else {
         showClock();

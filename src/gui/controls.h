@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -604,7 +605,10 @@ public:
     void AddPanel(int width, Qt::Alignment alignment = Qt::AlignLeft);
     int PanelCount() const { return static_cast<int>(panels_.size()); }
     QString PanelText(int i) const;
-    void SetPanelText(int i, const QString& s);
+    // The text, and the controls it speaks of: a warning, the results it marks; any other text none.
+    void SetPanelText(int i, const QString& s, const std::vector<QWidget*>& marks = {});
+    // The controls the panel's text marks that still exist.
+    std::vector<const QWidget*> PanelMarks(int i) const;
     QLabel* PanelLabel(int i) const { return panels_.at(i).label; }
     // Shows the hint of the control under the mouse in panel 0.
     bool AutoHint() const { return autoHint_; }
@@ -617,6 +621,7 @@ private:
     struct PanelEntry {
         int width;
         QLabel* label;
+        std::vector<QPointer<QWidget>> marks;
     };
     void Arrange();
     std::vector<PanelEntry> panels_;

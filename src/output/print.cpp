@@ -248,9 +248,11 @@ void PrintScreenshot(QWidget* panel, const QString& title, const QString& sectio
     });
 }
 
-void PrintTextReport(QWidget* panel, const QString& title, const QString& section, QPrinter& printer)
+void PrintTextReport(QWidget* panel, const QString& title, const QString& section, QPrinter& printer,
+                     const TStatusBar* status)
 {
-    const std::vector<PrintLine> lines = BuildPrintLines(panel);
+    const std::vector<PrintLine> lines =
+        BuildPrintLines(panel, status ? StatusBarWarnings(*status) : std::vector<MarkedWarning>());
     InJob(printer, [&](QPainter& painter, QPrinter& device) {
         ReportPage page;
         page.margin = MarginFor(device);
@@ -317,7 +319,8 @@ bool ChoosePrinter(QWidget*, QPrinter& printer)
     return true;
 }
 
-void PrintCurrentSection(QWidget* window, TTabControl* tabs, QWidget* panel, QPrinter& printer)
+void PrintCurrentSection(QWidget* window, TTabControl* tabs, QWidget* panel, QPrinter& printer,
+                         const TStatusBar* status)
 {
     if (!window || !tabs || !panel) return;
     const QString section = SectionName(tabs);
@@ -327,7 +330,7 @@ void PrintCurrentSection(QWidget* window, TTabControl* tabs, QWidget* panel, QPr
     const QString title = window->windowTitle();
     try {
         if (mode == TextReport) {
-            PrintTextReport(panel, title, section, printer);
+            PrintTextReport(panel, title, section, printer, status);
         } else {
             PrintScreenshot(panel, title, section, printer);
         }
@@ -357,7 +360,7 @@ void TForm1::SetUpPrinting()
 
 void TForm1::Button2Click(TObject*)
 {
-    FormPrintHelper::PrintCurrentSection(this, TabControl1, Panel1, ProgramPrinter());
+    FormPrintHelper::PrintCurrentSection(this, TabControl1, Panel1, ProgramPrinter(), StatusBar1);
 }
 
 void TForm1::Print1Click(TObject* Sender) { Button2Click(Sender); }

@@ -15,6 +15,7 @@ class QPainter;
 class QPaintDevice;
 class QPrinter;
 class QWidget;
+class TStatusBar;
 class TTabControl;
 
 namespace FormPrintHelper {
@@ -74,10 +75,14 @@ std::vector<ReportItem> LayoutReport(const std::vector<PrintLine>& lines, const 
 
 // Each prints one job; they throw Exception on failure, after aborting the job.
 void PrintScreenshot(QWidget* panel, const QString& title, const QString& section, QPrinter& printer);
-void PrintTextReport(QWidget* panel, const QString& title, const QString& section, QPrinter& printer);
+// The report also carries the warnings of the window's status bar (none without one) that mark
+// values on the panel.
+void PrintTextReport(QWidget* panel, const QString& title, const QString& section, QPrinter& printer,
+                     const TStatusBar* status = nullptr);
 
 int AskPrintMode(QWidget* owner, const QString& section);
 bool ChoosePrinter(QWidget* window, QPrinter& printer);
-void PrintCurrentSection(QWidget* window, TTabControl* tabs, QWidget* panel, QPrinter& printer);
+void PrintCurrentSection(QWidget* window, TTabControl* tabs, QWidget* panel, QPrinter& printer,
+                         const TStatusBar* status = nullptr);
 
 }  // namespace FormPrintHelper

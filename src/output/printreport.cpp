@@ -19,6 +19,8 @@ constexpr int kUnitGap = 110;
 constexpr int kBesideGap = 12;
 // A caption this close to a value's left edge stands in the value's column.
 constexpr int kColumnTolerance = 4;
+// A label this close under another stands in the next row of the same text, as wrapped lines do.
+constexpr int kLineGap = 4;
 
 int Centre(const CtrlEntry& e) { return e.Top + e.Height / 2; }
 int Right(const CtrlEntry& e) { return e.Left + e.Width; }
@@ -127,7 +129,8 @@ bool HasDigitOrEquals(const QString& text)
 bool IsWarningText(const QString& text)
 {
     const QString t = TrimControl(text);
-    return t.startsWith(QLatin1String("Warning")) || t.startsWith(QLatin1String("Attention"));
+    return t.startsWith(QLatin1String("Warning"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("Attention"), Qt::CaseInsensitive);
 }
 
 bool PrintLineLess(const PrintLine& a, const PrintLine& b)
@@ -192,7 +195,7 @@ void CollectControls(const QWidget* container, int offsetX, int offsetY, const Q
         } else if (auto* label = dynamic_cast<const TLabel*>(child)) {
             const QString text = TrimControl(label->Caption());
             if (!text.isEmpty() && IsControlOnScreen(label))
-                out.push_back({y, x, label->width(), label->height(), text, group, false, boxKey});
+                out.push_back({y, x, label->width(), label->height(), text, group, false, boxKey, label});
         } else if (auto* memo = dynamic_cast<const TMemo*>(child)) {
             // Only a memo that warns is part of the report, as one line: its lines joined.
             QStringList parts;
@@ -200,13 +203,13 @@ void CollectControls(const QWidget* container, int offsetX, int offsetY, const Q
                 if (const QString part = TrimControl(line); !part.isEmpty()) parts << part;
             const QString text = parts.join(QLatin1Char(' '));
             if (IsWarningText(text) && IsControlOnScreen(memo))
-                out.push_back({y, x, memo->width(), memo->height(), text, group, false, boxKey});
+                out.push_back({y, x, memo->width(), memo->height(), text, group, false, boxKey, memo});
         } else if (auto* edit = dynamic_cast<const QLineEdit*>(child)) {
             // A unit drawn in a value's box is printed only with that value.
             const QWidget* host = BoxDrawnIn(edit, children);
             if (host && (host->isHidden() || HasDisabledAncestor(host, root))) continue;
             if (IsControlOnScreen(edit))
-                out.push_back({y, x, edit->width(), edit->height(), edit->text(), group, true, boxKey});
+                out.push_back({y, x, edit->width(), edit->height(), edit->text(), group, true, boxKey, edit});
         }
     }
 }
@@ -370,7 +373,55 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
         return texts.join(QLatin1Char(' '));
     };
 
-    std::vector<PrintLine> lines;
+    // The captions that continue a warning's text: each flush with its left edge in the row right
+    // under the one before, with nothing of the box between, naming no value and heading nothing.
+    std::vector<bool> named(captions.size(), false);
+    for (size_t vi = 0; vi < values.size(); ++vi)
+        if (captionOf[vi] >= 0) named[static_cast<size_t>(captionOf[vi])] = true;
+    std::vector<bool> continues(captions.size(), false);
+    // Another entry of the box lies in the columns of a and b, between their rows.
+    auto entryBetween = [&](const CtrlEntry& a, const CtrlEntry& b) {
+        const int left = std::min(a.Left, b.Left), right = std::max(Right(a), Right(b));
+        return std::any_of(entries.begin(), entries.end(), [&](const CtrlEntry& e) {
+            return &e != &a && &e != &b && e.Box == a.Box && e.Left < right && Right(e) > left &&
+                   Centre(e) > Centre(a) && Centre(e) < Centre(b);
+        });
+    };
+    std::vector<std::vector<const CtrlEntry*>> continuation(warnings.size());
+    for (size_t wi = 0; wi < warnings.size(); ++wi) {
+        const CtrlEntry& w = *warnings[wi];
+        const CtrlEntry* last = &w;
+        for (;;) {
+            int next = kNone;
+            for (size_t ci = 0; ci < captions.size(); ++ci) {
+                const CtrlEntry& c = *captions[ci];
+                if (c.Box != w.Box || std::abs(c.Left - w.Left) > kColumnTolerance || c.Top <= last->Top ||
+                    std::abs(c.Top - Bottom(*last)) > kLineGap)
+                    continue;
+                if (next == kNone || c.Top < captions[static_cast<size_t>(next)]->Top) next = static_cast<int>(ci);
+            }
+            if (next == kNone) break;
+            const auto ci = static_cast<size_t>(next);
+            if (named[ci] || heading[ci] || continues[ci] || entryBetween(*last, *captions[ci])) break;
+            continues[ci] = true;
+            continuation[wi].push_back(captions[ci]);
+            last = captions[ci];
+        }
+    }
+
+    // Each line with the lines that follow it wherever it stands: a warning's continuation, and
+    // the notes of its values.
+    struct Placed {
+        PrintLine line;
+        std::vector<const CtrlEntry*> after;
+        QStringList notes;
+    };
+    std::vector<Placed> placed;
+    auto notesOf = [](const std::vector<const CtrlEntry*>& mine) {
+        QStringList notes;
+        for (const CtrlEntry* v : mine) notes << v->Notes;
+        return notes;
+    };
     std::vector<bool> used(captions.size(), false);
     for (size_t ci = 0; ci < captions.size(); ++ci) {
         std::vector<const CtrlEntry*> mine;
@@ -378,7 +429,7 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
             if (printed(vi) && captionOf[vi] == static_cast<int>(ci)) mine.push_back(values[vi]);
         if (mine.empty()) continue;
         const CtrlEntry& c = *captions[ci];
-        lines.push_back({c.Top, c.Left, c.Group, c.Text, joinedTexts(mine), c.Box});
+        placed.push_back({{c.Top, c.Left, c.Group, c.Text, joinedTexts(mine), c.Box}, {}, notesOf(mine)});
         used[ci] = true;
     }
     for (size_t vi = 0; vi < values.size(); ++vi) {
@@ -387,30 +438,63 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
         for (size_t wi = 0; wi < values.size(); ++wi)
             if (printed(wi) && captionOf[wi] < 0 && lineOf(wi) == vi) mine.push_back(values[wi]);
         const CtrlEntry& v = *values[vi];
-        lines.push_back({v.Top, v.Left, v.Group, QString(), joinedTexts(mine), v.Box});
+        placed.push_back({{v.Top, v.Left, v.Group, QString(), joinedTexts(mine), v.Box}, {}, notesOf(mine)});
     }
     for (size_t ci = 0; ci < captions.size(); ++ci) {
         const CtrlEntry& c = *captions[ci];
-        if (!used[ci] && (heading[ci] || HasDigitOrEquals(c.Text)))
-            lines.push_back({c.Top, c.Left, c.Group, c.Text, QString(), c.Box, heading[ci]});
+        if (!used[ci] && !continues[ci] && (heading[ci] || HasDigitOrEquals(c.Text)))
+            placed.push_back({{c.Top, c.Left, c.Group, c.Text, QString(), c.Box, heading[ci]}, {}, {}});
     }
-    for (const CtrlEntry* w : warnings) lines.push_back({w->Top, w->Left, w->Group, w->Text, QString(), w->Box});
-    std::stable_sort(lines.begin(), lines.end(), PrintLineLess);
+    for (size_t wi = 0; wi < warnings.size(); ++wi) {
+        const CtrlEntry& w = *warnings[wi];
+        placed.push_back({{w.Top, w.Left, w.Group, w.Text, QString(), w.Box}, continuation[wi], {}});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return PrintLineLess(a.line, b.line); });
     // Each group box's lines together, so that side-by-side boxes do not interleave.
     std::vector<quintptr> boxes;
-    for (const PrintLine& l : lines)
-        if (std::find(boxes.begin(), boxes.end(), l.Box) == boxes.end()) boxes.push_back(l.Box);
-    auto rank = [&](const PrintLine& l) { return std::find(boxes.begin(), boxes.end(), l.Box) - boxes.begin(); };
-    std::stable_sort(lines.begin(), lines.end(),
-                     [&](const PrintLine& a, const PrintLine& b) { return rank(a) < rank(b); });
+    for (const Placed& p : placed)
+        if (std::find(boxes.begin(), boxes.end(), p.line.Box) == boxes.end()) boxes.push_back(p.line.Box);
+    auto rank = [&](const Placed& p) { return std::find(boxes.begin(), boxes.end(), p.line.Box) - boxes.begin(); };
+    std::stable_sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) { return rank(a) < rank(b); });
+
+    std::vector<PrintLine> lines;
+    QStringList noted;
+    for (const Placed& p : placed) {
+        lines.push_back(p.line);
+        for (const CtrlEntry* c : p.after) lines.push_back({c->Top, c->Left, c->Group, c->Text, QString(), c->Box});
+        for (const QString& note : p.notes) {
+            if (noted.contains(note)) continue;
+            noted << note;
+            lines.push_back({p.line.Top, p.line.Left, p.line.Group, note, QString(), p.line.Box});
+        }
+    }
     return lines;
 }
 
-std::vector<PrintLine> BuildPrintLines(const QWidget* root)
+std::vector<PrintLine> BuildPrintLines(const QWidget* root, const std::vector<MarkedWarning>& outside)
 {
     std::vector<CtrlEntry> entries;
     CollectControls(root, 0, 0, QString(), root, entries);
+    for (const MarkedWarning& warning : outside)
+        for (CtrlEntry& e : entries)
+            if (std::find(warning.Marks.begin(), warning.Marks.end(), e.Control) != warning.Marks.end())
+                e.Notes << warning.Text;
     return PairLines(entries);
+}
+
+std::vector<MarkedWarning> StatusBarWarnings(const TStatusBar& bar)
+{
+    std::vector<MarkedWarning> warnings;
+    const QWidget* window = bar.window();
+    if (!bar.isVisibleTo(window)) return warnings;
+    for (int i = 0; i < bar.PanelCount(); ++i) {
+        const QString text = TrimControl(bar.PanelText(i));
+        std::vector<const QWidget*> marks = bar.PanelMarks(i);
+        if (IsWarningText(text) && !marks.empty() && bar.PanelLabel(i)->isVisibleTo(window))
+            warnings.push_back({text, std::move(marks)});
+    }
+    return warnings;
 }
 
 QString LineText(const PrintLine& line)

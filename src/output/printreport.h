@@ -5,15 +5,19 @@
 // A caption names only values of its own group box or tab page, and each one's
 // lines are printed together under its heading (a tab page's is its tab's caption).
 // A shown warning (a label or memo whose text begins with "Warning" or "Attention")
-// is a line of its own under its heading, so a page kept alone still says what the
-// window warned of.
+// is a line of its own under its heading, followed by the labels that continue it,
+// so a page kept alone still says what the window warned of, in its words. A warning
+// shown apart from the panel (the status bar's) is printed right after the line of a
+// value it marks.
 // A pure function of the widget tree; no printer is involved.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
 
 class QWidget;
+class TStatusBar;
 
 namespace FormPrintHelper {
 
@@ -26,7 +30,15 @@ struct CtrlEntry {
     QString Text;   // a label's trimmed caption; an edit box's text as it stands; a memo's lines joined
     QString Group;  // caption of the nearest group box or shown tab around it
     bool IsEdit = false;
-    quintptr Box = 0;  // that group box or tab strip (its address): two may share a caption; 0 for none
+    quintptr Box = 0;                  // that group box or tab strip (its address): two may share a caption; 0 for none
+    const QWidget* Control = nullptr;  // the label, box or memo collected
+    QStringList Notes = {};            // warnings shown apart from the panel that mark this value
+};
+
+// A warning shown outside the printed panel, and the controls whose values it marks.
+struct MarkedWarning {
+    QString Text;
+    std::vector<const QWidget*> Marks;
 };
 
 // One line of the report.
@@ -44,7 +56,7 @@ struct PrintLine {
 QString TrimControl(const QString& s);
 bool LooksNumeric(const QString& text);
 bool HasDigitOrEquals(const QString& text);
-// The text warns: it begins with "Warning" or "Attention".
+// The text warns: it begins with "Warning" or "Attention", in any case ("WARNING!").
 bool IsWarningText(const QString& text);
 bool PrintLineLess(const PrintLine& a, const PrintLine& b);
 // The control or a container above it, up to and including root, is disabled.
@@ -59,11 +71,18 @@ bool IsControlOnScreen(const QWidget* control);
 void CollectControls(const QWidget* container, int offsetX, int offsetY, const QString& group, const QWidget* root,
                      std::vector<CtrlEntry>& out, const QWidget* box = nullptr);
 // Pairs collected entries of the same group box into lines: group boxes in the order of their
-// first line, each box's lines by top, then left. A warning names no value and is a line alone. A
-// box drawn inside another box, or a box without digits or caption just right of a value, is that
+// first line, each box's lines by top, then left. A warning names no value and is a line alone,
+// followed at once by the captions that continue it: those of its box flush with its left edge,
+// each in the row right under the one before with nothing between, that name no value. A box
+// drawn inside another box, or a box without digits or caption just right of a value, is that
 // value's unit and joins its line; beside a box showing nothing, or inside one, it is not printed.
+// A value's notes follow its line, each once in the report.
 std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries);
-std::vector<PrintLine> BuildPrintLines(const QWidget* root);
+// The lines of the panel under root; a warning from outside it follows the line of a value it marks.
+std::vector<PrintLine> BuildPrintLines(const QWidget* root, const std::vector<MarkedWarning>& outside = {});
+// The warnings the status bar shows, each with the controls it marks; a panel marking nothing
+// (a hint, the clock) is none.
+std::vector<MarkedWarning> StatusBarWarnings(const TStatusBar& bar);
 
 // The printed text of a line: "Label: Value" with the label's trailing ":", "=" and blanks removed.
 QString LineText(const PrintLine& line);

@@ -11,6 +11,7 @@
 #include "app/calculators.h"
 #include "app/form1.h"
 #include "fixture.h"
+#include "output/pdftext.h"
 #include "gui/application.h"
 #include "gui/tabcontrol.h"
 #include "output/print.h"
@@ -34,6 +35,13 @@ CtrlEntry Box(const char* text, int top, int left, int width = 60, int height = 
 CtrlEntry In(quintptr box, CtrlEntry e)
 {
     e.Box = box;
+    return e;
+}
+
+// The entry marked by a warning shown apart from the panel.
+CtrlEntry Noted(CtrlEntry e, const char* note)
+{
+    e.Notes << QString::fromUtf8(note);
     return e;
 }
 
@@ -173,6 +181,59 @@ const PairCase kPairCases[] = {
      {"10,10|Warning! Aspect ratio exceeded!|", "30,20||1.13"}},
     {"attention_alone_is_printed", {Caption("Attention!", 20, 10, 80)}, {"20,10|Attention!|"}},
     {"caption_only_mentioning_a_warning_dropped", {Caption("No Warning", 20, 10, 80)}, {}},
+    // A warning's text goes on in the labels flush with its left edge in the rows right under it:
+    // they are printed right after it, before the lines that start lower, with or without digits.
+    {"warning_goes_on_in_the_rows_under_it",
+     {Caption("Attention!", 268, 300, 256, 16),
+      Caption("Please use Stripline Calculator if H1 = H2", 286, 300, 256, 16), Caption("Lo:", 276, 10, 40, 16),
+      Box("6.2128 nH/in", 272, 100, 120)},
+     {"268,300|Attention!|", "286,300|Please use Stripline Calculator if H1 = H2|", "276,10|Lo:|6.2128 nH/in"}},
+    {"warning_goes_on_in_rows_without_digits",
+     {Caption("Attention!", 16, 178, 160, 13), Caption("Please use Edge Cpld Int", 32, 178, 160, 13),
+      Caption("Sym Calculator if H1 = H2", 48, 178, 160, 13)},
+     {"16,178|Attention!|", "32,178|Please use Edge Cpld Int|", "48,178|Sym Calculator if H1 = H2|"}},
+    // Each limit, one row on each side of it: 4 pixels under the row before, 4 off the left edge.
+    {"warning_row_4_under_taken",
+     {Caption("Attention!", 10, 10, 200, 16), Caption("Check the gap", 30, 10, 200, 16), Caption("Gap:", 28, 300, 40),
+      Box("5 mils", 24, 350)},
+     {"10,10|Attention!|", "30,10|Check the gap|", "28,300|Gap:|5 mils"}},
+    {"warning_row_5_under_refused",
+     {Caption("Attention!", 10, 10, 200, 16), Caption("Check the gap", 31, 10, 200, 16), Caption("Gap:", 28, 300, 40),
+      Box("5 mils", 24, 350)},
+     {"10,10|Attention!|", "28,300|Gap:|5 mils"}},
+    {"warning_row_4_off_the_edge_taken",
+     {Caption("Attention!", 10, 10, 200, 16), Caption("Check the gap", 28, 14, 200, 16)},
+     {"10,10|Attention!|", "28,14|Check the gap|"}},
+    {"warning_row_5_off_the_edge_refused",
+     {Caption("Attention!", 10, 10, 200, 16), Caption("Check the gap", 28, 15, 200, 16)},
+     {"10,10|Attention!|"}},
+    // A caption naming a value, or another text of the box between, ends the warning.
+    {"warning_ends_at_a_values_caption",
+     {Caption("Attention!", 10, 10, 100, 16), Caption("Width:", 28, 10, 50, 16), Box("10.0", 26, 100),
+      Caption("Check it", 46, 10, 100, 16)},
+     {"10,10|Attention!|", "28,10|Width:|10.0"}},
+    {"warning_ends_at_text_between",
+     {Caption("Attention!", 10, 10, 200, 16), Box("N/A", 20, 150, 60, 10),
+      Caption("Check the gap = 0", 30, 10, 200, 16), Caption("Gap:", 28, 300, 40), Box("5 mils", 24, 350)},
+     {"10,10|Attention!|", "20,150||N/A", "28,300|Gap:|5 mils", "30,10|Check the gap = 0|"}},
+    {"warnings_of_other_boxes_go_on_in_their_own",
+     {In(1, Caption("Attention!", 10, 10, 200, 16)), In(2, Caption("Check the gap = 0", 28, 10, 200, 16))},
+     {"10,10|Attention!|", "28,10|Check the gap = 0|"}},
+    // A warning shown apart from the panel follows the line of a value it marks, once in the report.
+    {"note_follows_the_line_of_the_value_it_marks_once",
+     {Caption("Current:", 20, 10), Noted(Box("1.2 A", 16, 100), "WARNING! Hot!"), Caption("Tg:", 50, 10),
+      Box("30", 46, 100), Caption("Via:", 84, 10), Noted(Box("2.0 A", 80, 100), "WARNING! Hot!")},
+     {"20,10|Current:|1.2 A", "20,10|WARNING! Hot!|", "50,10|Tg:|30", "84,10|Via:|2.0 A"}},
+    {"note_of_a_value_without_caption",
+     {Noted(Box("1.2 A", 16, 100), "WARNING! Hot!"), Box("3", 50, 100)},
+     {"16,100||1.2 A", "16,100|WARNING! Hot!|", "50,100||3"}},
+    {"note_of_a_unit_follows_its_values_line",
+     {Caption("Current:", 20, 10), Box("1.2", 16, 100, 121), Noted(Box("Amps", 18, 180, 38, 17), "WARNING! Hot!"),
+      Caption("Tg:", 50, 10), Box("30", 46, 100)},
+     {"20,10|Current:|1.2 Amps", "20,10|WARNING! Hot!|", "50,10|Tg:|30"}},
+    {"note_of_a_value_not_printed_is_not_printed",
+     {Caption("Current:", 20, 10), Box("", 16, 100, 121), Noted(Box("Amps", 18, 180, 38, 17), "WARNING! Hot!")},
+     {}},
     {"side_by_side_groups_print_one_after_the_other",
      {In(1, Caption("A = 1", 20, 0)), In(2, Caption("B = 2", 30, 300)), In(1, Caption("C = 3", 60, 0)),
       In(2, Caption("D = 4", 70, 300)), Caption("E = 5", 10, 600), Caption("F = 6", 80, 600)},
@@ -954,24 +1015,49 @@ INSTANTIATE_TEST_SUITE_P(Units, PadstackReportTest,
                                            PadstackCase{"microns", 1, true, "um"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// A warning the window shows is printed on its own line under the heading of the box it lies in;
+// A warning the window shows is printed whole under the heading of the box it lies in: its label
+// with the labels that continue it, or the status bar's warning right after the result it marks;
 // inputs without the warning print no such line.
 struct WarningPage {
     const char* name;
     const char* menuItem;
     LengthUnit unit;
-    void (*warn)();             // the user's inputs that make the window warn
-    void (*sound)();            // ... and inputs that clear the warning again
-    const QWidget* (*shows)();  // what shows the warning in the window
+    void (*warn)();   // the user's inputs that make the window warn
+    void (*sound)();  // ... and inputs that clear the warning again
+    bool (*shown)();  // the window shows the warning
     const char* heading;
-    const char* result;  // the result line the warning is about
-    const char* warning;
+    const char* result;                // a result line of the page
+    std::vector<const char*> warning;  // the warning's printed lines, one right after the other
+    const char* before;  // the line printed right before them (a status bar warning's: the result it marks)
 };
 
 void PrintTo(const WarningPage& c, std::ostream* os) { *os << c.name; }
 
+// The material limit typed into the Tg box, and the window's next tick, which compares it.
+void TypeTgAndTick(const char* tg)
+{
+    User::TypeAndEnter(Form1->Edit66, tg);
+    Form1->Timer1Timer(Form1->Timer1);
+}
+
+// The sub-type of the shown calculator with this caption.
+void ChooseSubtype(const char* caption)
+{
+    const int item = Form1->RadioGroup3->Items().indexOf(QString::fromUtf8(caption));
+    ASSERT_GE(item, 0) << caption;
+    User::ClickRadioItem(Form1->RadioGroup3, item);
+}
+
+// Ohm's Law's attenuator pages, and the least attenuation between the impedances.
+constexpr int kPiAttenuator = 3;
+constexpr int kTAttenuator = 4;
+
+const char kTemperatureWarning[] = "WARNING! Material temperature exceeded!";
+
 const WarningPage kWarningPages[] = {
-    {"via_aspect_ratio", "ViaProperties1", LengthUnit::Millimetres,
+    {"via_aspect_ratio",
+     "ViaProperties1",
+     LengthUnit::Millimetres,
      [] {
          // The internal pad and plane opening, shown on a multilayer via, kept wider than the hole
          // the microvia gets.
@@ -982,28 +1068,151 @@ const WarningPage kWarningPages[] = {
          User::TypeInto(Form1->Edit3, "1.102");
          User::TypeAndEnter(Form1->Edit6, "1.241");
      },
-     [] { User::TypeAndEnter(Form1->Edit6, "1.000"); }, [] { return static_cast<const QWidget*>(Form1->Label402); },
-     "Via Characteristics", "Aspect Ratio: 1.13:1", "Warning! Maximum via aspect ratio exceeded!"},
-    {"padstack_bga_conductor", "Padstacks1", LengthUnit::Mils,
+     [] { User::TypeAndEnter(Form1->Edit6, "1.000"); },
+     [] { return Form1->Label402->isVisible(); },
+     "Via Characteristics",
+     "Aspect Ratio: 1.13:1",
+     {"Warning! Maximum via aspect ratio exceeded!"},
+     nullptr},
+    {"padstack_bga_conductor",
+     "Padstacks1",
+     LengthUnit::Mils,
      [] {
          User::ClickRadioItem(Form1->RadioGroup14, 3);  // Conductor / Pad BGA
          User::TypeInto(Form1->Edit33, "33");
          User::TypeInto(Form1->Edit34, "26");
          User::TypeAndEnter(Form1->Edit35, "6");
      },
-     [] { User::TypeAndEnter(Form1->Edit35, "2"); }, [] { return static_cast<const QWidget*>(Form1->Memo5); },
-     "Padstack Calculator", "Maximum Conductor Width: -5.000 mils",
-     "Warning! Calculated maximum conductor width is below zero."},
+     [] { User::TypeAndEnter(Form1->Edit35, "2"); },
+     [] { return Form1->Memo5->isVisible(); },
+     "Padstack Calculator",
+     "Maximum Conductor Width: -5.000 mils",
+     {"Warning! Calculated maximum conductor width is below zero."},
+     nullptr},
+    {"padstack_pad_below_the_annular_ring",
+     "Padstacks1",
+     LengthUnit::Mils,
+     [] {
+         User::ClickRadioItem(Form1->RadioGroup14, 4);
+         User::TypeAndEnter(Form1->Edit33, "80");
+     },
+     [] { User::TypeAndEnter(Form1->Edit33, "100"); },
+     [] { return Form1->Memo3->isVisible(); },
+     "Padstack Calculator",
+     "Maximum Pad Diameter: 30.00 mils",
+     {"Warning! Calculated maximum pad diameter is smaller than the minimum annular ring x2 + hole diameter."},
+     nullptr},
+    {"pi_attenuator_below_the_least_attenuation",
+     "OhmsLaw1",
+     LengthUnit::Mils,
+     [] {
+         User::ChooseTab(Form1->TabControl3, kPiAttenuator);
+         User::TypeInto(Form1->Edit288, "7");
+         User::TypeInto(Form1->Edit281, "30");
+         User::TypeAndEnter(Form1->Edit282, "65");
+     },
+     [] { User::TypeAndEnter(Form1->Edit288, "8.14"); },
+     [] { return Form1->Label406->isVisible(); },
+     "PI Atten",
+     "R2: -450.58 Ohms",
+     {"Warning! Attenuation below the 8.14 dB minimum for these impedances!"},
+     nullptr},
+    {"t_attenuator_below_the_least_attenuation",
+     "OhmsLaw1",
+     LengthUnit::Mils,
+     [] {
+         User::ChooseTab(Form1->TabControl3, kTAttenuator);
+         User::TypeInto(Form1->Edit290, "5");
+         User::TypeInto(Form1->Edit292, "35");
+         User::TypeAndEnter(Form1->Edit294, "80");
+     },
+     [] { User::TypeAndEnter(Form1->Edit290, "8.46"); },
+     [] { return Form1->Label407->isVisible(); },
+     "T Atten",
+     "R1: -19.66 Ohms",
+     {"Warning! Attenuation below the 8.46 dB minimum for these impedances!"},
+     nullptr},
+    // Two heights alike: the information panel's three rows say which calculator to use.
+    {"edge_coupled_internal_asymmetric_pair_with_equal_heights",
+     "DifferentialPairs1",
+     LengthUnit::Mils,
+     [] {
+         ChooseSubtype("Edge Cpld Int Asym");
+         User::TypeInto(Form1->Edit27, "15");
+         User::TypeAndEnter(Form1->Edit32, "15");
+     },
+     [] { User::TypeAndEnter(Form1->Edit32, "16"); },
+     [] { return Form1->Label106->isVisible(); },
+     "Information",
+     "Zdifferential: 83.067 Ohms",
+     {"Attention!", "Please use Edge Cpld Int", "Sym Calculator if H1 = H2"},
+     nullptr},
+    // The two rows of the notice come before the results that start lower on the panel (Lo).
+    {"asymmetric_stripline_with_equal_heights",
+     "RFImpedances1",
+     LengthUnit::Mils,
+     [] {
+         ChooseSubtype("Stripline Asym");
+         User::TypeInto(Form1->Edit68, "10");
+         User::TypeAndEnter(Form1->Edit74, "10");
+     },
+     [] { User::TypeAndEnter(Form1->Edit74, "11"); },
+     [] { return Form1->Label188->isVisible(); },
+     "Conductor Impedance",
+     "Lo: 6.2128 nH/in",
+     {"Attention!", "Please use Stripline Calculator if H1 = H2"},
+     "Co: 5.3180 pF/in"},
+    // The status bar's warning, on the pages whose current it paints red.
+    // The conductor's own limit in degrees F is the one of the tick before its solve: a second
+    // Enter brings it up to the limit typed.
+    {"conductor_current_above_the_material_limit",
+     "ConductorProperties1",
+     LengthUnit::Mils,
+     [] { TypeTgAndTick("30"); },
+     [] {
+         TypeTgAndTick("130");
+         TypeTgAndTick("130");
+     },
+     [] { return Form1->StatusBar1->PanelText(1) == kTemperatureWarning; },
+     "Conductor Characteristics",
+     "Loaded Voltage Drop: 0.0415 Volts",
+     {kTemperatureWarning},
+     "Conductor Current: 3.7232 Amps"},
+    {"via_current_above_the_material_limit",
+     "ViaProperties1",
+     LengthUnit::Mils,
+     [] { TypeTgAndTick("30"); },
+     [] { TypeTgAndTick("130"); },
+     [] { return Form1->StatusBar1->PanelText(1) == kTemperatureWarning; },
+     "Via Characteristics",
+     "Via DC Resistance: 0.00153 Ohms",
+     {kTemperatureWarning},
+     "Via Current: 1.9785 Amps"},
 };
 
 class WarningReportTest : public ProgramTest, public ::testing::WithParamInterface<WarningPage> {
 protected:
-    // Each printed text as "bold|text" or "plain|text", in the order of the page.
-    static QStringList Page()
+    // The shown calculator printed as a user prints it, the text report to a PDF file on a page
+    // wide enough for every line: each printed text as "bold|text" or "plain|text", in the order
+    // of the page.
+    QStringList Page()
     {
-        QStringList out;
-        for (const auto& item : LaidOutReport()) out << (item.bold ? "bold|" : "plain|") + item.text;
-        return out;
+        QTemporaryDir out;
+        QPrinter& printer = Form1->ProgramPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A3));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setOutputFileName(out.filePath("report.pdf"));
+        dialogs->answers.push_back(FormPrintHelper::kTextReportButton);
+        dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
+        const QString section = Form1->TabControl1->Tabs().at(Form1->TabControl1->TabIndex());
+        User::Click(Form1->Button2);
+        ExpectOnlyMessages({"Print: " + section + "\nChoose how to print \"" + section +
+                            "\". Only this section is printed, not the others."});
+        QStringList page;
+        for (const PdfText& t : PdfTextItems(ReadFile(out.filePath("report.pdf"))))
+            page << (t.bold ? "bold|" : "plain|") + t.text;
+        return page;
     }
     // The heading printed last before the line.
     static QString HeadingOf(const QStringList& page, const QString& line)
@@ -1014,36 +1223,72 @@ protected:
     }
 };
 
-TEST_P(WarningReportTest, TheWarningIsPrintedUnderItsHeading)
+TEST_P(WarningReportTest, TheWarningIsPrintedWholeUnderItsHeading)
 {
     const WarningPage& c = GetParam();
     StartOn(c.menuItem, ".", c.unit);
+    // The test's own ticks only: the window's timer would race them.
+    Form1->Timer1->SetEnabled(false);
     Form1->move(0, 0);
     c.warn();
     ExpectOnlyMessages();
     QApplication::processEvents();
-    ASSERT_TRUE(c.shows()->isVisible());
-    const QString warning = "plain|" + QString::fromUtf8(c.warning);
+    ASSERT_TRUE(c.shown());
+    QStringList warning;
+    for (const char* line : c.warning) warning << "plain|" + QString::fromUtf8(line);
     const QString result = "plain|" + QString::fromUtf8(c.result);
     QStringList page = Page();
     SCOPED_TRACE(page.join('\n').toStdString());
     ASSERT_TRUE(page.contains(result));
-    EXPECT_TRUE(page.contains(warning));
-    EXPECT_EQ(HeadingOf(page, warning), QString::fromUtf8(c.heading));
+    // Each line of the warning once, all of them one after the other.
+    for (const QString& line : warning) EXPECT_EQ(page.count(line), 1) << line.toStdString();
+    const qsizetype at = page.indexOf(warning.first());
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(page.mid(at, warning.size()), warning);
+    EXPECT_EQ(HeadingOf(page, warning.first()), QString::fromUtf8(c.heading));
+    if (c.before) {
+        EXPECT_EQ(page.value(at - 1), "plain|" + QString::fromUtf8(c.before));
+    }
 
     c.sound();
     ExpectOnlyMessages();
     QApplication::processEvents();
-    ASSERT_FALSE(c.shows()->isVisible());
+    ASSERT_FALSE(c.shown());
     page = Page();
     SCOPED_TRACE(page.join('\n').toStdString());
+    const QString caption = result.section(':', 0, 0) + ':';
+    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const QString& l) { return l.startsWith(caption); }))
+        << "the result is still printed";
+    for (const QString& line : warning) EXPECT_FALSE(page.contains(line)) << line.toStdString();
     EXPECT_FALSE(std::any_of(page.begin(), page.end(), [](const QString& l) {
-        return l.startsWith("plain|Warning") || l.startsWith("plain|Attention");
+        return l.startsWith("plain|Warning", Qt::CaseInsensitive) || l.startsWith("plain|Attention");
     }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, WarningReportTest, ::testing::ValuesIn(kWarningPages),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// The status bar's warning marks the currents: a page without one says nothing of it.
+TEST_F(WarningReportTest, TheStatusBarWarningStaysOffPagesItMarksNothingOn)
+{
+    StartOn("ConductorProperties1");
+    Form1->Timer1->SetEnabled(false);
+    Form1->move(0, 0);
+    TypeTgAndTick("30");
+    ExpectOnlyMessages();
+    ASSERT_EQ(Form1->StatusBar1->PanelText(1), kTemperatureWarning);
+    const QString warning = QStringLiteral("plain|") + kTemperatureWarning;
+    EXPECT_EQ(Page().count(warning), 1);
+    for (const char* item : {"OhmsLaw1", "DifferentialPairs1", "Padstacks1"}) {
+        SCOPED_TRACE(item);
+        User::ChooseMenu(item);
+        ExpectOnlyMessages();
+        Form1->Timer1Timer(Form1->Timer1);
+        ASSERT_EQ(Form1->StatusBar1->PanelText(1), kTemperatureWarning);
+        const QStringList page = Page();
+        EXPECT_FALSE(page.contains(warning)) << page.join('\n').toStdString();
+    }
+}
 
 TEST_F(ShownReportTest, ConversionDistancesPrintWithTheirUnits)
 {
