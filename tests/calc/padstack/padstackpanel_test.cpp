@@ -861,20 +861,23 @@ TEST_F(PadstackPanel, MicrometreOptionRefillsTheBallListInEveryMode)
     EXPECT_EQ(Form1->Edit37->Text(), "0.60 mm - 0.50 mm");
 }
 
-TEST_F(PadstackPanel, MicrometreOptionLeavesTheBallListWhenTheDecimalModeIsUndecided)
+// A separator that is neither point nor comma: the ball list and its pads follow the option as
+// in the point mode, in both directions.
+TEST_F(PadstackPanel, MicrometreOptionTakesTheBallListAlongWhenTheDecimalModeIsUndecided)
 {
     Open(";", Metric);
     ChooseMode(1);
-    const QString list = Form1->ComboBox4->Text(), land = Form1->Edit36->Text(), band = Form1->Edit37->Text();
+    EXPECT_EQ(Form1->ComboBox4->Text(), "0.75 mm");
     for (int toggle = 0; toggle < 2; ++toggle) {
+        SCOPED_TRACE(toggle);
+        const bool microns = toggle == 0;
         User::Click(Form6->CheckBox3);
         ExpectOnlyMessages();
-        EXPECT_EQ(Form1->Edit59->Text(), toggle == 0 ? QStringLiteral("um") : QStringLiteral("mm"))
-            << "the boxes were converted";
-        EXPECT_EQ(Form1->ComboBox4->Text(), list) << toggle;
-        EXPECT_EQ(Form1->ComboBox4->Item(12), "0.15 mm") << toggle;
-        EXPECT_EQ(Form1->Edit36->Text(), land) << toggle;
-        EXPECT_EQ(Form1->Edit37->Text(), band) << toggle;
+        EXPECT_EQ(Form1->Edit59->Text(), microns ? "um" : "mm") << "the boxes were converted";
+        EXPECT_EQ(Form1->ComboBox4->Text(), microns ? "750 um" : "0.75 mm");
+        EXPECT_EQ(Form1->ComboBox4->Item(12), microns ? "150 um" : "0.15 mm");
+        EXPECT_EQ(Form1->Edit36->Text(), microns ? "550 um" : "0.55 mm");
+        EXPECT_EQ(Form1->Edit37->Text(), microns ? "600 um - 500 um" : "0.60 mm - 0.50 mm");
     }
 }
 
