@@ -104,6 +104,10 @@ void AddShown(QWidget* window, Seen& seen)
         if (list->isVisibleTo(window)) seen.results << list->objectName() + QLatin1String(": ") + list->Text();
 }
 
+// The status clock ticks now: Conductor Properties shows the material Tg its last tick read, and
+// the real clock's 750 ms ticks fall between the steps at random.
+void TickClock() { Form1->Timer1Timer(Form1->Timer1); }
+
 class UndecidedModeTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {
 protected:
     QString Separator() const { return QString::fromUtf8(GetParam()); }
@@ -151,6 +155,7 @@ TEST_P(UndecidedModeTest, EveryMaterialOfBothListsAsInThePointMode)
                 ++step;
             };
             for (int i = 0; i < Form1->ComboBox1->ItemCount(); ++i) {
+                TickClock();
                 User::ChooseComboItem(Form1->ComboBox1, i);
                 look(QStringLiteral("main list: ") + Form1->ComboBox1->Text());
                 if (Form1->ComboBox1->Text() == QLatin1String("RO4350B")) {
@@ -158,6 +163,7 @@ TEST_P(UndecidedModeTest, EveryMaterialOfBothListsAsInThePointMode)
                 }
             }
             for (int i = 0; i < Form12->ComboBox1->ItemCount(); ++i) {
+                TickClock();
                 User::ChooseComboItem(Form12->ComboBox1, i);
                 look(QStringLiteral("crosstalk list: ") + Form12->ComboBox1->Text());
                 if (Form12->ComboBox1->Text() == QLatin1String("RO4350")) {
@@ -205,6 +211,7 @@ TEST_P(UndecidedModeTest, EveryViaLayerSetAsInThePointMode)
             ChooseUnitsOf(row);
             for (int set : {2, 0, 1}) {
                 SCOPED_TRACE(testing::Message() << "units " << units << " layer set " << set);
+                TickClock();
                 User::ClickRadioItem(Form1->RadioGroup3, set);
                 const Seen seen = Look();
                 if (!undecided) {
@@ -298,6 +305,7 @@ protected:
         StartOn(QString::fromLatin1(table.calculator), QString::fromUtf8(row.separator));
         table.prepare(row);
         ExpectOnlyMessages();
+        TickClock();
     }
     Seen Look()
     {
