@@ -198,7 +198,15 @@ void TypeInto(TEdit* box, const QString& text)
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    for (const QChar c : text) {
+        // A key outside ASCII (an Arabic keyboard's decimal separator) has no key code of its
+        // own: it arrives as its text, as from a keyboard layout.
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 void TypeAndEnter(TEdit* box, const QString& text)

@@ -103,11 +103,11 @@ void TForm1::ComputeCopperStack(bool plated, bool showText)
         if (badBase || badPlating) {
             ShowMessage(QStringLiteral("Copper thickness must be greater than zero."));
             if (badBase) {
-                Edit136->SetText(metric ? QStringLiteral("18") : Twin(QStringLiteral("0.7"), QStringLiteral("0,7")));
+                Edit136->SetText(DecimalText(metric ? "18" : "0.7"));
                 base = metric ? 18 : 0.7;
             }
             if (badPlating) {
-                Edit138->SetText(metric ? QStringLiteral("35") : Twin(QStringLiteral("1.4"), QStringLiteral("1,4")));
+                Edit138->SetText(DecimalText(metric ? "35" : "1.4"));
                 plating = metric ? 35 : 1.4;
             }
         }

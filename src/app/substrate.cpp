@@ -7,12 +7,6 @@
 #include "settings/otherwindows.h"
 #include "settings/settingsstore.h"
 
-namespace {
-
-const QString kFr4Tg = QStringLiteral("130");
-
-}  // namespace
-
 void TForm1::BindSubstrateEvents()
 {
     ComboBox1->SetItems(SubstrateNames());
@@ -25,37 +19,33 @@ void TForm1::BindSubstrateEvents()
     BindEnterKeys(EnterKey::SolveAndSwallow, {Edit7, Edit66});
     BindEnterKeys(EnterKey::SwallowOnly, {ComboBox1});
     // The Er box's default in the user's decimal form before the stored material is applied:
-    // a stored "Custom" fills nothing, and the solves read what the box holds. A separator that
-    // is neither point nor comma gets the number in its own form: the design text would not read.
-    StartupDefaults.push_back([this] { Edit7->SetText(DecimalText("4.6", "4,6", 4.6)); });
+    // a stored "Custom" fills nothing, and the solves read what the box holds.
+    StartupDefaults.push_back([this] { Edit7->SetText(DecimalText(SubstrateTable[SubstrateFr4].er)); });
 }
 
 void TForm1::ComboBox1Change(TObject* Sender)
 {
-    const bool comma = DecimalCommaOn();
-    const bool decided = comma || DecimalCommaOff();
     const int i = ComboBox1->ItemIndex();
 
-    if (decided && i >= 0 && i < SubstrateCount && SubstrateTable[i].Applies()) {
+    // Every decimal mode fills the boxes: the list shows the material the solves compute with.
+    if (i >= 0 && i < SubstrateCount && SubstrateTable[i].Applies()) {
         const SubstrateRow& row = SubstrateTable[i];
-        Edit7->SetText(QString::fromLatin1(comma ? row.erComma : row.erPoint));
+        Edit7->SetText(DecimalText(row.er));
         Edit66->SetText(QString::fromLatin1(row.tg));
         SubstrateModifier = row.modifier;
     }
-    // The undecided mode fills nothing, but Er Effective still cannot work in air.
+    // Er Effective cannot work in air.
     if (i == SubstrateAir && CurrentCalculator == Calculator::ErEffective) {
         ShowMessage(QStringLiteral("Air cannot be selected for this calculator"));
         const SubstrateRow& fr4 = SubstrateTable[SubstrateFr4];
         ComboBox1->SetItemIndex(SubstrateFr4);
-        Edit7->SetText(DecimalText("4.6", "4,6", 4.6));
-        Edit66->SetText(kFr4Tg);
+        Edit7->SetText(DecimalText(fr4.er));
+        Edit66->SetText(QString::fromLatin1(fr4.tg));
         SubstrateModifier = fr4.modifier;
     }
-    if (decided) {
-        // As after a unit change, the other windows (the crosstalk one) solve after the main one.
-        Solve(Sender);
-        SolveOtherWindows(Sender);
-    }
+    // As after a unit change, the other windows (the crosstalk one) solve after the main one.
+    Solve(Sender);
+    SolveOtherWindows(Sender);
 
     SubstrateSetting = Format("%i", ComboBox1->ItemIndex());
     StoreSetting(QStringLiteral("Substrate"), SubstrateSetting);
@@ -70,11 +60,10 @@ void TForm1::Edit7Click(TObject*)
 
 void TForm1::Edit7Exit(TObject*)
 {
-    // An empty Er box would fail every solve that reads it; the undecided mode restores it too,
-    // in the user's own form, which its solves can read.
+    // An empty Er box would fail every solve that reads it.
     if (!Edit7->Text().isEmpty()) return;
     ComboBox1->SetItemIndex(SubstrateFr4);
-    Edit7->SetText(DecimalText("4.6", "4,6", 4.6));
+    Edit7->SetText(DecimalText(SubstrateTable[SubstrateFr4].er));
 }
 
 void TForm1::Edit66Click(TObject*)
@@ -87,5 +76,5 @@ void TForm1::Edit66Exit(TObject*)
 {
     if (!Edit66->Text().isEmpty()) return;
     ComboBox1->SetItemIndex(SubstrateFr4);
-    Edit66->SetText(kFr4Tg);
+    Edit66->SetText(QString::fromLatin1(SubstrateTable[SubstrateFr4].tg));
 }

@@ -6,12 +6,11 @@
 
 struct SubstrateRow {
     const char* name;
-    const char* erPoint;  // dielectric constant text when the decimal-comma mode is off
-    const char* erComma;  // ... when it is on
-    const char* tg;       // maximum glass temperature in degrees C, or "N/A"
-    double modifier;      // material factor of the "IPC-2152 with modifiers" current formulas
+    const char* er;   // dielectric constant, with a point (DecimalText writes it)
+    const char* tg;   // maximum glass temperature in degrees C, or "N/A"
+    double modifier;  // material factor of the "IPC-2152 with modifiers" current formulas
     // "Custom" carries no values: choosing it keeps what the boxes and the factor hold.
-    bool Applies() const { return erPoint != nullptr; }
+    bool Applies() const { return er != nullptr; }
 };
 
 constexpr int SubstrateCount = 46;

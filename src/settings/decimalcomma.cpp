@@ -24,6 +24,13 @@ QString ResultText(const QString& formatted)
     return shown;
 }
 
+QString ResultNumber(double value)
+{
+    QString text = FloatToStr(value);  // the user's separator: a point or a comma in the decided modes
+    if (!DecimalCommaOn()) text.replace(FormatSettings.DecimalSeparator, QLatin1Char('.'));
+    return text;
+}
+
 double StrToFloatPointOrComma(const QString& s)
 {
     QString text = s;
@@ -36,12 +43,22 @@ double StrToFloatPointOrComma(const QString& s)
 
 QString Twin(const QString& point, const QString& comma) { return DecimalCommaOn() ? comma : point; }
 
-QString DecimalText(const char* point, const char* comma, double value)
+QString Twin(const QString& point)
 {
-    if (DecimalCommaOn()) return QString::fromLatin1(comma);
-    if (DecimalCommaOff()) return QString::fromLatin1(point);
-    return FloatToStr(value);
+    QString text = point;
+    return DecimalCommaOn() ? text.replace(QLatin1Char('.'), QLatin1Char(',')) : text;
 }
+
+QString DecimalText(const QString& point)
+{
+    if (DecimalCommaOff()) return point;
+    // The conversion reads the separator it was set up with; in the comma mode that is the comma.
+    const QChar separator = DecimalCommaOn() ? QLatin1Char(',') : FormatSettings.DecimalSeparator;
+    QString text = point;
+    return text.replace(QLatin1Char('.'), separator);
+}
+
+QString DecimalText(const char* point) { return DecimalText(QString::fromLatin1(point)); }
 
 void TForm4::ReadDecimalSeparator()
 {

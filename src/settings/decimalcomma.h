@@ -17,6 +17,10 @@ bool DecimalCommaOff();
 // is on; a unit word keeps its point ("12,34 Sq.mils", "+INF Sq.mils").
 QString ResultText(const QString& formatted);
 
+// A computed number in the general number text (FloatToStr), shown as a result: with a point, a
+// comma when the mode is on; a separator that is neither keeps results in the point form.
+QString ResultNumber(double value);
+
 // printf-style formatting followed by the result text rule.
 template <class... Args>
 QString FormatResult(const char* format, const Args&... args)
@@ -28,12 +32,19 @@ QString FormatResult(const char* format, const Args&... args)
 // anything else throws the conversion error for the text as typed.
 double StrToFloatPointOrComma(const QString& s);
 
-// The comma twin of a fixed text when the mode is on, else the point twin.
+// The comma twin of a fixed text when the mode is on, else the point twin. For a caption or a
+// message only: a text that a box holds and a solve reads back takes DecimalText.
 QString Twin(const QString& point, const QString& comma);
+// ... where the comma twin is the point text with its points turned into commas.
+QString Twin(const QString& point);
 
-// A fixed number text with its comma twin; when the mode is undecided, the number in the
-// user's own form.
-QString DecimalText(const char* point, const char* comma, double value);
+// A fixed number text that a box holds and a solve or the unit switch reads back (a default, a
+// reset), spelled once with a point ("4.6", "3.0", "0.0254"): as spelled when the mode is off,
+// with a comma when it is on, and with the user's own separator when the mode is undecided
+// ("4 6" for a space), so every mode reads back the same number. A text without a point is
+// the same in every mode.
+QString DecimalText(const QString& point);
+QString DecimalText(const char* point);
 
 // The separator text read at start-up (kept for the run; nothing else reads it).
 extern QString DecimalSeparatorText;

@@ -53,17 +53,10 @@ void TForm6::CheckBox1Click(TObject*)
 
     // The thicknesses of the lists' design choices, 0.5oz base and 1oz plating:
     // mils in imperial units, micrometres in metric units.
+    // In the user's own decimal form, which the solves read back.
     const bool metric = Units::Current().metric;
-    if (metric) {
-        f->Edit136->SetText(QStringLiteral("18"));
-        f->Edit138->SetText(QStringLiteral("35"));
-    } else if (DecimalCommaOff()) {
-        f->Edit136->SetText(QStringLiteral("0.7"));
-        f->Edit138->SetText(QStringLiteral("1.4"));
-    } else if (DecimalCommaOn()) {
-        f->Edit136->SetText(QStringLiteral("0,7"));
-        f->Edit138->SetText(QStringLiteral("1,4"));
-    }
+    f->Edit136->SetText(DecimalText(metric ? "18" : "0.7"));
+    f->Edit138->SetText(DecimalText(metric ? "35" : "1.4"));
     // The unit switch owns these texts; writing the same rule here keeps a group
     // shown for the first time right whatever ran before.
     const QString unit = metric ? QStringLiteral("um") : QStringLiteral("mils");

@@ -179,12 +179,11 @@ void TForm1::Button3Click(TObject* Sender)
     if (RadioGroup6->ItemIndex() == 0) {
         // An imperial start restores the stored copper choices as a metric start does.
         const auto stored = ReadSettings({QStringLiteral("Base_Weight"), QStringLiteral("Plate_Weight")});
-        if (DecimalCommaOff()) {
-            Edit136->SetText(QStringLiteral("0.7"));
-            Edit138->SetText(QStringLiteral("1.4"));
-        } else if (DecimalCommaOn()) {
-            Edit136->SetText(QStringLiteral("0,7"));
-            Edit138->SetText(QStringLiteral("1,4"));
+        // The manual thicknesses in the user's own decimal form; the lists' captions change
+        // in the comma mode only.
+        Edit136->SetText(DecimalText("0.7"));
+        Edit138->SetText(DecimalText("1.4"));
+        if (DecimalCommaOn()) {
             RadioGroup4->SetItems(BaseCopperItems(false));
             RadioGroup1->SetItems(PlatingItems(false));
         }

@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "fixture.h"
+#include "refusals.h"
 #include "settings/options.h"
 #include "settings/settingsstore.h"
 
@@ -347,5 +348,38 @@ TEST_F(CopperStackTest, EnterInTheManualBoxesSolves)
         EXPECT_EQ(box->Text(), "2.5");
     }
 }
+
+// The manual thicknesses refused as a user meets them: "Conductor Properties" on its external
+// layer, the manual mode ticked in the Options window, a thickness typed with Enter.
+const char* const kNoCopper = "Copper thickness must be greater than zero.";
+
+const RefusalTable& kManualRefusals =
+    AddRefusalTable({"ManualCopper",
+                     "ConductorProperties1",
+                     [](const RefusedInput& c) {
+                         Form6->Show();
+                         ChooseUnitsOf(c);
+                         if (!Form6->CheckBox1->Checked()) User::Click(Form6->CheckBox1);
+                     },
+                     {
+                         {"Base", &TForm1::Edit136, "0", kNoCopper, "0.7", 1},
+                         {"Plating", &TForm1::Edit138, "-1", kNoCopper, "1.4", 1},
+                         {"BaseComma", &TForm1::Edit136, "0", kNoCopper, "0,7", 1, ","},
+                         {"BaseMetric", &TForm1::Edit136, "0", kNoCopper, "18", 1, ".", 1},
+                         {"PlatingMetric", &TForm1::Edit138, "-1", kNoCopper, "35", 1, ".", 1},
+                     }});
+
+class ManualCopperRefused : public ProgramTest, public ::testing::WithParamInterface<RefusedInput> {};
+
+TEST_P(ManualCopperRefused, OneMessageAndTheDefaultPutBack)
+{
+    const RefusedInput& c = GetParam();
+    StartOn(QString::fromLatin1(kManualRefusals.calculator), c.separator);
+    kManualRefusals.prepare(c);
+    ExpectOnlyMessages();
+    ExpectRefused(c, [] { return QStringList{Form1->Label56->Caption(), Form1->Edit17->Text()}; });
+}
+
+INSTANTIATE_TEST_SUITE_P(CopperStack, ManualCopperRefused, ::testing::ValuesIn(kManualRefusals.rows), NameOf);
 
 }  // namespace

@@ -1,11 +1,33 @@
 // Every calculator in every decimal mode: shown, solved and taken through the unit switch
 // without one message. A new calculator is covered by its row in the calculator table.
+// A separator that is neither point nor comma leaves the mode undecided: there the program
+// does what it does in the point mode, and every number it writes into a box is in the user's
+// own form, so the next solve reads it back.
+#include <QFile>
+
 #include "app/calculators.h"
 #include "app/form1.h"
+#include "calc/diffpair/crosstalk.h"
 #include "fixture.h"
+#include "refusals.h"
 #include "settings/options.h"
 
 namespace {
+
+// The separators of the three modes: point, comma, and two that are neither: a space, and the
+// decimal separator of an Arabic locale (U+066B).
+const char* const kSpace = " ";
+const char* const kArabic = "\u066b";
+
+std::string SeparatorName(const char* separator)
+{
+    const std::string s = separator;
+    if (s == ".") return "Point";
+    if (s == ",") return "Comma";
+    if (s == kSpace) return "Undecided";
+    if (s == kArabic) return "UndecidedArabic";
+    return "Other";
+}
 
 class DecimalModesTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -16,11 +38,9 @@ protected:
     }
 };
 
-// The separators of the three modes: point, comma, and one that is neither (the mode stays
-// undecided and numbers are read and written in the user's own form).
 TEST_P(DecimalModesTest, EveryCalculatorSolvesAndSwitchesUnitsWithoutAMessage)
 {
-    const QString separator = QString::fromLatin1(GetParam());
+    const QString separator = QString::fromUtf8(GetParam());
     StartOn({}, separator);
     for (const CalculatorRow& row : CalculatorTable()) {
         SCOPED_TRACE(row.menuItem);
@@ -46,13 +66,295 @@ TEST_P(DecimalModesTest, EveryCalculatorSolvesAndSwitchesUnitsWithoutAMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, DecimalModesTest, ::testing::Values(".", ",", " "),
-                         [](const ::testing::TestParamInfo<const char*>& param) {
-                             switch (param.param[0]) {
-                             case '.': return std::string("Point");
-                             case ',': return std::string("Comma");
-                             default: return std::string("Undecided");
-                             }
+INSTANTIATE_TEST_SUITE_P(Separators, DecimalModesTest, ::testing::Values(".", ",", kSpace, kArabic),
+                         [](const ::testing::TestParamInfo<const char*>& param) { return SeparatorName(param.param); });
+
+// ---------------------------------------------------------------- the undecided modes
+
+// A point-mode text in the user's own form.
+QString Local(QString point, const QString& separator) { return point.replace(QLatin1Char('.'), separator); }
+
+// What a window shows after one step, and what the program said on the way.
+struct Seen {
+    QStringList results;  // read-only boxes, labels and lists, as shown
+    QStringList inputs;   // the boxes the user types into
+    QStringList said;     // messages, then errors
+
+    // The same step in the undecided mode: what the point mode showed, its input boxes in the
+    // user's own form, and nothing said that the point mode did not say.
+    void ExpectUndecidedMatch(const Seen& point, const QString& separator) const
+    {
+        EXPECT_EQ(results, point.results);
+        QStringList local;
+        for (const QString& text : point.inputs) local << Local(text, separator);
+        EXPECT_EQ(inputs, local);
+        EXPECT_EQ(said, point.said);
+    }
+};
+
+void AddShown(QWidget* window, Seen& seen)
+{
+    for (TEdit* box : window->findChildren<TEdit*>()) {
+        if (!box->isVisibleTo(window)) continue;
+        (box->ReadOnly() ? seen.results : seen.inputs) << box->objectName() + QLatin1String(": ") + box->Text();
+    }
+    for (TLabel* label : window->findChildren<TLabel*>())
+        if (label->isVisibleTo(window)) seen.results << label->objectName() + QLatin1String(": ") + label->Caption();
+    for (TComboBox* list : window->findChildren<TComboBox*>())
+        if (list->isVisibleTo(window)) seen.results << list->objectName() + QLatin1String(": ") + list->Text();
+}
+
+// The status clock ticks now: Conductor Properties shows the material Tg its last tick read, and
+// the real clock's 750 ms ticks fall between the steps at random.
+void TickClock() { Form1->Timer1Timer(Form1->Timer1); }
+
+class UndecidedModeTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString Separator() const { return QString::fromUtf8(GetParam()); }
+
+    // A program of its own, as a user's first start: nothing the run before stored is left.
+    void StartAfresh(const QString& calculator, const QString& separator)
+    {
+        if (Form1) Restart();
+        QFile::remove(ConfigFile());
+        StartOn(calculator, separator);
+    }
+    // What the main window (and the crosstalk window, when it is open) shows now, and what was said.
+    Seen Look()
+    {
+        Seen seen;
+        AddShown(Form1, seen);
+        if (Form12->isVisible()) AddShown(Form12, seen);
+        seen.said = TakeMessages() + TakeErrors();
+        return seen;
+    }
+};
+
+// Each material of the main window's list and of the crosstalk window's own list fills its
+// boxes and recalculates as in the point mode, on the calculators that read the Er box and
+// the material factor.
+TEST_P(UndecidedModeTest, EveryMaterialOfBothListsAsInThePointMode)
+{
+    for (const char* calculator : {"RFImpedances1", "ConductorProperties1"}) {
+        SCOPED_TRACE(calculator);
+        std::vector<Seen> point;
+        for (const QString& separator : {QStringLiteral("."), Separator()}) {
+            const bool undecided = separator != QLatin1String(".");
+            StartAfresh(QString::fromLatin1(calculator), separator);
+            Form12->Show();
+            ExpectOnlyMessages();
+            std::size_t step = 0;
+            auto look = [&](const QString& what) {
+                SCOPED_TRACE(what.toStdString());
+                const Seen seen = Look();
+                if (!undecided) {
+                    point.push_back(seen);
+                } else if (step < point.size()) {
+                    seen.ExpectUndecidedMatch(point[step], separator);
+                }
+                ++step;
+            };
+            for (int i = 0; i < Form1->ComboBox1->ItemCount(); ++i) {
+                TickClock();
+                User::ChooseComboItem(Form1->ComboBox1, i);
+                look(QStringLiteral("main list: ") + Form1->ComboBox1->Text());
+                if (Form1->ComboBox1->Text() == QLatin1String("RO4350B")) {
+                    EXPECT_EQ(Form1->Edit7->Text(), Local(QStringLiteral("3.66"), separator));
+                }
+            }
+            for (int i = 0; i < Form12->ComboBox1->ItemCount(); ++i) {
+                TickClock();
+                User::ChooseComboItem(Form12->ComboBox1, i);
+                look(QStringLiteral("crosstalk list: ") + Form12->ComboBox1->Text());
+                if (Form12->ComboBox1->Text() == QLatin1String("RO4350")) {
+                    EXPECT_EQ(Form12->Edit7->Text(), Local(QStringLiteral("3.66"), separator));
+                }
+            }
+            EXPECT_EQ(step, point.size());
+        }
+    }
+}
+
+// An Er box left empty comes back as FR-4 in either window, in the user's own form.
+TEST_P(UndecidedModeTest, AnErBoxLeftEmptyComesBackAsFr4)
+{
+    StartAfresh(QStringLiteral("RFImpedances1"), Separator());
+    Form12->Show();
+    ExpectOnlyMessages();
+    for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form12}) {
+        const bool crosstalk = window == Form12;
+        SCOPED_TRACE(crosstalk ? "crosstalk window" : "main window");
+        QApplication::setActiveWindow(window);
+        TEdit* const er = crosstalk ? Form12->Edit7 : Form1->Edit7;
+        TComboBox* const list = crosstalk ? Form12->ComboBox1 : Form1->ComboBox1;
+        User::ChooseComboItem(list, 3);  // FR408
+        User::Click(er);
+        EXPECT_EQ(er->Text(), "");
+        (crosstalk ? Form12->Edit148 : Form1->Edit67)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(list->Text(), "FR-4 STD");
+        EXPECT_EQ(er->Text(), Local(QStringLiteral("4.6"), Separator()));
+        ExpectOnlyMessages();
+    }
+}
+
+// Every via layer set writes its sizes in every unit, as in the point mode.
+TEST_P(UndecidedModeTest, EveryViaLayerSetAsInThePointMode)
+{
+    std::vector<Seen> point;
+    for (const QString& separator : {QStringLiteral("."), Separator()}) {
+        const bool undecided = separator != QLatin1String(".");
+        StartAfresh(QStringLiteral("ViaProperties1"), separator);
+        std::size_t step = 0;
+        for (int units = 0; units < 3; ++units) {
+            RefusedInput row{};
+            row.units = units;
+            ChooseUnitsOf(row);
+            for (int set : {2, 0, 1}) {
+                SCOPED_TRACE(testing::Message() << "units " << units << " layer set " << set);
+                TickClock();
+                User::ClickRadioItem(Form1->RadioGroup3, set);
+                const Seen seen = Look();
+                if (!undecided) {
+                    point.push_back(seen);
+                } else if (step < point.size()) {
+                    seen.ExpectUndecidedMatch(point[step], separator);
+                }
+                ++step;
+            }
+        }
+        EXPECT_EQ(step, point.size());
+    }
+}
+
+// Every ball size of the padstack's look-up in every unit, and the list and its pads after the
+// micrometre option in both directions, as in the point mode.
+TEST_P(UndecidedModeTest, EveryBallSizeAsInThePointMode)
+{
+    std::vector<Seen> point;
+    for (const QString& separator : {QStringLiteral("."), Separator()}) {
+        const bool undecided = separator != QLatin1String(".");
+        StartAfresh(QStringLiteral("Padstacks1"), separator);
+        std::size_t step = 0;
+        auto look = [&](const std::string& what) {
+            SCOPED_TRACE(what);
+            const Seen seen = Look();
+            if (!undecided) {
+                point.push_back(seen);
+            } else if (step < point.size()) {
+                seen.ExpectUndecidedMatch(point[step], separator);
+            }
+            ++step;
+        };
+        auto everyBall = [&](const char* units) {
+            // The list's items are results too: sizes in the unit shown.
+            Seen items;
+            items.results = Form1->ComboBox4->Items();
+            if (!undecided) {
+                point.push_back(items);
+            } else if (step < point.size()) {
+                items.ExpectUndecidedMatch(point[step], separator);
+            }
+            ++step;
+            for (int i = 0; i < Form1->ComboBox4->ItemCount(); ++i) {
+                User::ChooseComboItem(Form1->ComboBox4, i);
+                look(std::string(units) + " ball " + Form1->ComboBox4->Text().toStdString());
+            }
+        };
+        User::ClickRadioItem(Form1->RadioGroup14, 1);
+        look("mils");
+        everyBall("mils");
+        User::ClickRadioItem(Form1->RadioGroup14, 0);
+        User::ClickRadioItem(Form1->RadioGroup6, 1);
+        User::ClickRadioItem(Form1->RadioGroup14, 1);
+        look("millimetres");
+        everyBall("millimetres");
+        User::Click(Form6->CheckBox3);
+        look("micrometre option on");
+        everyBall("micrometres");
+        User::Click(Form6->CheckBox3);
+        look("micrometre option off");
+        everyBall("millimetres again");
+        EXPECT_EQ(step, point.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, UndecidedModeTest, ::testing::Values(kSpace, kArabic),
+                         [](const ::testing::TestParamInfo<const char*>& param) { return SeparatorName(param.param); });
+
+// ---------------------------------------------------------------- every refusal table
+
+struct RefusalCase {
+    const char* separator;
+    std::size_t table;
+};
+
+std::vector<RefusalCase> RefusalCases()
+{
+    std::vector<RefusalCase> cases;
+    for (const char* separator : {kSpace, kArabic})
+        for (std::size_t t = 0; t < RefusalTables().size(); ++t) cases.push_back({separator, t});
+    return cases;
+}
+
+class UndecidedRefusals : public ProgramTest, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    void StartAfresh(const RefusalTable& table, const RefusedInput& row)
+    {
+        if (Form1) Restart();
+        QFile::remove(ConfigFile());
+        StartOn(QString::fromLatin1(table.calculator), QString::fromUtf8(row.separator));
+        table.prepare(row);
+        ExpectOnlyMessages();
+        TickClock();
+    }
+    Seen Look()
+    {
+        Seen seen;
+        AddShown(Form1, seen);
+        seen.said = TakeMessages() + TakeErrors();
+        return seen;
+    }
+};
+
+// Each point-mode row of the table, run in the point mode and again in the undecided mode
+// with what is typed in the user's own form: the same message, the value put back in the
+// user's own form, which the next Enter reads without a word, and the same results.
+TEST_P(UndecidedRefusals, EveryRowAsInThePointModeWithTheResetInTheUsersForm)
+{
+    const RefusalTable& table = RefusalTables()[GetParam().table];
+    const QString separator = QString::fromUtf8(GetParam().separator);
+    int rows = 0;
+    for (const RefusedInput& row : table.rows) {
+        if (QString::fromUtf8(row.separator) != QLatin1String(".")) continue;  // the comma rows' point twins run
+        SCOPED_TRACE(row.name);
+        ++rows;
+        StartAfresh(table, row);
+        ExpectRefused(row);
+        const Seen point = Look();
+
+        // The row in the user's own form: the texts are kept here while the row is used.
+        std::vector<QByteArray> texts;
+        texts.reserve(2 * row.before.size() + 3);
+        auto local = [&](const char* text) {
+            texts.push_back(Local(QString::fromUtf8(text), separator).toUtf8());
+            return texts.back().constData();
+        };
+        RefusedInput undecided = row;
+        undecided.separator = GetParam().separator;
+        undecided.typed = local(row.typed);
+        undecided.reset = local(row.reset);
+        for (auto& [box, text] : undecided.before) text = local(text);
+        StartAfresh(table, undecided);
+        ExpectRefused(undecided);
+        Look().ExpectUndecidedMatch(point, separator);
+    }
+    EXPECT_GT(rows, 0) << "a table without a point-mode row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, UndecidedRefusals, ::testing::ValuesIn(RefusalCases()),
+                         [](const ::testing::TestParamInfo<RefusalCase>& param) {
+                             return std::string(RefusalTables()[param.param.table].name) + "_" +
+                                    SeparatorName(param.param.separator);
                          });
 
 }  // namespace

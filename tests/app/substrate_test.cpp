@@ -209,22 +209,23 @@ TEST_F(SubstrateTest, StoredCustomAtStartReadsTheErInTheUsersForm)
     }
 }
 
-TEST_F(SubstrateTest, UndecidedModeFillsNothingButStillRefusesAir)
+// A separator that is neither point nor comma: the list fills its boxes and recalculates as in
+// the point mode, the Er in the user's own form; Er Effective still refuses air.
+TEST_F(SubstrateTest, UndecidedModeFillsInTheUsersFormAndStillRefusesAir)
 {
     Start(" ");
     ASSERT_EQ(Form1->Label165->Caption(), "Label165") << "the mode is undecided";
     ArmSolveProbe();
     Choose(kRO4003);
-    EXPECT_EQ(Form1->Edit7->Text(), "4 6") << "the start-up's FR-4 in the user's own form, kept";
-    EXPECT_EQ(Form1->Edit66->Text(), "130");
+    EXPECT_EQ(Form1->Edit7->Text(), "3 38");
+    EXPECT_EQ(Form1->Edit66->Text(), "280");
     EXPECT_EQ(SubstrateModifier, 1.0);
     EXPECT_EQ(Stored(), "15");
-    EXPECT_FALSE(Solved());
+    EXPECT_TRUE(Solved());
 
     CurrentCalculator = kErEffective;
-    Form1->Edit7->SetText("2.0");
-    Form1->Edit66->SetText("N/A");
-    SubstrateModifier = 1.0;
+    Have(kRO4003, "2 0", "N/A", 1.0);
+    ArmSolveProbe();
     Choose(SubstrateAir);
     EXPECT_EQ(TakeMessages(), QStringList({"Air cannot be selected for this calculator"}));
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 0);
@@ -232,7 +233,8 @@ TEST_F(SubstrateTest, UndecidedModeFillsNothingButStillRefusesAir)
     EXPECT_EQ(Form1->Edit66->Text(), "130");
     EXPECT_EQ(SubstrateModifier, 0.98);
     EXPECT_EQ(Stored(), "0");
-    EXPECT_FALSE(Solved());
+    EXPECT_TRUE(Solved());
+    EXPECT_EQ(TakeErrors(), QStringList());
 }
 
 TEST_F(SubstrateTest, ClickingIntoABoxMarksCustomAndLeavingItEmptyRestoresFr4)

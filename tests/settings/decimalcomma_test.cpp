@@ -89,4 +89,29 @@ TEST_F(DecimalCommaTest, PointAndUndecidedModesShowResultsWithAPoint)
     }
 }
 
+// A number spelled once with a point, written in each mode's own form, its digits as spelled.
+TEST_F(DecimalCommaTest, DecimalTextWritesTheOneSpellingInTheUsersForm)
+{
+    struct Case {
+        const char* separator;
+        const char *fr4, *ro3003, *whole;
+    };
+    const Case cases[] = {
+        {".", "4.6", "3.0", "62"},
+        {",", "4,6", "3,0", "62"},
+        {" ", "4 6", "3 0", "62"},
+        {"\u066b", "4\u066b6", "3\u066b0", "62"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.separator);
+        StartProgram(QString::fromUtf8(c.separator));
+        ExpectOnlyMessages();
+        EXPECT_EQ(DecimalText("4.6"), QString::fromUtf8(c.fr4));
+        EXPECT_EQ(DecimalText("3.0"), QString::fromUtf8(c.ro3003));
+        EXPECT_EQ(DecimalText("62"), QString::fromUtf8(c.whole));
+        EXPECT_EQ(StrToFloat(DecimalText("4.6")), 4.6) << "the user's conversion reads it back";
+        Restart();
+    }
+}
+
 }  // namespace

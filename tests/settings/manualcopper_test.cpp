@@ -85,7 +85,7 @@ TEST_F(ManualCopperTest, DefaultsFollowTheUnitsAndTheDecimalMode)
     };
     const Row rows[] = {
         {".", false, "0.7", "1.4", "mils"}, {",", false, "0,7", "1,4", "mils"},
-        {";", false, "3", "4", "mils"},  // undecided: the boxes keep their texts
+        {";", false, "0;7", "1;4", "mils"},  // undecided: the user's own separator
         {".", true, "18", "35", "um"},      {",", true, "18", "35", "um"},
     };
     for (const Row& r : rows) {

@@ -23,7 +23,7 @@ bool SolvingForWidth(const TForm1* f) { return f->RadioGroup8->ItemIndex() == 1;
 // The width the box starts with: 50 mils, 1.27 mm, 1270 um.
 QString DefaultWidthText(LengthUnit unit)
 {
-    return ByUnit(unit, QStringLiteral("50"), DecimalText("1.27", "1,27", 1.27), QStringLiteral("1270"));
+    return ByUnit(unit, QStringLiteral("50"), DecimalText("1.27"), QStringLiteral("1270"));
 }
 
 }  // namespace

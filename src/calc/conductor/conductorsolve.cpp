@@ -128,9 +128,10 @@ void TForm1::ReadConductorInputs(const ConductorRun& run)
         box->SetText(reset);
         value = resetValue;
     };
-    const QString smallestMetric = microns ? Twin(QStringLiteral("25.4"), QStringLiteral("25,4"))
-                                           : Twin(QStringLiteral("0.0254"), QStringLiteral("0,0254"));
-    const QString smallestUnit = smallestMetric + QLatin1String(UnitName(run.unit));
+    // The smallest metric value: said as a caption says numbers, put back as the box reads them.
+    const char* const smallest = microns ? "25.4" : "0.0254";
+    const QString smallestMetric = DecimalText(smallest);
+    const QString smallestUnit = Twin(QString::fromLatin1(smallest)) + QLatin1String(UnitName(run.unit));
 
     // Length: the maximum first.
     ConductorLength = StrToFloat(Edit18->Text()) / boxScale;

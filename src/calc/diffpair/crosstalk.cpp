@@ -17,6 +17,8 @@ TForm12* Form12 = nullptr;
 
 namespace {
 
+QString Fr4Er() { return DecimalText(crosstalk::Materials[crosstalk::MaterialFr4].er); }
+
 UnitRow CrosstalkLength(TEdit* input, TEdit* unitBox)
 {
     UnitRow r = LengthBox(UnitOrder::Crosstalk, input, unitBox, LengthRule::L);
@@ -54,9 +56,8 @@ TForm12::TForm12(QWidget* owner) : TForm(owner)
     // by them and by an import.
     AddOtherWindowSolve(this, [this](TObject* s) { Button1Click(s); });
     if (Form1) {
-        // The dielectric constant's default in the user's decimal form, once the start-up knows it
-        // (under a separator that is neither point nor comma too: the design text would not read).
-        Form1->StartupDefaults.push_back([this] { Edit7->SetText(DecimalText("4.6", "4,6", 4.6)); });
+        // The dielectric constant's default in the user's decimal form, once the start-up knows it.
+        Form1->StartupDefaults.push_back([this] { Edit7->SetText(Fr4Er()); });
         Form1->AddUnitRows({
             CrosstalkLength(Edit195, Edit196),
             CrosstalkLength(Edit203, Edit204),
@@ -127,12 +128,11 @@ void TForm12::RadioGroup1Click(TObject* Sender)
 
 void TForm12::ComboBox1Change(TObject*)
 {
-    const bool comma = DecimalCommaOn();
-    if (!comma && !DecimalCommaOff()) return;
+    // Every decimal mode fills the box: the list shows the material the solve computes with.
     const int i = ComboBox1->ItemIndex();
     if (i >= 0 && i < crosstalk::MaterialCount) {
         const crosstalk::Material& m = crosstalk::Materials[static_cast<std::size_t>(i)];
-        if (m.erPoint) Edit7->SetText(QString::fromLatin1(comma ? m.erComma : m.erPoint));
+        if (m.er) Edit7->SetText(DecimalText(m.er));
     }
     // Solved twice, as the list always has; a box that holds no number ends the handler at the first.
     CalculateCrosstalk();
@@ -147,10 +147,10 @@ void TForm12::Edit7Click(TObject*)
 
 void TForm12::Edit7Exit(TObject*)
 {
+    // An empty box would fail every solve; FR-4 comes back in the user's own form.
     if (!Edit7->Text().isEmpty()) return;
-    if (!DecimalCommaOn() && !DecimalCommaOff()) return;
     ComboBox1->SetItemIndex(crosstalk::MaterialFr4);
-    Edit7->SetText(Twin(QStringLiteral("4.6"), QStringLiteral("4,6")));
+    Edit7->SetText(Fr4Er());
 }
 
 void TForm12::InputKeyDown(TObject* Sender, int& Key, Qt::KeyboardModifiers)

@@ -42,11 +42,10 @@ struct Result {
 
 Result Compute(const Inputs& in);
 
-// The window's own material list: name and dielectric constant texts in either decimal mode.
+// The window's own material list: name and dielectric constant, spelled with a point.
 struct Material {
     const char* name;
-    const char* erPoint;  // null: the Er box keeps what it holds
-    const char* erComma;
+    const char* er;  // null: the Er box keeps what it holds
 };
 constexpr int MaterialCount = 46;
 constexpr int MaterialFr4 = 0;

@@ -38,7 +38,7 @@ void TForm1::SolveErEffective()
     double er = StrToFloat(Edit7->Text());
     if (er <= 1) {
         ShowMessage(QStringLiteral("Minimum Er value can't be less than or equal to 1"));
-        Edit7->SetText(DecimalText("1.001", "1,001", 1.001));
+        Edit7->SetText(DecimalText("1.001"));
         // Go on with the value the box now shows, so the result matches it.
         er = 1.001;
     }

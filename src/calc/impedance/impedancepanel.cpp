@@ -27,8 +27,7 @@ const QString kHeightMessage = QStringLiteral("Conductor height cannot be less t
 // The box text of 1 mil in the box's unit.
 QString OneMilText(const Units& u)
 {
-    return ByUnit(u.Length(), QStringLiteral("1"), DecimalText("0.0254", "0,0254", 0.0254),
-                  DecimalText("25.4", "25,4", 25.4));
+    return ByUnit(u.Length(), QStringLiteral("1"), DecimalText("0.0254"), DecimalText("25.4"));
 }
 
 double ReadBox(const TEdit* box, const Units& u) { return u.Working(StrToFloat(box->Text())); }
@@ -56,7 +55,7 @@ void ShowLengthRange(TLabel* label, double display, const Units& u)
 {
     const double low = u.metric ? 0.1269 : 5;
     const double high = u.metric ? 0.3811 : 15;
-    ShowRange(label, display, low, high, FormatResult("%.1f Warning!", display), FloatToStr(display));
+    ShowRange(label, display, low, high, FormatResult("%.1f Warning!", display), ResultNumber(display));
 }
 
 void ShowImpedanceRange(TLabel* label, double zo)
@@ -111,7 +110,7 @@ void SolveMicrostrip(TForm1& f, const Units& u)
     ShowRange(f.Label108, WidthHeightRatio, 0.1, 3.0, ratio + QStringLiteral(" Warning!"), ratio);
     f.Label111->SetCaption(QStringLiteral("Er = "));
     ShowRange(f.Label112, DielectricConstant, 1, 15, FormatResult("%.1f Warning!", DielectricConstant),
-              FloatToStr(DielectricConstant));
+              ResultNumber(DielectricConstant));
 }
 
 // The restriction texts of the embedded microstrip and the stripline.
@@ -276,7 +275,7 @@ void SolveImpedanceUnits(TForm1& f, const Units& u)
     DielectricConstant = StrToFloat(f.Edit7->Text());
     if (DielectricConstant <= 1) {
         ShowMessage(QStringLiteral("Minimum Er value can't be less than or equal to 1"));
-        f.Edit7->SetText(DecimalText("1.01", "1,01", 1.01));
+        f.Edit7->SetText(DecimalText("1.01"));
         // The nested solve leaves 1.01 in DielectricConstant for this run to go on with.
         f.Solve(nullptr);
     }

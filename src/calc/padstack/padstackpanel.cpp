@@ -81,25 +81,6 @@ const ModeLayout kLayouts[padstack::ModeCount] = {
      "Suggested maximum drill hole diameter."},
 };
 
-// A fixed text with a point, in its comma form in decimal-comma mode.
-QString CommaForm(const QString& point)
-{
-    if (!DecimalCommaOn()) return point;
-    QString text = point;
-    return text.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-QString CommaForm(const char* point) { return CommaForm(QString::fromLatin1(point)); }
-
-// A fixed reset text that the next pass reads back: with the user's own separator,
-// also when the decimal mode is undecided.
-QString ReadableForm(const char* point)
-{
-    QString text = QString::fromLatin1(point);
-    if (DecimalCommaOn()) return text.replace(QLatin1Char('.'), QLatin1Char(','));
-    if (DecimalCommaOff()) return text;
-    return text.replace(QLatin1Char('.'), FormatSettings.DecimalSeparator);
-}
-
 // The ball list's text form: micrometres with "Use Microns", else by the decimal mode.
 BgaVariant BallVariant()
 {
@@ -208,14 +189,11 @@ void TForm1::SetUpPadstackPanel()
         const UnitChange change = toMicrons ? UnitChange::ToMicrons : UnitChange::ToMillimetres;
         SavedAnnularRingText = ConvertSavedText(SavedAnnularRingText, change, toMicrons);
         SavedIsolationWidthText = ConvertSavedText(SavedIsolationWidthText, change, toMicrons);
-        // The ball list and its pad results follow the option; an undecided decimal mode leaves
-        // them, in both directions.
-        if (!DecimalCommaOn() && !DecimalCommaOff()) return;
-        if (toMicrons) {
-            FillBallList(static_cast<int>(BgaVariant::Micrometres));
-        } else {
-            FillBallList(static_cast<int>(DecimalCommaOn() ? BgaVariant::Comma : BgaVariant::Point));
-        }
+        // The ball list and its pad results follow the option, in every decimal mode.
+        const BgaVariant variant = toMicrons          ? BgaVariant::Micrometres
+                                   : DecimalCommaOn() ? BgaVariant::Comma
+                                                      : BgaVariant::Point;
+        FillBallList(static_cast<int>(variant));
     });
 }
 
@@ -322,7 +300,7 @@ void TForm1::RadioGroup14Click(TObject* Sender)
     TEdit* const inputs[5] = {Edit33, Edit34, Edit35, Edit211, Edit213};
     for (int i = 0; i < 5; ++i)
         if (defaults.texts[static_cast<size_t>(i)])
-            inputs[i]->SetText(CommaForm(defaults.texts[static_cast<size_t>(i)]));
+            inputs[i]->SetText(DecimalText(defaults.texts[static_cast<size_t>(i)]));
 
     if (bga) {
         FillBallList(static_cast<int>(BallVariant()));
@@ -353,8 +331,8 @@ void TForm1::RadioGroup7Click(TObject* Sender)
         SavedAnnularRingText = Format(format, ring);
         SavedIsolationWidthText = Format(format, isolation);
     } else if (RadioGroup7->ItemIndex() == 0) {
-        Edit34->SetText(CommaForm(SavedAnnularRingText));
-        Edit35->SetText(CommaForm(SavedIsolationWidthText));
+        Edit34->SetText(DecimalText(SavedAnnularRingText));
+        Edit35->SetText(DecimalText(SavedIsolationWidthText));
     }
     Solve(Sender);
 }
@@ -365,7 +343,7 @@ void TForm1::ComboBox2Change(TObject* Sender)
     if (index < 0 || index >= static_cast<int>(padstack::HoleTypePresets.size())) return;
     const padstack::HolePreset& preset = padstack::HoleTypePresets[static_cast<size_t>(index)];
     const LengthUnit unit = Units::Current().Length();
-    const QString hole = CommaForm(padstack::PresetHoleText(preset, unit));
+    const QString hole = DecimalText(padstack::PresetHoleText(preset, unit));
     if (index == 0) {
         RadioGroup7->SetItemIndex(0);
         RadioGroup7->SetEnabled(true);
@@ -481,11 +459,11 @@ void TForm1::SolvePadstack()
         const HoleLimits limits = HoleLimitsFor(unit);
         const HoleMessages messages = HoleMessagesFor(unit, plated);
         if (holeShown < limits.minimum) {
-            refuse(messages.tooSmall, Edit33, ReadableForm(messages.smallReset));
+            refuse(messages.tooSmall, Edit33, DecimalText(messages.smallReset));
             return;
         }
         if (holeShown > limits.maximum) {
-            refuse(messages.tooLarge, Edit33, ReadableForm(messages.largeReset));
+            refuse(messages.tooLarge, Edit33, DecimalText(messages.largeReset));
             return;
         }
         const double hole = holeShown / scale;

@@ -38,10 +38,7 @@ void PlaceRow(TLabel* caption, TEdit* box, TEdit* unit, int top)
 struct LayerDefaults {
     const char* height;
     const char* hole;
-    const char* platingPoint;
-    const char* platingComma;
-    const char* heightComma;
-    const char* holeComma;
+    const char* plating;
 };
 
 }  // namespace
@@ -191,26 +188,22 @@ void TForm1::ShowViaLayerSet(int item)
     const bool metric = mode.metric, microns = mode.Micrometres();
     Edit56->SetText(!metric ? QStringLiteral("mils") : microns ? QStringLiteral("um") : QStringLiteral("mm"));
 
-    // Height, hole and plating; the comma forms where the decimal mode decides them.
+    // Height, hole and plating, spelled with a point and written in the user's decimal form.
     static const LayerDefaults kThrough[3] = {
-        {"62", "10", "1", "1", "62", "10"},
-        {"1.575", "0.254", "0.0254", "0,0254", "1,575", "0,254"},
-        {"1575", "254", "25.4", "25,4", "1575", "254"},
+        {"62", "10", "1"},
+        {"1.575", "0.254", "0.0254"},
+        {"1575", "254", "25.4"},
     };
     static const LayerDefaults kMicrovia[3] = {
-        {"5", "5", "0.7", "0,7", "5", "5"},
-        {"0.127", "0.127", "0.01778", "0,01778", "0,127", "0,127"},
-        {"127", "127", "17.78", "17,78", "127", "127"},
+        {"5", "5", "0.7"},
+        {"0.127", "0.127", "0.01778"},
+        {"127", "127", "17.78"},
     };
     const int units = !metric ? 0 : microns ? 2 : 1;
     const LayerDefaults& d = microvia ? kMicrovia[units] : kThrough[units];
-    // Imperial through-hole defaults are whole numbers and need no decision.
-    const bool modeFree = units == 0 && !microvia;
-    const bool comma = DecimalCommaOn();
-    if (!modeFree && !comma && !DecimalCommaOff()) return;
-    Edit6->SetText(QString::fromLatin1(comma ? d.heightComma : d.height));
-    Edit3->SetText(QString::fromLatin1(comma ? d.holeComma : d.hole));
-    Edit9->SetText(QString::fromLatin1(comma ? d.platingComma : d.platingPoint));
+    Edit6->SetText(DecimalText(d.height));
+    Edit3->SetText(DecimalText(d.hole));
+    Edit9->SetText(DecimalText(d.plating));
 }
 
 void TForm1::CheckBox5Click(TObject* Sender)

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "fixture.h"
+#include "refusals.h"
 #include "settings/options.h"
 
 namespace {
@@ -286,15 +287,61 @@ TEST_F(ConductorPanelTest, ComputedWidthBelowTheThickness)
 }
 
 // Refused inputs: message, reset text, and the run goes on with the value put back.
+const RefusalTable& kRefusals =
+    AddRefusalTable({"ConductorPanel",
+                     "ConductorProperties1",
+                     [](const RefusedInput& c) {
+                         Form6->Show();
+                         ChooseUnitsOf(c);
+                         // the plane distance is checked only with a plane
+                         User::ClickRadioItem(Form1->RadioGroup2, 1);
+                     },
+                     {
+                         RefusedInput{"LongImperial", &TForm1::Edit18, "2000000",
+                                      "Max conductor length can't be greater than 1200000mils", "1200000", 1, ".", 0},
+                         RefusedInput{"ShortImperial", &TForm1::Edit18, "0.5",
+                                      "Minimum conductor length can't be less than 1mil", "1", 1, ".", 0},
+                         RefusedInput{"LongMetric", &TForm1::Edit18, "30481",
+                                      "Max conductor length can't be greater than 30480mm", "30480", 1, ".", 1},
+                         RefusedInput{"LongMicrons", &TForm1::Edit18, "30480001",
+                                      "Max conductor length can't be greater than 30480000um", "30480000", 1, ".", 2},
+                         RefusedInput{"ShortMetric", &TForm1::Edit18, "0.02",
+                                      "Minimum conductor length can't be less than 0.0254mm", "0.0254", 1, ".", 1},
+                         RefusedInput{"ShortMetricComma", &TForm1::Edit18, "0,02",
+                                      "Minimum conductor length can't be less than 0,0254mm", "0,0254", 1, ",", 1},
+                         RefusedInput{"ShortMicrons", &TForm1::Edit18, "25",
+                                      "Minimum conductor length can't be less than 25.4um", "25.4", 1, ".", 2},
+                         RefusedInput{"ShortMicronsComma", &TForm1::Edit18, "25",
+                                      "Minimum conductor length can't be less than 25,4um", "25,4", 1, ",", 2},
+                         RefusedInput{"BoardImperial", &TForm1::Edit126, "0.5", "PCB Thickness can't be less than 1mil",
+                                      "1", 1, ".", 0},
+                         RefusedInput{"BoardMetric", &TForm1::Edit126, "0.01",
+                                      "PCB Thickness can't be less than 0.0254mm", "0.0254", 1, ".", 1},
+                         RefusedInput{"BoardMetricComma", &TForm1::Edit126, "0,01",
+                                      "PCB Thickness can't be less than 0,0254mm", "0,0254", 1, ",", 1},
+                         RefusedInput{"BoardMicrons", &TForm1::Edit126, "10", "PCB Thickness can't be less than 25.4um",
+                                      "25.4", 1, ".", 2},
+                         RefusedInput{"BoardMicronsComma", &TForm1::Edit126, "10",
+                                      "PCB Thickness can't be less than 25,4um", "25,4", 1, ",", 2},
+                         RefusedInput{"PlaneImperial", &TForm1::Edit132, "0.5",
+                                      "Plane distance can't be less than 1mil", "1", 1, ".", 0},
+                         RefusedInput{"PlaneMetric", &TForm1::Edit132, "0.01",
+                                      "Plane distance can't be less than 0.0254mm", "0.0254", 1, ".", 1},
+                         RefusedInput{"PlaneMetricComma", &TForm1::Edit132, "0,01",
+                                      "Plane distance can't be less than 0,0254mm", "0,0254", 1, ",", 1},
+                         RefusedInput{"PlaneMicrons", &TForm1::Edit132, "10",
+                                      "Plane distance can't be less than 25.4um", "25.4", 1, ".", 2},
+                         RefusedInput{"PlaneMicronsComma", &TForm1::Edit132, "10",
+                                      "Plane distance can't be less than 25,4um", "25,4", 1, ",", 2},
+                     }});
+
 class ConductorPanelChecks : public ConductorPanelTest, public ::testing::WithParamInterface<RefusedInput> {};
 
 TEST_P(ConductorPanelChecks, MessageAndReset)
 {
     const RefusedInput& c = GetParam();
-    Open(c.separator);
-    if (c.units >= 1) ChooseMetric();
-    if (c.units == 2) UseMicrons();
-    User::ClickRadioItem(Form1->RadioGroup2, 1);  // the plane distance is checked only with a plane
+    StartOn(QString::fromLatin1(kRefusals.calculator), c.separator);
+    kRefusals.prepare(c);
     ExpectOnlyMessages();
     ExpectRefused(c, [] {
         QStringList texts;
@@ -304,45 +351,7 @@ TEST_P(ConductorPanelChecks, MessageAndReset)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ConductorPanel, ConductorPanelChecks,
-    ::testing::Values(RefusedInput{"LongImperial", &TForm1::Edit18, "2000000",
-                                   "Max conductor length can't be greater than 1200000mils", "1200000", 1, ".", 0},
-                      RefusedInput{"ShortImperial", &TForm1::Edit18, "0.5",
-                                   "Minimum conductor length can't be less than 1mil", "1", 1, ".", 0},
-                      RefusedInput{"LongMetric", &TForm1::Edit18, "30481",
-                                   "Max conductor length can't be greater than 30480mm", "30480", 1, ".", 1},
-                      RefusedInput{"LongMicrons", &TForm1::Edit18, "30480001",
-                                   "Max conductor length can't be greater than 30480000um", "30480000", 1, ".", 2},
-                      RefusedInput{"ShortMetric", &TForm1::Edit18, "0.02",
-                                   "Minimum conductor length can't be less than 0.0254mm", "0.0254", 1, ".", 1},
-                      RefusedInput{"ShortMetricComma", &TForm1::Edit18, "0,02",
-                                   "Minimum conductor length can't be less than 0,0254mm", "0,0254", 1, ",", 1},
-                      RefusedInput{"ShortMicrons", &TForm1::Edit18, "25",
-                                   "Minimum conductor length can't be less than 25.4um", "25.4", 1, ".", 2},
-                      RefusedInput{"ShortMicronsComma", &TForm1::Edit18, "25",
-                                   "Minimum conductor length can't be less than 25,4um", "25,4", 1, ",", 2},
-                      RefusedInput{"BoardImperial", &TForm1::Edit126, "0.5", "PCB Thickness can't be less than 1mil",
-                                   "1", 1, ".", 0},
-                      RefusedInput{"BoardMetric", &TForm1::Edit126, "0.01", "PCB Thickness can't be less than 0.0254mm",
-                                   "0.0254", 1, ".", 1},
-                      RefusedInput{"BoardMetricComma", &TForm1::Edit126, "0,01",
-                                   "PCB Thickness can't be less than 0,0254mm", "0,0254", 1, ",", 1},
-                      RefusedInput{"BoardMicrons", &TForm1::Edit126, "10", "PCB Thickness can't be less than 25.4um",
-                                   "25.4", 1, ".", 2},
-                      RefusedInput{"BoardMicronsComma", &TForm1::Edit126, "10",
-                                   "PCB Thickness can't be less than 25,4um", "25,4", 1, ",", 2},
-                      RefusedInput{"PlaneImperial", &TForm1::Edit132, "0.5", "Plane distance can't be less than 1mil",
-                                   "1", 1, ".", 0},
-                      RefusedInput{"PlaneMetric", &TForm1::Edit132, "0.01",
-                                   "Plane distance can't be less than 0.0254mm", "0.0254", 1, ".", 1},
-                      RefusedInput{"PlaneMetricComma", &TForm1::Edit132, "0,01",
-                                   "Plane distance can't be less than 0,0254mm", "0,0254", 1, ",", 1},
-                      RefusedInput{"PlaneMicrons", &TForm1::Edit132, "10", "Plane distance can't be less than 25.4um",
-                                   "25.4", 1, ".", 2},
-                      RefusedInput{"PlaneMicronsComma", &TForm1::Edit132, "10",
-                                   "Plane distance can't be less than 25,4um", "25,4", 1, ",", 2}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(ConductorPanel, ConductorPanelChecks, ::testing::ValuesIn(kRefusals.rows), NameOf);
 
 TEST_F(ConductorPanelTest, RefusedLengthComputesWithTheBoxAsPutBack)
 {
@@ -372,33 +381,35 @@ TEST_F(ConductorPanelTest, HiddenParallelCountIsCheckedToo)
     EXPECT_EQ(Form1->Edit128->Text(), "2");
 }
 
+const char* const kWidthNotAboveThickness = "Conductor width can't be less than or equal to conductor thickness";
+
 // Width not above the copper thickness: message, 1.5 x thickness, one nested solve with the same results.
+const RefusalTable& kWidthRefusals = AddRefusalTable(
+    {"ConductorPanelWidth",
+     "ConductorProperties1",
+     [](const RefusedInput& c) {
+         Form6->Show();
+         ChooseUnitsOf(c);
+         // 1 oz base with 1 oz plating: an exact thickness. (Chosen from code: items refilled while
+         // their group was disabled do not take clicks yet.)
+         Form1->RadioGroup4->SetItemIndex(2);
+     },
+     {RefusedInput{"MilsPoint", &TForm1::Edit15, "2.8", kWidthNotAboveThickness, "4.2", 2},
+      RefusedInput{"MilsComma", &TForm1::Edit15, "2,8", kWidthNotAboveThickness, "4,2", 2, ","},
+      RefusedInput{"MicrometresPoint", &TForm1::Edit15, "50", kWidthNotAboveThickness, "105", 2, ".", 2}}});
+
 class ConductorPanelWidthReset : public ConductorPanelTest, public ::testing::WithParamInterface<RefusedInput> {};
 
 TEST_P(ConductorPanelWidthReset, CorrectsAndSolvesOnceMore)
 {
     const RefusedInput& c = GetParam();
-    Open(c.separator);
-    if (c.units == 2) {
-        ChooseMetric();
-        UseMicrons();
-    }
-    // 1 oz base with 1 oz plating: an exact thickness. (Chosen from code: items refilled while
-    // their group was disabled do not take clicks yet.)
-    Form1->RadioGroup4->SetItemIndex(2);
+    StartOn(QString::fromLatin1(kWidthRefusals.calculator), c.separator);
+    kWidthRefusals.prepare(c);
     ExpectOnlyMessages();
     ExpectRefused(c, [] { return QStringList{Form1->Edit17->Text()}; });
 }
 
-const char* const kWidthNotAboveThickness = "Conductor width can't be less than or equal to conductor thickness";
-
-INSTANTIATE_TEST_SUITE_P(
-    ConductorPanel, ConductorPanelWidthReset,
-    ::testing::Values(RefusedInput{"MilsPoint", &TForm1::Edit15, "2.8", kWidthNotAboveThickness, "4.2", 2},
-                      RefusedInput{"MilsComma", &TForm1::Edit15, "2,8", kWidthNotAboveThickness, "4,2", 2, ","},
-                      RefusedInput{"MicrometresPoint", &TForm1::Edit15, "50", kWidthNotAboveThickness, "105", 2, ".",
-                                   2}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(ConductorPanel, ConductorPanelWidthReset, ::testing::ValuesIn(kWidthRefusals.rows), NameOf);
 
 TEST_F(ConductorPanelTest, DefaultThicknessIsSlightlyBelowTwoPointOne)
 {

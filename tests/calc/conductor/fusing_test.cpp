@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "calc/conductor/fusing.h"
 #include "fixture.h"
+#include "refusals.h"
 #include "gui/shell.h"
 #include "settings/options.h"
 
@@ -181,24 +182,34 @@ TEST_F(FusingPanel, RefusedWidthInMetricUnits)
     ExpectRefused({"79.5", &TForm1::Edit140, "79.5", "", "79.5", 1});
 }
 
+const char* const kTimeRefused = "Fuse time can't be less than or equal to 0";
+const char* const kMultiplierRefused = "Multiplier can't be less than 1";
+
+const RefusalTable& kTimeRefusals =
+    AddRefusalTable({"FusingPanel",
+                     "FuseCurrent1",
+                     [](const RefusedInput&) {},
+                     {
+                         {"time 0", &TForm1::Edit153, "0", kTimeRefused, "1", 1},
+                         {"time -2", &TForm1::Edit153, "-2", kTimeRefused, "1", 1},
+                         {"time 4", &TForm1::Edit153, "4", "", "4", 1},
+                         {"time 1", &TForm1::Edit153, "1", "", "1", 1},
+                         {"multiplier 0.5", &TForm1::Edit337, "0.5", kMultiplierRefused, "1", 1},
+                         {"multiplier 1", &TForm1::Edit337, "1", "", "1", 1},
+                         {"multiplier 2", &TForm1::Edit337, "2", "", "2", 1},
+                         {"multiplier 1 again", &TForm1::Edit337, "1", "", "1", 1},
+                     }});
+
 TEST_F(FusingPanel, FuseTimeAndMultiplierChecks)
 {
     Open();
     const double base = ValueOf(Form1->Edit160->Text());
-    const char* const timeRefused = "Fuse time can't be less than or equal to 0";
-    const char* const multiplierRefused = "Multiplier can't be less than 1";
     // No re-run; the current as a factor of the base current.
-    const std::pair<RefusedInput, double> cases[] = {
-        {{"time 0", &TForm1::Edit153, "0", timeRefused, "1", 1}, 1},
-        {{"time -2", &TForm1::Edit153, "-2", timeRefused, "1", 1}, 1},
-        {{"time 4", &TForm1::Edit153, "4", "", "4", 1}, 0.5},
-        {{"time 1", &TForm1::Edit153, "1", "", "1", 1}, 1},
-        {{"multiplier 0.5", &TForm1::Edit337, "0.5", multiplierRefused, "1", 1}, 1},
-        {{"multiplier 1", &TForm1::Edit337, "1", "", "1", 1}, 1},
-        {{"multiplier 2", &TForm1::Edit337, "2", "", "2", 1}, 2},
-        {{"multiplier 1 again", &TForm1::Edit337, "1", "", "1", 1}, 1},
-    };
-    for (const auto& [c, factor] : cases) {
+    const double factors[] = {1, 1, 0.5, 1, 1, 1, 2, 1};
+    ASSERT_EQ(std::size(factors), kTimeRefusals.rows.size());
+    for (std::size_t i = 0; i < std::size(factors); ++i) {
+        const RefusedInput& c = kTimeRefusals.rows[i];
+        const double factor = factors[i];
         SCOPED_TRACE(c.name);
         ExpectRefused(c);
         // Both texts are rounded to 0.0001.

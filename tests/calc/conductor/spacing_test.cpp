@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "calc/conductor/spacing.h"
 #include "fixture.h"
+#include "refusals.h"
 #include "gui/shell.h"
 #include "settings/options.h"
 
@@ -179,16 +180,28 @@ TEST_F(SpacingPanel, AboveFiveHundredVolts)
     }
 }
 
+// One nested cycle, with the spacing of 501 V.
+RefusedInput Below501(const char* typed)
+{
+    return RefusedInput{typed, &TForm1::Edit79, typed, "Voltage must be equal to or greater than 501V", "501", 2}.Shows(
+        &TForm1::Edit51, "9.9409 mils");
+}
+
+const RefusalTable& kVoltageRefusals = AddRefusalTable({"SpacingPanel",
+                                                        "ConductorSpacing1",
+                                                        [](const RefusedInput&) {
+                                                            User::ClickRadioItem(Form1->RadioGroup9, 9);
+                                                            User::ClickRadioItem(Form1->RadioGroup10, B1);
+                                                        },
+                                                        {Below501("500"), Below501("500.5"), Below501("-3")}});
+
 TEST_F(SpacingPanel, VoltageBelow501IsResetAndSolvedAgain)
 {
     Open();
-    Choose(9, B1);
-    // One nested cycle, with the spacing of 501 V.
-    for (const char* typed : {"500", "500.5", "-3"}) {
-        SCOPED_TRACE(typed);
-        ExpectRefused(
-            RefusedInput{typed, &TForm1::Edit79, typed, "Voltage must be equal to or greater than 501V", "501", 2}
-                .Shows(&TForm1::Edit51, "9.9409 mils"));
+    kVoltageRefusals.prepare(kVoltageRefusals.rows.front());
+    for (const RefusedInput& c : kVoltageRefusals.rows) {
+        SCOPED_TRACE(c.name);
+        ExpectRefused(c);
     }
     // A low value left in the box is not checked once a table class closes it.
     User::TypeInto(Form1->Edit79, "200");

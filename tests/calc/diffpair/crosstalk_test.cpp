@@ -110,10 +110,10 @@ TEST(CrosstalkModel, MaterialListDiffersFromTheMainOneOnlyWhereNamed)
 {
     EXPECT_EQ(crosstalk::Materials.size(), 46u);
     EXPECT_STREQ(crosstalk::Materials[16].name, "RO4350");
-    EXPECT_STREQ(crosstalk::Materials[16].erComma, "3,66");
-    EXPECT_STREQ(crosstalk::Materials[30].erPoint, "4.6");
+    EXPECT_STREQ(crosstalk::Materials[16].er, "3.66");
+    EXPECT_STREQ(crosstalk::Materials[30].er, "4.6");
     EXPECT_STREQ(crosstalk::Materials[44].name, "Air");
-    EXPECT_EQ(crosstalk::Materials[crosstalk::MaterialCustom].erPoint, nullptr);
+    EXPECT_EQ(crosstalk::Materials[crosstalk::MaterialCustom].er, nullptr);
 }
 
 // ---- The window -------------------------------------------------------------

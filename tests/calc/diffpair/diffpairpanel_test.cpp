@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "fixture.h"
+#include "refusals.h"
 #include "settings/options.h"
 
 namespace {
@@ -253,24 +254,30 @@ TEST_F(DiffPairPanel, BroadsidePairsHaveNoSingleConductorResults)
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
+const char* const kStackRefused = "Conductor height can't be less than or equal to conductor thickness + spacing";
+
+// One nested solve; Zdiff of the height put back.
+const RefusalTable& kBroadsideRefusals = AddRefusalTable(
+    {"DiffPairBroadside",
+     "DifferentialPairs1",
+     [](const RefusedInput& c) { User::ClickRadioItem(Form1->RadioGroup3, c.subtype); },
+     {
+         RefusedInput{"shielded", &TForm1::Edit27, "6", kStackRefused, "7.8", 2, ".", 0, kShielded}.Shows(
+             &TForm1::Edit29, "16.227 Ohms"),
+         RefusedInput{"shielded at the limit", &TForm1::Edit27, "6.4", kStackRefused, "7.8", 2, ".", 0, kShielded}
+             .Shows(&TForm1::Edit29, "16.227 Ohms"),
+         RefusedInput{"shielded comma", &TForm1::Edit27, "6", kStackRefused, "7,8", 2, ",", 0, kShielded}.Shows(
+             &TForm1::Edit29, "16,227 Ohms"),
+         RefusedInput{"not shielded", &TForm1::Edit27, "6", kStackRefused, "7.8", 2, ".", 0, kBroadside}.Shows(
+             &TForm1::Edit29, "47.315 Ohms"),
+     }});
+
 TEST_F(DiffPairPanel, BroadsideStackThatDoesNotFitIsResetAndSolvedOnce)
 {
-    const char* const message = "Conductor height can't be less than or equal to conductor thickness + spacing";
-    // One nested solve; Zdiff of the height put back.
-    const RefusedInput cases[] = {
-        RefusedInput{"shielded", &TForm1::Edit27, "6", message, "7.8", 2, ".", 0, kShielded}.Shows(&TForm1::Edit29,
-                                                                                                   "16.227 Ohms"),
-        RefusedInput{"shielded at the limit", &TForm1::Edit27, "6.4", message, "7.8", 2, ".", 0, kShielded}.Shows(
-            &TForm1::Edit29, "16.227 Ohms"),
-        RefusedInput{"shielded comma", &TForm1::Edit27, "6", message, "7,8", 2, ",", 0, kShielded}.Shows(
-            &TForm1::Edit29, "16,227 Ohms"),
-        RefusedInput{"not shielded", &TForm1::Edit27, "6", message, "7.8", 2, ".", 0, kBroadside}.Shows(&TForm1::Edit29,
-                                                                                                        "47.315 Ohms"),
-    };
-    for (const RefusedInput& c : cases) {
+    for (const RefusedInput& c : kBroadsideRefusals.rows) {
         SCOPED_TRACE(c.name);
         Open(QString::fromLatin1(c.separator));
-        Topology(c.subtype);
+        kBroadsideRefusals.prepare(c);
         ExpectRefused(c);
         EXPECT_EQ(Form1->Label397->Caption(), *c.separator == ',' ? "1,282" : "1.282");
         Restart();
@@ -340,18 +347,25 @@ TEST_F(DiffPairPanel, ManualCopperIsJudgedBeforeTheDielectricConstant)
     Form6->CheckBox1->SetChecked(false);
 }
 
+const char* const kErBelowOne = "Minimum dielectric constant value can't be less than 1";
+
+// No nested solve; Zo of an Er of 1.
+const RefusalTable& kErRefusals = AddRefusalTable(
+    {"DiffPairEr",
+     "DifferentialPairs1",
+     [](const RefusedInput&) {},
+     {
+         RefusedInput{"one passes", &TForm1::Edit7, "1", "", "1", 1}.Shows(&TForm1::Edit28, "122.391 Ohms"),
+         RefusedInput{"half", &TForm1::Edit7, "0.5", kErBelowOne, "1", 1}.Shows(&TForm1::Edit28, "122.391 Ohms"),
+         RefusedInput{"just below one", &TForm1::Edit7, "0.99", kErBelowOne, "1", 1}.Shows(&TForm1::Edit28,
+                                                                                           "122.391 Ohms"),
+         RefusedInput{"negative", &TForm1::Edit7, "-1", kErBelowOne, "1", 1}.Shows(&TForm1::Edit28, "122.391 Ohms"),
+     }});
+
 TEST_F(DiffPairPanel, DielectricConstantBelowOneComputesWithOne)
 {
-    const char* const message = "Minimum dielectric constant value can't be less than 1";
-    // No nested solve; Zo of an Er of 1.
-    const RefusedInput cases[] = {
-        RefusedInput{"one passes", &TForm1::Edit7, "1", "", "1", 1}.Shows(&TForm1::Edit28, "122.391 Ohms"),
-        RefusedInput{"half", &TForm1::Edit7, "0.5", message, "1", 1}.Shows(&TForm1::Edit28, "122.391 Ohms"),
-        RefusedInput{"just below one", &TForm1::Edit7, "0.99", message, "1", 1}.Shows(&TForm1::Edit28, "122.391 Ohms"),
-        RefusedInput{"negative", &TForm1::Edit7, "-1", message, "1", 1}.Shows(&TForm1::Edit28, "122.391 Ohms"),
-    };
     Open();
-    for (const RefusedInput& c : cases) {
+    for (const RefusedInput& c : kErRefusals.rows) {
         SCOPED_TRACE(c.name);
         ExpectRefused(c);
         EXPECT_FALSE(Form1->Label403->Caption().contains("NAN"));

@@ -7,6 +7,7 @@
 
 #include "app/form1.h"
 #include "fixture.h"
+#include "refusals.h"
 #include "settings/options.h"
 
 namespace {
@@ -441,6 +442,30 @@ const char* const kEr = "Minimum Er value can't be less than or equal to 1";
 const char* const kWidth = "Conductor width cannot be less than or equal to zero.";
 const char* const kHeight = "Conductor height cannot be less than or equal to zero.";
 
+const RefusalTable& kRefusals = AddRefusalTable(
+    {"ImpedancePanel",
+     "RFImpedances1",
+     [](const RefusedInput& c) {
+         if (c.subtype != kMicrostrip) User::ClickRadioItem(Form1->RadioGroup3, c.subtype);
+         ChooseUnitsOf(c);
+     },
+     {
+         RefusedInput{"Er", &TForm1::Edit7, "1", kEr, "1.01", 2},
+         RefusedInput{"Width", &TForm1::Edit67, "0", kWidth, "1", 2},
+         RefusedInput{"Height", &TForm1::Edit68, "0", kHeight, "1", 2},
+         RefusedInput{"StriplineWidthMetric", &TForm1::Edit67, "-2", kWidth, "0.0254", 1, ".", 1, kStripline},
+         RefusedInput{"StriplineWidthMicrometres", &TForm1::Edit67, "-2", kWidth, "25.4", 1, ".", 2, kStripline},
+         RefusedInput{"StriplineHeightMetric", &TForm1::Edit68, "-1", kHeight, "0.0254", 1, ".", 1, kStripline},
+         RefusedInput{"EmbeddedH2", &TForm1::Edit74, "0", kHeight, "1", 1, ".", 0, kEmbedded},
+         RefusedInput{"EmbeddedH2Metric", &TForm1::Edit74, "-1", kHeight, "0.0254", 1, ".", 1, kEmbedded},
+         RefusedInput{"EmbeddedH2Micrometres", &TForm1::Edit74, "0", kHeight, "25.4", 1, ".", 2, kEmbedded},
+         RefusedInput{"AsymmetricH2", &TForm1::Edit74, "0", kHeight, "1", 1, ".", 0, kAsymmetric},
+         RefusedInput{"DualSpacing", &TForm1::Edit74, "0", "Conductor spacing cannot be less than or equal to zero.",
+                      "1", 1, ".", 0, kDual},
+         RefusedInput{"CoplanarGap", &TForm1::Edit74, "0", "Conductor gap cannot be less than or equal to zero.", "1",
+                      1, ".", 0, kCoplanar},
+     }});
+
 class ImpedanceRefused : public ImpedancePanel, public testing::WithParamInterface<RefusedInput> {};
 
 // In mils a refused width, height or Er solves once more; in millimetres, and in the boxes
@@ -449,31 +474,12 @@ TEST_P(ImpedanceRefused, MessageResetAndTheResultsOfTheValuePutBack)
 {
     const RefusedInput& c = GetParam();
     Open(c.separator);
-    if (c.subtype != kMicrostrip) Structure(c.subtype);
-    if (c.units >= 1) Metric();
-    if (c.units == 2) Micrometres();
+    kRefusals.prepare(c);
     ExpectOnlyMessages();
     ExpectRefused(c, Results);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ImpedancePanel, ImpedanceRefused,
-    testing::Values(
-        RefusedInput{"Er", &TForm1::Edit7, "1", kEr, "1.01", 2},
-        RefusedInput{"Width", &TForm1::Edit67, "0", kWidth, "1", 2},
-        RefusedInput{"Height", &TForm1::Edit68, "0", kHeight, "1", 2},
-        RefusedInput{"StriplineWidthMetric", &TForm1::Edit67, "-2", kWidth, "0.0254", 1, ".", 1, kStripline},
-        RefusedInput{"StriplineWidthMicrometres", &TForm1::Edit67, "-2", kWidth, "25.4", 1, ".", 2, kStripline},
-        RefusedInput{"StriplineHeightMetric", &TForm1::Edit68, "-1", kHeight, "0.0254", 1, ".", 1, kStripline},
-        RefusedInput{"EmbeddedH2", &TForm1::Edit74, "0", kHeight, "1", 1, ".", 0, kEmbedded},
-        RefusedInput{"EmbeddedH2Metric", &TForm1::Edit74, "-1", kHeight, "0.0254", 1, ".", 1, kEmbedded},
-        RefusedInput{"EmbeddedH2Micrometres", &TForm1::Edit74, "0", kHeight, "25.4", 1, ".", 2, kEmbedded},
-        RefusedInput{"AsymmetricH2", &TForm1::Edit74, "0", kHeight, "1", 1, ".", 0, kAsymmetric},
-        RefusedInput{"DualSpacing", &TForm1::Edit74, "0", "Conductor spacing cannot be less than or equal to zero.",
-                     "1", 1, ".", 0, kDual},
-        RefusedInput{"CoplanarGap", &TForm1::Edit74, "0", "Conductor gap cannot be less than or equal to zero.", "1", 1,
-                     ".", 0, kCoplanar}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(ImpedancePanel, ImpedanceRefused, testing::ValuesIn(kRefusals.rows), NameOf);
 
 // Both refused: each message once, width first.
 TEST_F(ImpedancePanel, WidthAndHeightRefusedInOneSolve)

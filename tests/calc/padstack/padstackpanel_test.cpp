@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "calc/padstack/padstack.h"
 #include "fixture.h"
+#include "refusals.h"
 #include "settings/options.h"
 
 namespace {
@@ -92,90 +93,97 @@ TEST_F(PadstackPanel, SpokeWidthFollowsTheHoleBand)
 
 // ---------------------------------------------------------------- refused inputs
 
+const RefusalTable& kRefusals = AddRefusalTable(
+    {"PadstackPanel",
+     "Padstacks1",
+     [](const RefusedInput& c) {
+         ChooseUnitsOf(c);
+         if (c.subtype != 0) User::ClickRadioItem(Form1->RadioGroup14, c.subtype);
+     },
+     {
+         RefusedInput{"HoleBelowOneMil", &TForm1::Edit33, "0.5", "Hole diameter can't be less than 1mil.", "1", 2},
+         RefusedInput{
+             "HoleAbove250Mils", &TForm1::Edit33, "300",
+             "Hole diameter can't be greater than 250mils. Holes larger the 250mils usually need to be routed out.",
+             "250", 2},
+         RefusedInput{"HoleBelowMetric", &TForm1::Edit33, "0.01", "Hole diameter can't be less than 0.0254mm", "0.0254",
+                      2, ".", Metric},
+         RefusedInput{"HoleBelowMetricComma", &TForm1::Edit33, "0,01", "Hole diameter can't be less than 0,0254mm",
+                      "0,0254", 2, ",", Metric},
+         RefusedInput{
+             "HoleAboveMetricComma", &TForm1::Edit33, "7",
+             "Hole diameter can't be greater than 6,35mm. Holes larger the 6,35mm usually need to be routed out",
+             "6,35", 2, ",", Metric},
+         RefusedInput{"HoleBelowMicrons", &TForm1::Edit33, "20", "Hole diameter can't be less than 25.4um", "25.4", 2,
+                      ".", Microns},
+         RefusedInput{"HoleBelowMicronsComma", &TForm1::Edit33, "20", "Hole diameter can't be less than 25,4um", "25,4",
+                      2, ",", Microns},
+         RefusedInput{
+             "HoleAboveMicrons", &TForm1::Edit33, "7000",
+             "Hole diameter can't be greater than 6350um. Holes larger the 6350um usually need to be routed out",
+             "6350", 2, ".", Microns},
+         RefusedInput{"NegativeRing", &TForm1::Edit34, "-3",
+                      "Annular ring should be greater than zero for plated holes.", "0", 2},
+         RefusedInput{"NegativeIsolation", &TForm1::Edit35, "-1",
+                      "Isolation width should be greater than zero for plated holes with thermal reliefs.", "0", 2},
+         RefusedInput{"PadsTooClose", &TForm1::Edit33, "40",
+                      "Distance between pads cannont be less than the hole diameter + annular ring x2.", "46", 2, ".",
+                      Imperial, 2},
+         RefusedInput{"PadsTooCloseMicrons",
+                      &TForm1::Edit33,
+                      "1000",
+                      "Distance between pads cannont be less than the hole diameter + annular ring x2.",
+                      "1168.4",
+                      2,
+                      ".",
+                      Microns,
+                      2,
+                      {{&TForm1::Edit211, "812.8"}, {&TForm1::Edit213, "177.8"}}},
+         RefusedInput{"PadsTooCloseRounding",
+                      &TForm1::Edit33,
+                      "40",
+                      "Distance between pads cannont be less than the hole diameter + annular ring x2.",
+                      "118.96",
+                      2,
+                      ".",
+                      Imperial,
+                      2,
+                      {{&TForm1::Edit211, "63"}, {&TForm1::Edit213, "27.98"}}},
+         RefusedInput{"NegativeWidth", &TForm1::Edit34, "-1", "Conductor width should be greater than zero.", "0", 2,
+                      ".", Imperial, 2},
+         RefusedInput{"NegativeSpacing", &TForm1::Edit35, "-1", "Spacing constraint should be at least zero.", "0", 2,
+                      ".", Imperial, 4},
+         RefusedInput{"LandsTooCloseMicrons",
+                      &TForm1::Edit33,
+                      "400",
+                      "Distance between lands cannont be less than the land diameter.",
+                      "450",
+                      2,
+                      ".",
+                      Microns,
+                      5,
+                      {{&TForm1::Edit34, "450"}}},
+         RefusedInput{"NegativeLand", &TForm1::Edit34, "-2", "Land diameter should be greater than zero.", "0", 2, ".",
+                      Imperial, 3},
+         RefusedInput{"NegativeSideA", &TForm1::Edit33, "-1", "Side a should be greater than zero.", "0", 2, ".",
+                      Imperial, 6},
+         RefusedInput{"NegativeSideB", &TForm1::Edit34, "-1", "Side b should be greater than zero.", "0", 2, ".",
+                      Imperial, 6},
+     }});
+
 class PadstackChecks : public PadstackPanel, public ::testing::WithParamInterface<RefusedInput> {};
 
 // Enter's solve and one nested solve; the reset text passes its check.
 TEST_P(PadstackChecks, OneMessageResetAndOneMoreSolve)
 {
     const RefusedInput& c = GetParam();
-    Open(c.separator, Units(c.units));
-    if (c.subtype != 0) ChooseMode(c.subtype);
+    Open(c.separator);
+    kRefusals.prepare(c);
     ExpectOnlyMessages();
     ExpectRefused(c);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PadstackPanel, PadstackChecks,
-    ::testing::Values(
-        RefusedInput{"HoleBelowOneMil", &TForm1::Edit33, "0.5", "Hole diameter can't be less than 1mil.", "1", 2},
-        RefusedInput{
-            "HoleAbove250Mils", &TForm1::Edit33, "300",
-            "Hole diameter can't be greater than 250mils. Holes larger the 250mils usually need to be routed out.",
-            "250", 2},
-        RefusedInput{"HoleBelowMetric", &TForm1::Edit33, "0.01", "Hole diameter can't be less than 0.0254mm", "0.0254",
-                     2, ".", Metric},
-        RefusedInput{"HoleBelowMetricComma", &TForm1::Edit33, "0,01", "Hole diameter can't be less than 0,0254mm",
-                     "0,0254", 2, ",", Metric},
-        RefusedInput{
-            "HoleAboveMetricComma", &TForm1::Edit33, "7",
-            "Hole diameter can't be greater than 6,35mm. Holes larger the 6,35mm usually need to be routed out", "6,35",
-            2, ",", Metric},
-        RefusedInput{"HoleBelowMicrons", &TForm1::Edit33, "20", "Hole diameter can't be less than 25.4um", "25.4", 2,
-                     ".", Microns},
-        RefusedInput{"HoleBelowMicronsComma", &TForm1::Edit33, "20", "Hole diameter can't be less than 25,4um", "25,4",
-                     2, ",", Microns},
-        RefusedInput{
-            "HoleAboveMicrons", &TForm1::Edit33, "7000",
-            "Hole diameter can't be greater than 6350um. Holes larger the 6350um usually need to be routed out", "6350",
-            2, ".", Microns},
-        RefusedInput{"NegativeRing", &TForm1::Edit34, "-3",
-                     "Annular ring should be greater than zero for plated holes.", "0", 2},
-        RefusedInput{"NegativeIsolation", &TForm1::Edit35, "-1",
-                     "Isolation width should be greater than zero for plated holes with thermal reliefs.", "0", 2},
-        RefusedInput{"PadsTooClose", &TForm1::Edit33, "40",
-                     "Distance between pads cannont be less than the hole diameter + annular ring x2.", "46", 2, ".",
-                     Imperial, 2},
-        RefusedInput{"PadsTooCloseMicrons",
-                     &TForm1::Edit33,
-                     "1000",
-                     "Distance between pads cannont be less than the hole diameter + annular ring x2.",
-                     "1168.4",
-                     2,
-                     ".",
-                     Microns,
-                     2,
-                     {{&TForm1::Edit211, "812.8"}, {&TForm1::Edit213, "177.8"}}},
-        RefusedInput{"PadsTooCloseRounding",
-                     &TForm1::Edit33,
-                     "40",
-                     "Distance between pads cannont be less than the hole diameter + annular ring x2.",
-                     "118.96",
-                     2,
-                     ".",
-                     Imperial,
-                     2,
-                     {{&TForm1::Edit211, "63"}, {&TForm1::Edit213, "27.98"}}},
-        RefusedInput{"NegativeWidth", &TForm1::Edit34, "-1", "Conductor width should be greater than zero.", "0", 2,
-                     ".", Imperial, 2},
-        RefusedInput{"NegativeSpacing", &TForm1::Edit35, "-1", "Spacing constraint should be at least zero.", "0", 2,
-                     ".", Imperial, 4},
-        RefusedInput{"LandsTooCloseMicrons",
-                     &TForm1::Edit33,
-                     "400",
-                     "Distance between lands cannont be less than the land diameter.",
-                     "450",
-                     2,
-                     ".",
-                     Microns,
-                     5,
-                     {{&TForm1::Edit34, "450"}}},
-        RefusedInput{"NegativeLand", &TForm1::Edit34, "-2", "Land diameter should be greater than zero.", "0", 2, ".",
-                     Imperial, 3},
-        RefusedInput{"NegativeSideA", &TForm1::Edit33, "-1", "Side a should be greater than zero.", "0", 2, ".",
-                     Imperial, 6},
-        RefusedInput{"NegativeSideB", &TForm1::Edit34, "-1", "Side b should be greater than zero.", "0", 2, ".",
-                     Imperial, 6}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(PadstackPanel, PadstackChecks, ::testing::ValuesIn(kRefusals.rows), NameOf);
 
 TEST_F(PadstackPanel, ResetValuesAreWhatTheNewPassShows)
 {
@@ -853,20 +861,23 @@ TEST_F(PadstackPanel, MicrometreOptionRefillsTheBallListInEveryMode)
     EXPECT_EQ(Form1->Edit37->Text(), "0.60 mm - 0.50 mm");
 }
 
-TEST_F(PadstackPanel, MicrometreOptionLeavesTheBallListWhenTheDecimalModeIsUndecided)
+// A separator that is neither point nor comma: the ball list and its pads follow the option as
+// in the point mode, in both directions.
+TEST_F(PadstackPanel, MicrometreOptionTakesTheBallListAlongWhenTheDecimalModeIsUndecided)
 {
     Open(";", Metric);
     ChooseMode(1);
-    const QString list = Form1->ComboBox4->Text(), land = Form1->Edit36->Text(), band = Form1->Edit37->Text();
+    EXPECT_EQ(Form1->ComboBox4->Text(), "0.75 mm");
     for (int toggle = 0; toggle < 2; ++toggle) {
+        SCOPED_TRACE(toggle);
+        const bool microns = toggle == 0;
         User::Click(Form6->CheckBox3);
         ExpectOnlyMessages();
-        EXPECT_EQ(Form1->Edit59->Text(), toggle == 0 ? QStringLiteral("um") : QStringLiteral("mm"))
-            << "the boxes were converted";
-        EXPECT_EQ(Form1->ComboBox4->Text(), list) << toggle;
-        EXPECT_EQ(Form1->ComboBox4->Item(12), "0.15 mm") << toggle;
-        EXPECT_EQ(Form1->Edit36->Text(), land) << toggle;
-        EXPECT_EQ(Form1->Edit37->Text(), band) << toggle;
+        EXPECT_EQ(Form1->Edit59->Text(), microns ? "um" : "mm") << "the boxes were converted";
+        EXPECT_EQ(Form1->ComboBox4->Text(), microns ? "750 um" : "0.75 mm");
+        EXPECT_EQ(Form1->ComboBox4->Item(12), microns ? "150 um" : "0.15 mm");
+        EXPECT_EQ(Form1->Edit36->Text(), microns ? "550 um" : "0.55 mm");
+        EXPECT_EQ(Form1->Edit37->Text(), microns ? "600 um - 500 um" : "0.60 mm - 0.50 mm");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "fixture.h"
+#include "refusals.h"
 #include "gui/shell.h"
 #include "settings/options.h"
 
@@ -108,25 +109,29 @@ TEST_F(PdnPanel, SupplyCaptionsStandOnTheirRowsLeftOfTheirCaptionsAndBoxes)
     }
 }
 
+const RefusalTable& kPdnRefusals = AddRefusalTable(
+    {"PdnPanel",
+     "PDNImpedance1",
+     [](const RefusedInput&) {},
+     {
+         RefusedInput{"TransientZero", &TForm1::Edit110, "0", "Transient current percentage can't be <= 0", "1", 1}
+             .Shows(&TForm1::Edit109, "12.5000 Ohms"),
+         RefusedInput{"RippleBelowZero", &TForm1::Edit107, "-1", "Maximum AC ripple percentage can't be < 0", "0", 1}
+             .Shows(&TForm1::Edit109, "0.0000 Ohms"),
+         RefusedInput{"RippleZeroAccepted", &TForm1::Edit107, "0", "", "0", 1}.Shows(&TForm1::Edit109, "0.0000 Ohms"),
+         RefusedInput{"NoCurrent", &TForm1::Edit108, "0", "", "0", 1}.Shows(&TForm1::Edit109, "+INF Ohms"),
+     }});
+
 class PdnChecks : public PdnPanel, public testing::WithParamInterface<RefusedInput> {};
 
 // The message, the text put back and the target impedance; the text put back passes the check.
 TEST_P(PdnChecks, MessageResetAndTargetImpedance)
 {
-    Start("PDNImpedance1");
+    Start(kPdnRefusals.calculator, GetParam().separator);
     ExpectRefused(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PdnPanel, PdnChecks,
-    testing::Values(
-        RefusedInput{"TransientZero", &TForm1::Edit110, "0", "Transient current percentage can't be <= 0", "1", 1}
-            .Shows(&TForm1::Edit109, "12.5000 Ohms"),
-        RefusedInput{"RippleBelowZero", &TForm1::Edit107, "-1", "Maximum AC ripple percentage can't be < 0", "0", 1}
-            .Shows(&TForm1::Edit109, "0.0000 Ohms"),
-        RefusedInput{"RippleZeroAccepted", &TForm1::Edit107, "0", "", "0", 1}.Shows(&TForm1::Edit109, "0.0000 Ohms"),
-        RefusedInput{"NoCurrent", &TForm1::Edit108, "0", "", "0", 1}.Shows(&TForm1::Edit109, "+INF Ohms")),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(PdnPanel, PdnChecks, testing::ValuesIn(kPdnRefusals.rows), NameOf);
 
 TEST_F(PdnPanel, DielectricBelowOneSolvesOnceMoreWithOne)
 {
@@ -256,41 +261,46 @@ TEST_F(PpmXtalPanel, DesignValuesInBothDecimalModes)
 
 const char* const kCentreZero = "Center frequency cannot be less than or equal to zero.";
 
+const RefusalTable& kPpmXtalRefusals = AddRefusalTable(
+    {"PpmXtalPanel",
+     "PPMCalculator1",
+     [](const RefusedInput&) {},
+     {
+         RefusedInput{"CentreZeroVariation", &TForm1::Edit170, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit172,
+                                                                                               "0.00"),
+         RefusedInput{"CentreZeroMaximum", &TForm1::Edit170, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit173, "1.00"),
+         RefusedInput{"CentreZeroMinimum", &TForm1::Edit170, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit180, "1.00"),
+         RefusedInput{"NegativePpm", &TForm1::Edit171, "-5", "PPM Value cannot be less than or equal to zero.", "1", 1}
+             .Shows(&TForm1::Edit172, "50.00"),
+         RefusedInput{"HertzCentreZeroVariation", &TForm1::Edit181, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit183,
+                                                                                                    "32000.00"),
+         RefusedInput{"HertzCentreZeroPpm", &TForm1::Edit181, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit184,
+                                                                                              "32000000000.00"),
+         RefusedInput{"MaximumZero", &TForm1::Edit182, "0", "Maximum frequency cannot be less than or equal to zero.",
+                      "1", 1}
+             .Shows(&TForm1::Edit183, "-31999.00"),
+         RefusedInput{"LoadZero", &TForm1::Edit106, "0", "Load capacitance cannot be less than or equal to zero.", "1",
+                      1}
+             .Shows(&TForm1::Edit340, "-4.00 pF"),
+         RefusedInput{"StrayNegative", &TForm1::Edit115, "-3",
+                      "Stray capacitance cannot be less than or equal to zero.", "1", 1}
+             .Shows(&TForm1::Edit341, "8.00 pF"),
+         RefusedInput{"C1Zero", &TForm1::Edit339, "0", "C1 value cannot be less than or equal to zero.", "1", 1}.Shows(
+             &TForm1::Edit341, "3.93 pF"),
+         RefusedInput{"C2Zero", &TForm1::Edit338, "0", "C2 value cannot be less than or equal to zero.", "1", 1}.Shows(
+             &TForm1::Edit341, "3.93 pF"),
+     }});
+
 class PpmXtalRefused : public PpmXtalPanel, public testing::WithParamInterface<RefusedInput> {};
 
 // A refused value shows its message, the box reads "1", and the results are those of the 1.
 TEST_P(PpmXtalRefused, ResultsUseTheValuePutBack)
 {
-    Start("PPMCalculator1");
+    Start(kPpmXtalRefusals.calculator, GetParam().separator);
     ExpectRefused(GetParam(), Results);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PpmXtalPanel, PpmXtalRefused,
-    testing::Values(
-        RefusedInput{"CentreZeroVariation", &TForm1::Edit170, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit172, "0.00"),
-        RefusedInput{"CentreZeroMaximum", &TForm1::Edit170, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit173, "1.00"),
-        RefusedInput{"CentreZeroMinimum", &TForm1::Edit170, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit180, "1.00"),
-        RefusedInput{"NegativePpm", &TForm1::Edit171, "-5", "PPM Value cannot be less than or equal to zero.", "1", 1}
-            .Shows(&TForm1::Edit172, "50.00"),
-        RefusedInput{"HertzCentreZeroVariation", &TForm1::Edit181, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit183,
-                                                                                                   "32000.00"),
-        RefusedInput{"HertzCentreZeroPpm", &TForm1::Edit181, "0", kCentreZero, "1", 1}.Shows(&TForm1::Edit184,
-                                                                                             "32000000000.00"),
-        RefusedInput{"MaximumZero", &TForm1::Edit182, "0", "Maximum frequency cannot be less than or equal to zero.",
-                     "1", 1}
-            .Shows(&TForm1::Edit183, "-31999.00"),
-        RefusedInput{"LoadZero", &TForm1::Edit106, "0", "Load capacitance cannot be less than or equal to zero.", "1",
-                     1}
-            .Shows(&TForm1::Edit340, "-4.00 pF"),
-        RefusedInput{"StrayNegative", &TForm1::Edit115, "-3", "Stray capacitance cannot be less than or equal to zero.",
-                     "1", 1}
-            .Shows(&TForm1::Edit341, "8.00 pF"),
-        RefusedInput{"C1Zero", &TForm1::Edit339, "0", "C1 value cannot be less than or equal to zero.", "1", 1}.Shows(
-            &TForm1::Edit341, "3.93 pF"),
-        RefusedInput{"C2Zero", &TForm1::Edit338, "0", "C2 value cannot be less than or equal to zero.", "1", 1}.Shows(
-            &TForm1::Edit341, "3.93 pF")),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(PpmXtalPanel, PpmXtalRefused, testing::ValuesIn(kPpmXtalRefusals.rows), NameOf);
 
 TEST_F(PpmXtalPanel, EveryRefusalInBoxOrderOncePerSolve)
 {

@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "fixture.h"
+#include "refusals.h"
 #include "gui/shell.h"
 #include "settings/options.h"
 
@@ -285,8 +286,7 @@ TEST_P(ViaPanelOpeningAtItsMinimum, ResetPassesItsOwnCheck)
 {
     const RefusedInput& c = GetParam();
     Open();
-    if (c.units >= 1) ChooseMetric();
-    if (c.units == 2) UseMicrons();
+    ChooseUnitsOf(c);
     ExpectOnlyMessages();
     for (const auto& [box, text] : c.before) User::TypeInto(Form1->*box, text);
     User::TypeAndEnter(Form1->Edit5, c.reset);
@@ -312,33 +312,46 @@ RefusedInput Opening(const char* name, int units, const char* hole, const char* 
     return c;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ViaPanel, ViaPanelOpeningAtItsMinimum,
-    ::testing::Values(
-        Opening("Millimetres", 1, "0.254", "0.52", "0.571", "0.56",
-                "Minimum reference plane opening diameter can't be less than internal pad diameter + 0.051mm"),
-        Opening("Micrometres", 2, "254", "520", "571", "560",
-                "Minimum reference plane opening diameter can't be less than internal pad diameter + 51um"),
-        Opening("Mils", 0, "1", "1.03", "3.03", "3",
-                "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils")),
-    NameOf);
+const RefusalTable& kOpeningRefusals = AddRefusalTable(
+    {"ViaPanelOpening",
+     "ViaProperties1",
+     ChooseUnitsOf,
+     {Opening("Millimetres", 1, "0.254", "0.52", "0.571", "0.56",
+              "Minimum reference plane opening diameter can't be less than internal pad diameter + 0.051mm"),
+      Opening("Micrometres", 2, "254", "520", "571", "560",
+              "Minimum reference plane opening diameter can't be less than internal pad diameter + 51um"),
+      Opening("Mils", 0, "1", "1.03", "3.03", "3",
+              "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils")}});
+
+INSTANTIATE_TEST_SUITE_P(ViaPanel, ViaPanelOpeningAtItsMinimum, ::testing::ValuesIn(kOpeningRefusals.rows), NameOf);
+
+// The pad typed equal to the hole, in millimetres (units 1) or micrometres (units 2).
+RefusedInput PadEqualToHole(const char* hole, const char* reset, const char* separator, int units)
+{
+    const char* const message = "The PTH via pad diameter should be larger than via hole diameter";
+    RefusedInput c{hole, &TForm1::Edit4, hole, message, reset, 1, separator, units};
+    c.before = {{&TForm1::Edit3, hole}};
+    return c;
+}
+
+const RefusalTable& kPadRefusals = AddRefusalTable({"ViaPanelPad",
+                                                    "ViaProperties1",
+                                                    ChooseUnitsOf,
+                                                    {
+                                                        PadEqualToHole("0.254", "0.2794", ".", 1),
+                                                        PadEqualToHole("254", "279.4", ".", 2),
+                                                        PadEqualToHole("0.1501", "0.1755", ".", 1),
+                                                        PadEqualToHole("150.1", "175.5", ".", 2),
+                                                        PadEqualToHole("150.3", "175.7", ".", 2),
+                                                        PadEqualToHole("150,3", "175,7", ",", 2),
+                                                    }});
 
 // The reset is the hole plus one step, written as a box shows it: hole sizes with no exact binary
 // form (150.1 um is 0.15009999999999998 mm once read) still give the plain decimal sum, which the
 // next solve accepts.
 TEST_F(ViaPanelTest, PadEqualToTheHoleIsPutBackAStepAbove)
 {
-    // The pad typed equal to the hole, in millimetres (units 1) or micrometres (units 2).
-    const char* const message = "The PTH via pad diameter should be larger than via hole diameter";
-    const RefusedInput cases[] = {
-        {"0.254", &TForm1::Edit4, "0.254", message, "0.2794", 1, ".", 1},
-        {"254", &TForm1::Edit4, "254", message, "279.4", 1, ".", 2},
-        {"0.1501", &TForm1::Edit4, "0.1501", message, "0.1755", 1, ".", 1},
-        {"150.1", &TForm1::Edit4, "150.1", message, "175.5", 1, ".", 2},
-        {"150.3", &TForm1::Edit4, "150.3", message, "175.7", 1, ".", 2},
-        {"150,3", &TForm1::Edit4, "150,3", message, "175,7", 1, ",", 2},
-    };
-    for (const RefusedInput& c : cases) {
+    for (const RefusedInput& c : kPadRefusals.rows) {
         SCOPED_TRACE(c.name);
         Open(QString::fromLatin1(c.separator));
         // The settings folder keeps the unit mode of the case before.
@@ -346,7 +359,6 @@ TEST_F(ViaPanelTest, PadEqualToTheHoleIsPutBackAStepAbove)
         if (Form6->CheckBox3->Checked() != (c.units == 2)) UseMicrons();
         ASSERT_EQ(Form1->Edit53->Text(), QString::fromLatin1(c.units == 2 ? "um" : "mm"));
         ExpectOnlyMessages();
-        User::TypeInto(Form1->Edit3, QString::fromLatin1(c.typed));
         ExpectRefused(c);
         Solve();
         EXPECT_EQ(TakeMessages(), QStringList());
