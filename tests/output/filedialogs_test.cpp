@@ -1,10 +1,12 @@
-// The program's own file dialogs (Qt's, as the user gets them) list a folder and answer while
-// files in it turn into named pipes, and open none of the files they list.
+// The program's own file dialogs and the print dialog's file list (Qt's, as the user gets them)
+// list a folder and answer while files in it turn into named pipes, and open none of its files.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QPrintDialog>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,14 +186,20 @@ private:
     std::thread thread_;
 };
 
-// The names the dialog's file list shows.
-QStringList Listed(QFileDialog* dialog)
+// The names a dialog's file list shows: a file dialog's list, or the print dialog's list of
+// the files its "print to file" box can complete.
+QStringList Listed(QDialog* dialog)
 {
     QStringList names;
-    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
-    if (!view || !view->model()) return names;
-    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
-        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    if (auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"))) {
+        for (int row = 0; view->model() && row < view->model()->rowCount(view->rootIndex()); ++row)
+            names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        return names;
+    }
+    for (const QFileSystemModel* model : dialog->findChildren<QFileSystemModel*>()) {
+        const QModelIndex root = model->index(model->rootPath());
+        for (int row = 0; row < model->rowCount(root); ++row) names << model->index(row, 0, root).data().toString();
+    }
     return names;
 }
 
@@ -212,26 +220,46 @@ private:
     std::unique_ptr<DialogService> scripted_, qt_;
 };
 
-QFileDialog* ShownFileDialog()
+QDialog* ShownDialog(bool print)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) return dialog;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = print ? qobject_cast<QDialog*>(qobject_cast<QPrintDialog*>(w))
+                             : qobject_cast<QDialog*>(qobject_cast<QFileDialog*>(w));
+        if (dialog && dialog->isVisible()) return dialog;
+    }
     return nullptr;
 }
 
 struct DialogCase {
     const char* name;
     const char* menuItem;
-    const char* cancelled;
+    bool print;             // the print dialog, listing the home folder; else a file dialog
+    const char* cancelled;  // what the program says when the user cancels, if anything
 };
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr DialogCase kDialogs[] = {
-    {"Import", "Import1", "Import cancelled by user."},
-    {"Export", "Export1", "Export cancelled by user."},
+    {"Import", "Import1", false, "Import cancelled by user."},
+    {"Export", "Export1", false, "Export cancelled by user."},
+    {"PrinterSetup", "PrinterSetup1", true, nullptr},
 };
 
-class FileDialogsTest : public ProgramTest, public ::testing::WithParamInterface<DialogCase> {};
+class FileDialogsTest : public ProgramTest, public ::testing::WithParamInterface<DialogCase> {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        home_ = qgetenv("HOME");
+    }
+    void TearDown() override
+    {
+        qputenv("HOME", home_);
+        ProgramTest::TearDown();
+    }
+
+private:
+    QByteArray home_;
+};
 
 // A data file and a file of no known type, a pipe nobody writes to, and files that keep turning
 // into pipes and back: the dialog lists the data file within a second, its window never stops
@@ -247,8 +275,9 @@ TEST_P(FileDialogsTest, ListAndAnswerWhileFilesInTheFolderTurnIntoPipes)
     WriteFile(dir.filePath("design.qui"), Seed("via.qui"));
     WriteFile(dir.filePath("readme"), "Boards of the second run\n");
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.qui")).constData(), 0600), 0) << std::strerror(errno);
-    // Where an earlier import or export left the user.
+    // Where an earlier import or export left the user, and the home folder the print dialog lists.
     Form1->DataFileFolder = folder.path();
+    qputenv("HOME", QFile::encodeName(folder.path()));
 
     const FolderOpenings openings(folder.path());
     TurningIntoPipes turning(dir, {"a.qui", "b.qui", "c.qui", "d", "e", "f"}, QDir(keep.path()));
@@ -261,7 +290,7 @@ TEST_P(FileDialogsTest, ListAndAnswerWhileFilesInTheFolderTurnIntoPipes)
     QElapsedTimer looking;
     looking.start();
     QObject::connect(&look, &QTimer::timeout, [&] {
-        QFileDialog* dialog = ShownFileDialog();
+        QDialog* dialog = ShownDialog(c.print);
         if (!dialog && looking.elapsed() > 10000) {
             // Something else is on screen: closed, so that the test ends.
             look.stop();
@@ -272,7 +301,7 @@ TEST_P(FileDialogsTest, ListAndAnswerWhileFilesInTheFolderTurnIntoPipes)
         if (!dialog || seen) return;
         seen = true;
         look.stop();
-        EXPECT_TRUE(dialog->findChild<QListView*>(QStringLiteral("listView"))) << "Qt's own dialog";
+        EXPECT_TRUE(c.print || dialog->findChild<QListView*>(QStringLiteral("listView"))) << "Qt's own dialog";
         QElapsedTimer clock;
         clock.start();
         qint64 last = 0;
@@ -293,7 +322,7 @@ TEST_P(FileDialogsTest, ListAndAnswerWhileFilesInTheFolderTurnIntoPipes)
     watchdog.Beat();
     User::ChooseMenu(c.menuItem);
     ASSERT_TRUE(seen) << "no file dialog shown";
-    EXPECT_EQ(TakeErrors(), QStringList{c.cancelled});
+    EXPECT_EQ(TakeErrors(), c.cancelled ? QStringList{c.cancelled} : QStringList());
 
     EXPECT_EQ(watchdog.Rescues(), 0) << "the window waited for a pipe's writer";
     EXPECT_LT(longestSilence, 1000) << "ms without an answer";
@@ -302,7 +331,7 @@ TEST_P(FileDialogsTest, ListAndAnswerWhileFilesInTheFolderTurnIntoPipes)
     EXPECT_EQ(openings.Names(), QStringList()) << "files the dialog opened";
 }
 
-INSTANTIATE_TEST_SUITE_P(ImportAndExport, FileDialogsTest, ::testing::ValuesIn(kDialogs),
+INSTANTIATE_TEST_SUITE_P(ImportExportAndPrint, FileDialogsTest, ::testing::ValuesIn(kDialogs),
                          [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
