@@ -349,7 +349,7 @@ int TRegistry::RemoveLeftoverCopies(const QString& key)
         if (!name.startsWith(prefix)) continue;
         bool isNumber = false;
         const qint64 pid = QStringView(name).sliced(prefix.size()).toLongLong(&isNumber);
-        if (!isNumber || pid <= 0 || name != file.fileName() + kCopyMark + QString::number(pid)) continue;
+        if (!isNumber || pid <= 0 || name != CopyOf(file.fileName(), pid)) continue;  // "+12", "012": not ours
         // This process writes its copy only inside a write, and none runs while this does.
         const bool running = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
         if (running) continue;
