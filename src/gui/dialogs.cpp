@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QCommandLinkButton>
 #include <QDialogButtonBox>
-#include <QLabel>
-#include <QStyle>
-#include <QVBoxLayout>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "gui/application.h"
 #include "gui/events.h"
@@ -56,6 +59,56 @@ int FirstResult(unsigned buttons)
     return mrOk;
 }
 
+// Icons and types of the entries a file list shows, from their names and what stat says of
+// them. Qt's own provider asks the type database, which opens a file to read its first bytes:
+// opening a named pipe (or a file that became one after the look) waits for a writer that may
+// never come, and the whole window waits with it.
+class NameTypedIcons : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir()) return QFileIconProvider::type(info);  // "Folder", without a look inside
+        if (!info.isFile()) {
+            return info.isSymLink() ? QCoreApplication::translate("QAbstractFileIconProvider", "Shortcut")
+                                    : QCoreApplication::translate("QAbstractFileIconProvider", "Unknown");
+        }
+        const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        if (!mime.isDefault() && !mime.comment().isEmpty()) return mime.comment();
+        return info.suffix().isEmpty() ? QCoreApplication::translate("QAbstractFileIconProvider", "File")
+                                       : QStringLiteral("%1 File").arg(info.suffix());
+    }
+};
+
+// While it lives, the file lists of the dialog it covers, and those of every file dialog opened
+// meanwhile (the print dialog's "..."), type their entries by name and stat only. Made before
+// the dialog, so that it outlives it; it covers the dialog as soon as that is built, before its
+// event loop takes the first entries of the folder.
+class FileListsByName : public QObject {
+public:
+    FileListsByName() { qApp->installEventFilter(this); }
+    ~FileListsByName() override { qApp->removeEventFilter(this); }
+    FileListsByName(const FileListsByName&) = delete;
+    FileListsByName& operator=(const FileListsByName&) = delete;
+
+    void Cover(QObject* dialog)
+    {
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) files->setIconProvider(&icons_);
+        for (QFileSystemModel* model : dialog->findChildren<QFileSystemModel*>()) model->setIconProvider(&icons_);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A file dialog that Qt opens itself is polished before its event loop runs.
+        if (event->type() == QEvent::Polish && qobject_cast<QFileDialog*>(watched)) Cover(watched);
+        return false;
+    }
+
+private:
+    NameTypedIcons icons_;
+};
+
 }  // namespace
 
 void QtDialogService::ShowMessage(const QString& text)
@@ -97,7 +150,9 @@ int QtDialogService::Choose(const QString& caption, const QString& text, const Q
 
 QString QtDialogService::OpenFileName(const FileDialogOptions& o)
 {
+    FileListsByName byName;
     QFileDialog dialog(DialogParent(), o.title, o.initialDir, o.filter);
+    byName.Cover(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // The caller checks that the file exists and says so in its own words.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -109,7 +164,9 @@ QString QtDialogService::OpenFileName(const FileDialogOptions& o)
 
 QString QtDialogService::SaveFileName(const FileDialogOptions& o)
 {
+    FileListsByName byName;
     QFileDialog dialog(DialogParent(), o.title, o.initialDir, o.filter);
+    byName.Cover(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(o.defaultExt);
     if (!o.fileName.isEmpty()) dialog.selectFile(o.fileName);
@@ -119,7 +176,9 @@ QString QtDialogService::SaveFileName(const FileDialogOptions& o)
 
 bool QtDialogService::PrinterSetup(QPrinter& printer)
 {
+    FileListsByName byName;
     QPrintDialog dialog(&printer, DialogParent());
+    byName.Cover(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -170,7 +229,9 @@ PrintDialogOutcome QtDialogService::PrintDialog(QPrinter& printer)
 {
     // A printer the print system does not know cannot be set up.
     if (!printer.isValid()) return PrintDialogOutcome::Failed;
+    FileListsByName byName;
     QPrintDialog dialog(&printer, DialogParent());
+    byName.Cover(&dialog);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

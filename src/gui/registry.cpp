@@ -12,7 +12,10 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -233,12 +236,17 @@ bool PlainText(const QString& text)
     return true;
 }
 
+// The copy a process writes before it renames it over the file: one name per process, so
+// that two running copies of the program never write into each other's.
+const QString kCopyMark = QStringLiteral(".new-");
+QString CopyOf(const QString& path, qint64 pid) { return path + kCopyMark + QString::number(pid); }
+
 // Writes bytes to a new file beside the target and renames it over the target, so
 // a reader sees the old file or the new one, never a part. The target's
 // permissions are kept.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, bool durable)
 {
-    const QString temp = path + QStringLiteral(".new-%1").arg(::getpid());
+    const QString temp = CopyOf(path, ::getpid());
     QFile file(temp);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     const QFileDevice::Permissions permissions = QFile::permissions(path);
@@ -327,6 +335,29 @@ QString TRegistry::SetAsideKeyFile(const QString& key)
         return QFile::rename(path, aside) ? aside : QString();
     }
     return QString();
+}
+
+int TRegistry::RemoveLeftoverCopies(const QString& key)
+{
+    const QString path = FileForKey(key);
+    if (path.isEmpty()) return 0;
+    const QFileInfo file(path);
+    const QString prefix = file.fileName() + kCopyMark;
+    int removed = 0;
+    const QDir folder = file.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!name.startsWith(prefix)) continue;
+        bool isNumber = false;
+        const qint64 pid = QStringView(name).sliced(prefix.size()).toLongLong(&isNumber);
+        if (!isNumber || pid <= 0 || name != CopyOf(file.fileName(), pid)) continue;  // "+12", "012": not ours
+        // This process writes its copy only inside a write, and none runs while this does.
+        const bool running = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        if (running) continue;
+        const QFileInfo copy(folder.filePath(name));
+        if (copy.isSymLink() || !copy.isFile()) continue;
+        if (QFile::remove(copy.filePath())) ++removed;
+    }
+    return removed;
 }
 
 void TRegistry::ForgetCheckedFiles() { SoundFiles().clear(); }

@@ -53,6 +53,10 @@ public:
     // Renames a key's file to the same name with ".damaged" added (".damaged-2",
     // "-3", ... when taken). The new path, or empty when it could not be renamed.
     static QString SetAsideKeyFile(const QString& key);
+    // Removes the copies of a key's file that writes of processes no longer running left
+    // beside it (a write killed before its rename): the key's file itself is never touched,
+    // and a copy of a running process may be its write in progress. How many were removed.
+    static int RemoveLeftoverCopies(const QString& key);
     // Forgets the files checked so far (a new run).
     static void ForgetCheckedFiles();
 

@@ -90,6 +90,8 @@ StoreRun& OpenStore()
     StoreRun& run = Run();
     if (run.opened) return run;
     run.opened = true;
+    // A copy a killed write left would stay for good: each such kill leaves another.
+    TRegistry::RemoveLeftoverCopies(SettingsKey);
     if (TRegistry::CheckKeyFile(SettingsKey) != TRegistry::FileState::Damaged) return run;
     const QString path = QDir::toNativeSeparators(run.file);
     const QString aside = TRegistry::SetAsideKeyFile(SettingsKey);

@@ -279,6 +279,42 @@ public:
         return ::ShownTextColour(given, surface, textRole);
     }
 
+    // A focused box's frame in two rings, as the style's own is one colour: the outer one stands
+    // out from what the window paints around the box, the inner one from the box's inside. A
+    // dark theme's panel around light boxes leaves no one colour that does both.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element != PE_FrameLineEdit || !frame || !(option->state & State_HasFocus)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionFrame unfocused(*frame);
+        unfocused.state &= ~State_HasFocus;
+        QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
+        const QPalette theme = QApplication::palette();
+        const QColor highlight = option->palette.color(QPalette::Active, QPalette::Highlight);
+        const QColor window = theme.color(QPalette::Active, QPalette::Window);
+        std::vector<QColor> around = ThemeShades().page;
+        around.push_back(window);
+        if (widget) around.push_back(SurfaceUnder(widget, window));
+        const QColor base = option->palette.color(QPalette::Active, QPalette::Base);
+        const QColor outer =
+            Reaching(highlight, IsDark(window) ? QColor(Qt::white) : QColor(Qt::black), around, kSignContrast);
+        const QColor inner =
+            Reaching(highlight, IsDark(base) ? QColor(Qt::white) : QColor(Qt::black), {base}, kSignContrast);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->translate(0.5, 0.5);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(outer);
+        painter->drawRoundedRect(QRectF(option->rect.adjusted(0, 0, -1, -1)), 2, 2);
+        painter->setPen(inner);
+        painter->drawRoundedRect(QRectF(option->rect.adjusted(1, 1, -2, -2)), 1.7, 1.7);
+        painter->restore();
+    }
+
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole) const override
     {
@@ -313,6 +349,19 @@ QPalette FusionPalette()
     return fusion ? fusion->standardPalette() : QPalette();
 }
 
+// Selected text reads on its highlight as body text does: a highlight too close to the
+// selected text's colour takes the nearest shade that reaches it.
+QPalette WithReadableSelection(QPalette p)
+{
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = p.color(group, QPalette::HighlightedText);
+        const QColor toward = IsDark(text) ? QColor(Qt::white) : QColor(Qt::black);
+        p.setColor(group, QPalette::Highlight,
+                   Reaching(p.color(group, QPalette::Highlight), toward, {text}, kTextContrast));
+    }
+    return p;
+}
+
 }  // namespace
 
 const QStringList& ThemeNames()
@@ -329,8 +378,8 @@ QString ActiveThemeName() { return g_active; }
 
 QPalette ThemePalette(const QString& name)
 {
-    if (const ThemeColors* t = Find(name)) return Build(*t);
-    return FusionPalette();
+    if (const ThemeColors* t = Find(name)) return WithReadableSelection(Build(*t));
+    return WithReadableSelection(FusionPalette());
 }
 
 QStyle* CreateThemeStyle() { return new ThemeStyle; }

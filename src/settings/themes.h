@@ -15,7 +15,8 @@ const QStringList& ThemeNames();
 // The theme in use now: the system theme until another is applied.
 QString ActiveThemeName();
 
-// The colours of a theme; the system theme is the style's own palette.
+// The colours of a theme; the system theme is the style's own palette. In every theme the
+// highlight is a shade on which selected text reads at kTextContrast.
 // An unknown name gives the system theme's colours.
 QPalette ThemePalette(const QString& name);
 

@@ -5,6 +5,10 @@
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/calculators.h"
 #include "app/entry.h"
@@ -194,6 +198,59 @@ TEST_F(StartupTest, StartUpWritesTheFileOnceAndLaterWritesAreImmediate)
     User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorImpedance));
     EXPECT_EQ(TRegistry::WriteCount() - before, 2u);
     EXPECT_EQ(QSettings(ConfigFile(), QSettings::IniFormat).value("Program").toString(), "1");
+}
+
+// A process that has ended: a child that ends at once, waited for.
+qint64 EndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    EXPECT_GT(child, 0) << std::strerror(errno);
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child) << std::strerror(errno);
+    return child;
+}
+
+// A settings write killed before its rename leaves its copy beside the file; the next start
+// removes every such copy whose process has ended, and leaves the settings file, the copy
+// of a process still running (its write may be going on) and every other name alone.
+TEST_F(StartupTest, CopiesLeftByKilledWritesAreRemovedAtStartAndTheSettingsKept)
+{
+    StartProgram(".");
+    User::ChooseTab(Form1->TabControl1, TabOf(Calculator::ConductorImpedance));
+    User::ClickRadioItem(Form1->RadioGroup6, 1);
+    StartProgram(".");  // a start as every later one: it stores what a first run leaves out
+    ExpectOnlyMessages();
+    QStringList names;
+    for (const StoredValue& v : StoredValues()) names << v.name;
+    const QMap<QString, QString> stored = ReadSettings(names);
+    ASSERT_EQ(stored.value("Units"), "1");
+    Restart();
+
+    const QString file = ConfigFile();
+    const QByteArray settings = ReadFile(file);
+    const QByteArray copy(100 * 1024, 'x');
+    const QString ended = file + ".new-" + QString::number(EndedProcess());
+    const QString ownEarlier = file + ".new-" + QString::number(::getpid());  // a pid used again
+    const QStringList kept = {
+        file + ".new-" + QString::number(::getppid()),  // a process still running
+        file + ".new-" + QString::number(EndedProcess()) + "x",
+        file + ".new-0" + QString::number(EndedProcess()),
+        file + ".new-",
+        file + ".damaged",
+        QFileInfo(file).absolutePath() + "/Other.ini.new-" + QString::number(EndedProcess()),
+    };
+    for (const QString& path : QStringList{ended, ownEarlier} + kept) WriteFile(path, copy);
+
+    StartProgram(".");
+    ExpectOnlyMessages();
+    EXPECT_FALSE(QFileInfo::exists(ended));
+    EXPECT_FALSE(QFileInfo::exists(ownEarlier));
+    for (const QString& path : kept) EXPECT_EQ(ReadFile(path), copy) << path.toStdString();
+    EXPECT_EQ(ReadSettings(names), stored);
+    EXPECT_EQ(ReadFile(file), settings);
+    EXPECT_EQ(CurrentCalculator, Calculator::ConductorImpedance);
+    EXPECT_EQ(Form1->RadioGroup6->ItemIndex(), 1);
 }
 
 // The disk sync of the start-up write and the splash's clean-up do not keep the main

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyleOptionGroupBox>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -809,6 +810,76 @@ TEST_F(ThemesTest, ViaInformationValuesTakeTheDarkThemesColoursWhenWrittenAndWhe
     EXPECT_LE(Luminance(lightWarning), Luminance(ShownTextColour(kRed, lightWindow)));
     User::TypeAndEnter(Form1->Edit6, "62");
     EXPECT_EQ(PaintedTextColours(Form1->Label350), QSet<QRgb>({QColor(Qt::black).rgb()}));
+}
+
+// A focused box and a selection under every theme, chosen in the Options window. The frame
+// that marks the focused box, read from its painted pixels, stands out at 3:1 from the
+// window and the box's inside (the theme's colours) and from what the window paints around
+// the box; text selected in the box reads at 4.5:1 on its highlight, both as the palette the
+// program gave the application says and as the selection is painted.
+TEST_F(ThemesTest, FocusFrameAndSelectedTextStandOutUnderEveryTheme)
+{
+    StartOn("ConductorProperties1");
+    TEdit* box = Form1->Edit15;
+    ASSERT_TRUE(box->isVisibleTo(Form1) && box->isEnabled() && !box->isReadOnly());
+    for (const QString& theme : ThemeNames()) {
+        SCOPED_TRACE(theme.toStdString());
+        ChooseTheme(theme);
+        QApplication::setActiveWindow(Form1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        User::Click(Form1->Edit18);  // another box first: this one's frame unfocused
+        ASSERT_FALSE(box->hasFocus());
+        const QRect area = RectIn(box, Form1).adjusted(-1, -1, 1, 1);
+        const QImage unfocused = Grab(Form1, area);
+        User::Click(box);
+        ASSERT_TRUE(box->hasFocus());
+        box->deselect();
+        const QImage focused = Grab(Form1, area);
+
+        // The frame: the box's outermost ring of pixels, with the window's own just outside it,
+        // and the ring inside it, next to the box's inside.
+        const int mid = area.width() / 2, bottom = area.height() - 1;
+        const QColor around = focused.pixelColor(mid, 0);
+        const QColor outer = focused.pixelColor(mid, 1), inner = focused.pixelColor(mid, 2);
+        EXPECT_EQ(outer, focused.pixelColor(mid, bottom - 1)) << "top and bottom of the frame";
+        EXPECT_EQ(inner, focused.pixelColor(mid, bottom - 2)) << "top and bottom of the frame";
+        EXPECT_NE(outer, unfocused.pixelColor(mid, 1)) << "the focus shows on the frame";
+        const QPalette palette = QApplication::palette();
+        const QColor window = palette.color(QPalette::Active, QPalette::Window);
+        const QColor base = box->palette().color(QPalette::Active, QPalette::Base);
+        const struct {
+            const char* against;
+            QColor frame, surface;
+        } edges[] = {{"the window", outer, window},
+                     {"the painted surface around", outer, around},
+                     {"the box's inside", inner, base}};
+        for (const auto& e : edges) {
+            EXPECT_GE(Contrast(e.frame, e.surface), kSignFloor)
+                << "focus frame " << e.frame.name().toStdString() << " against " << e.against << " "
+                << e.surface.name().toStdString();
+        }
+
+        // Selected text, in the palette and on screen.
+        const QColor highlight = box->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor selected = box->palette().color(QPalette::Active, QPalette::HighlightedText);
+        EXPECT_GE(Contrast(selected, highlight), kBodyTextFloor)
+            << "selected text " << selected.name().toStdString() << " on " << highlight.name().toStdString();
+        ASSERT_FALSE(box->text().isEmpty());
+        // Plain pixels (no smoothing), so that the text's own colour shows.
+        const QFont font = box->font();
+        QFont plain = font;
+        plain.setStyleStrategy(QFont::NoAntialias);
+        box->setFont(plain);
+        box->selectAll();
+        const QImage selection = Grab(Form1, area);
+        box->deselect();
+        box->setFont(font);
+        QSet<QRgb> colours;
+        for (int y = 0; y < selection.height(); ++y)
+            for (int x = 0; x < selection.width(); ++x) colours.insert(selection.pixel(x, y));
+        EXPECT_TRUE(colours.contains(highlight.rgb())) << "the selection is painted in the highlight";
+        EXPECT_TRUE(colours.contains(selected.rgb())) << "selected text is painted in its colour";
+    }
 }
 
 }  // namespace
