@@ -22,6 +22,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (startupProbe) return RunStartupProbe(QString::fromLatin1(argv[2]));
+    // The painted rows time the program's own painting: its style and its helper threads.
+    SetUpDrawing();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

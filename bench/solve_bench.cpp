@@ -1,6 +1,8 @@
-// One solve cycle and one calculator switch with its nested solves.
+// One solve cycle, one calculator switch with its nested solves, and a tab click and the
+// mouse over the tabs as the window paints them.
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 #include "program.h"
@@ -9,6 +11,7 @@
 #include "app/form1.h"
 #include "gui/application.h"
 #include "gui/dialogs.h"
+#include "gui/tabcontrol.h"
 #include "settings/splash.h"
 
 namespace {
@@ -47,6 +50,38 @@ void BM_CalculatorSwitchPainted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CalculatorSwitchPainted)->Unit(benchmark::kMicrosecond);
+
+// A user's click on the next tab, pressed and released on the strip, with the window then
+// painting what it changed (the tabs and the newly shown panel): what a click costs the user.
+void BM_TabClickPainted(benchmark::State& state)
+{
+    Program program;
+    QWidget* const window = Form1->window();
+    TTabControl* const strip = Form1->TabControl1;
+    int n = 0;
+    for (auto _ : state) {
+        n = (n + 1) % TForm1::CalculatorCount;
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->TabRect(n).center());
+        QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    }
+}
+BENCHMARK(BM_TabClickPainted)->Unit(benchmark::kMicrosecond);
+
+// The mouse moved along the tab strip, one tab further each time (round and round), as the
+// window system sends it, with the window painting what that changed.
+void BM_TabHoverSweepPainted(benchmark::State& state)
+{
+    Program program;
+    QWidget* const window = Form1->window();
+    TTabControl* const strip = Form1->TabControl1;
+    int n = 0;
+    for (auto _ : state) {
+        n = (n + 1) % TForm1::CalculatorCount;
+        QTest::mouseMove(window->windowHandle(), strip->mapTo(window, strip->TabRect(n).center()));
+        QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    }
+}
+BENCHMARK(BM_TabHoverSweepPainted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -100,14 +100,19 @@ void DestroyForms()
     Form1 = nullptr;
 }
 
+void SetUpDrawing()
+{
+    QApplication::setStyle(CreateThemeStyle());
+    // Qt hands large fills and image conversions to a pool of threads, one per core;
+    // for windows of this size waking them costs more than it saves (and each keeps a
+    // stack), so one helper thread serves them.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
 int RunProgram()
 {
     try {
-        QApplication::setStyle(CreateThemeStyle());
-        // Qt hands large fills and image conversions to a pool of threads, one per core;
-        // for windows of this size waking them costs more than it saves (and each keeps a
-        // stack), so one helper thread serves them.
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        SetUpDrawing();
         InitFormatSettings();
         Application->SetTitle(QString::fromLatin1(ApplicationTitle));
         ShowSplashEarly();

@@ -14,5 +14,8 @@ void ShowSplashEarly();
 void CreateForms();
 // Destroys them again (the program's end; tests build and drop them many times).
 void DestroyForms();
+// The style and the helper threads the program draws with (after the Qt application
+// object exists); the benchmarks draw with them too.
+void SetUpDrawing();
 // Steps of the entry routine after the Qt application object exists; returns 0.
 int RunProgram();

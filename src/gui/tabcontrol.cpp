@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -251,7 +252,7 @@ void TTabControl::SetHotTrack(bool hotTrack)
 {
     if (hotTrack == hotTrack_) return;
     hotTrack_ = hotTrack;
-    update();
+    update(tabArea(hotIndex_));
 }
 
 bool TTabControl::selectByUser(int index)
@@ -264,8 +265,9 @@ bool TTabControl::selectByUser(int index)
     if (!self || !allow || index >= tabs_.size() || index == tabIndex_) return false;
     tabIndex_ = index;
     selectionChanged();
-    // Show the new tab before a possibly slow OnChange runs.
-    if (isVisible()) repaint();
+    // Show the new tab before a possibly slow OnChange runs; only the rows, since the
+    // page below is about to change and is painted once it has.
+    if (isVisible()) repaint(rowsArea());
     Fire(OnChange, this);
     return true;
 }
@@ -276,7 +278,7 @@ void TTabControl::selectionChanged()
     if (!multiLine_) layoutValid_ = false;
     // Rows rotate, so whatever is under the mouse may be another tab now.
     if (underMouse()) setHot(IndexOfTabAt(mapFromGlobal(QCursor::pos())));
-    update();
+    update(rowsArea());
     notifyAccessibleSelection();
 }
 
@@ -315,6 +317,7 @@ void TTabControl::layoutTabs() const
     cells_.assign(count, Cell{});
     std::vector<int> text(count);
     for (int i = 0; i < count; ++i) text[i] = std::max(kMinTextWidth, fm.size(Qt::TextShowMnemonic, tabs_[i]).width());
+    textWidths_ = text;
     const int avail = std::max(1, width() - 2 * kMargin);
 
     if (count == 0) {
@@ -430,6 +433,23 @@ QRect TTabControl::DisplayRect() const
     return QRect(kFrame, top + kFrame, std::max(0, width() - 2 * kFrame), std::max(0, height() - top - 2 * kFrame));
 }
 
+QRect TTabControl::tabArea(int index) const
+{
+    const QRect r = TabRect(index);
+    if (r.isEmpty()) return {};
+    // A tab's outline is drawn a pixel past its sides and top (see paintEvent). A caption
+    // wider than its tab is drawn centred past both sides: the whole row then.
+    const QRect area = r.adjusted(-1, -1, 1, 0);
+    if (textWidths_[index] > r.width() - 4) return QRect(0, area.top(), width(), area.height());
+    return area;
+}
+
+QRect TTabControl::rowsArea() const
+{
+    // The rows, and the frame's top edge under them, which meets the selected tab.
+    return QRect(0, 0, width(), DisplayRect().top());
+}
+
 QSize TTabControl::sizeHint() const { return QSize(400, 300); }
 
 QSize TTabControl::minimumSizeHint() const
@@ -439,9 +459,12 @@ QSize TTabControl::minimumSizeHint() const
 
 // ---- painting ----
 
-void TTabControl::paintEvent(QPaintEvent*)
+void TTabControl::paintEvent(QPaintEvent* event)
 {
     ensureLayout();
+    // Most paints are for a part: a tab under the mouse, the rows after a click, the page
+    // below the rows when a child changed. Drawing only what meets it leaves the same pixels.
+    const QRegion& region = event->region();
     QPainter painter(this);
     QStyle* st = style();
 
@@ -456,7 +479,7 @@ void TTabControl::paintEvent(QPaintEvent*)
     frame.rect = QRect(0, frameTop, width(), height() - frameTop);
     frame.tabBarRect = tabIndex_ >= 0 ? TabRect(tabIndex_) : QRect();
     frame.selectedTabRect = frame.tabBarRect;
-    st->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+    if (region.intersects(frame.rect)) st->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 
     const int count = int(cells_.size());
     auto drawTab = [&](int i) {
@@ -508,8 +531,8 @@ void TTabControl::paintEvent(QPaintEvent*)
     };
     // The selected tab last, so its raised outline lies on top of its neighbours.
     for (int i = 0; i < count; ++i)
-        if (i != tabIndex_) drawTab(i);
-    if (tabIndex_ >= 0) drawTab(tabIndex_);
+        if (i != tabIndex_ && region.intersects(tabArea(i))) drawTab(i);
+    if (tabIndex_ >= 0 && region.intersects(tabArea(tabIndex_))) drawTab(tabIndex_);
 }
 
 // ---- events ----
@@ -534,8 +557,12 @@ void TTabControl::changeEvent(QEvent* event)
 void TTabControl::setHot(int index)
 {
     if (index == hotIndex_) return;
+    // Only the tab the mouse left and the one it reached change.
+    if (hotTrack_) {
+        update(tabArea(hotIndex_));
+        update(tabArea(index));
+    }
     hotIndex_ = index;
-    if (hotTrack_) update();
 }
 
 void TTabControl::mousePressEvent(QMouseEvent* event)
@@ -601,13 +628,14 @@ void TTabControl::keyPressEvent(QKeyEvent* event)
 
 void TTabControl::focusInEvent(QFocusEvent* event)
 {
-    update();
+    // The focus is drawn on the selected tab only.
+    update(tabArea(tabIndex_));
     QWidget::focusInEvent(event);
     if (QAccessible::isActive() && tabIndex_ >= 0) Notify(this, QAccessible::Focus, tabIndex_);
 }
 
 void TTabControl::focusOutEvent(QFocusEvent* event)
 {
-    update();
+    update(tabArea(tabIndex_));
     QWidget::focusOutEvent(event);
 }

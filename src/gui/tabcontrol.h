@@ -93,6 +93,10 @@ private:
     // Top edge of logical row `row`, with the selected tab's row rotated
     // next to the client area.
     int rowTop(int row) const;
+    // What drawing tab `index` may touch; empty for an invalid index.
+    QRect tabArea(int index) const;
+    // The tab rows with the frame's edge below them: all that a change of the selection redraws.
+    QRect rowsArea() const;
     void setHot(int index);
     void selectionChanged();
     void notifyAccessibleSelection();
@@ -105,6 +109,8 @@ private:
 
     mutable bool layoutValid_ = false;
     mutable std::vector<Cell> cells_;
+    // Each caption's width as drawn.
+    mutable std::vector<int> textWidths_;
     mutable int rowCount_ = 0;
     mutable int rowHeight_ = 0;
     // Single-line mode: horizontal scroll that keeps the selected tab in view.

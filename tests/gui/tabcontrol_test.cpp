@@ -133,6 +133,48 @@ TEST_F(TabControl, NarrowerStripsFallBackToMoreRows)
     }
 }
 
+// Several rows run to the strip's right edge, as the native multi-row control lays them
+// out; a strip whose tabs fit on one row keeps each tab as wide as its caption needs.
+TEST_F(TabControl, OnlySeveralRowsRunToTheFullWidth)
+{
+    const QStringList ohmsLaw = {"LED Bias", "R Series",   "R Parallel", "PI Atten",  "T Atten",
+                                 "C Series", "C Parallel", "L Series",   "L Parallel"};
+    const struct {
+        const char* name;
+        QStringList captions;
+        int width;
+        int rows;
+    } cases[] = {
+        {"main window", kCaptions, 961, 3},             // the calculators' strip
+        {"main window narrowed", kCaptions, 700, 4},    //
+        {"Ohm's Law pages", ohmsLaw, 552, 1},           // the strip inside Ohm's Law
+        {"Ohm's Law pages narrowed", ohmsLaw, 300, 2},  //
+        {"two tabs", {"One", "Two"}, 961, 1},           //
+        {"three tabs", {"Resistance", "Power", "Wire"}, 400, 1},
+    };
+    const QFontMetrics fm(tabs_.font());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tabs_.SetTabs(c.captions);
+        tabs_.resize(c.width, 500);
+        ExpectSoundLayout(tabs_);
+        ASSERT_EQ(tabs_.RowCount(), c.rows);
+        for (int i = 0; i < c.captions.size(); ++i) {
+            const QRect r = tabs_.TabRect(i);
+            const bool lastInRow = i + 1 == c.captions.size() || tabs_.TabRect(i + 1).top() != r.top();
+            if (c.rows > 1) {
+                if (lastInRow) {
+                    EXPECT_GE(r.right(), c.width - 4) << c.captions[i].toStdString();
+                }
+            } else {
+                // A caption and a little room either side, never the strip's spare width.
+                EXPECT_LE(r.width(), fm.size(Qt::TextShowMnemonic, c.captions[i]).width() + 16)
+                    << c.captions[i].toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(TabControl, SingleLineKeepsTheSelectedTabInView)
 {
     tabs_.SetMultiLine(false);
