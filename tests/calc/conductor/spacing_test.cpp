@@ -173,6 +173,7 @@ TEST_F(SpacingPanel, AboveFiveHundredVolts)
         EXPECT_TRUE(Form1->Edit79->Enabled());
         EXPECT_TRUE(Form1->Label21->Enabled());
         User::TypeAndEnter(Form1->Edit79, c.volts);
+        EXPECT_EQ(TakeBeeps(), 1) << "the voltage box only solves: the Enter reaches it, which beeps";
         EXPECT_EQ(Result(), c.text);
         EXPECT_TRUE(TakeMessages().isEmpty());
         Restart();
@@ -189,6 +190,7 @@ TEST_F(SpacingPanel, VoltageBelow501IsResetAndSolvedAgain)
         ExpectRefused(
             RefusedInput{typed, &TForm1::Edit79, typed, "Voltage must be equal to or greater than 501V", "501", 2}
                 .Shows(&TForm1::Edit51, "9.9409 mils"));
+        EXPECT_EQ(TakeBeeps(), 2) << "each Enter reaches the voltage box, which only solves";
     }
     // A low value left in the box is not checked once a table class closes it.
     User::TypeInto(Form1->Edit79, "200");
@@ -224,6 +226,7 @@ TEST_F(SpacingPanel, ClassSelectionSolvesOnlyThisCalculator)
     User::ClickRadioItem(Form1->RadioGroup9, 9);
     User::TypeAndEnter(Form1->Edit79, "700");
     EXPECT_EQ(Form1->SolveCycles, before + 1);
+    EXPECT_EQ(TakeBeeps(), 1) << "the Enter reaches the box afterwards";
 }
 
 TEST_F(SpacingPanel, DeviceTypeChoosesPictureAndAltitudeMark)
@@ -256,6 +259,7 @@ TEST_F(SpacingPanel, VoltageTextThatIsNoNumber)
     const QString shown = Result();
     User::TypeAndEnter(Form1->Edit79, "abc");
     EXPECT_EQ(TakeErrors(), QStringList{"'abc' is not a valid floating point value for Double type"});
+    EXPECT_EQ(TakeBeeps(), 1) << "the Enter reaches the box afterwards";
     EXPECT_EQ(Result(), shown);
     // A table class closes the box and no longer reads it: its own result at once.
     User::ClickRadioItem(Form1->RadioGroup9, 0);
@@ -285,7 +289,7 @@ TEST_F(SpacingPanel, StandardsButtonOpensItsPage)
 {
     Open();
     User::Click(Form1->Button11);
-    EXPECT_EQ(Recorded().opened, QStringList{TForm1::SpacingReferenceAddress()});
+    EXPECT_EQ(TakeOpened(), QStringList{TForm1::SpacingReferenceAddress()});
     EXPECT_TRUE(TForm1::SpacingReferenceAddress().startsWith("https://"));
 }
 
