@@ -4,6 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -51,7 +58,14 @@ void ProgramTest::SetUp()
 void ProgramTest::TearDown()
 {
     if (dialogs) ExpectAllTaken(*dialogs);
-    if (started_) DestroyForms();
+    if (shell_) ExpectAllTaken(*shell_);
+    if (started_) {
+        // What the program says or asks while it closes is as much the user's as the rest.
+        DestroyForms();
+        started_ = false;
+        if (dialogs) ExpectAllTaken(*dialogs, "while the program closed");
+        if (shell_) ExpectAllTaken(*shell_, "while the program closed");
+    }
     SetSystemDecimalSeparatorOverride(std::nullopt);
     InitFormatSettings();
     Application->SetDialogs(std::move(savedDialogs_));
@@ -87,13 +101,13 @@ void ProgramTest::StartProgram(const QString& separator, bool show)
 }
 
 void ProgramTest::StartOn(const QString& calculatorItem, const QString& separator, LengthUnit unit,
-                          const QStringList& expected)
+                          const QStringList& expected, const QStringList& expectedErrors)
 {
     StartProgram(separator);
     if (!calculatorItem.isEmpty()) User::ChooseMenu(calculatorItem);
     if (IsMetric(unit)) User::ClickRadioItem(Form1->RadioGroup6, 1);
     if (unit == LengthUnit::Micrometres && !Form6->CheckBox3->Checked()) User::Click(Form6->CheckBox3);
-    ExpectOnlyMessages(expected);
+    ExpectOnlyMessages(expected, expectedErrors);
 }
 
 namespace {
@@ -107,16 +121,29 @@ bool IsSaid(DialogKind kind)
 
 }  // namespace
 
-void ProgramTest::ExpectOnlyMessages(const QStringList& expected)
+void ProgramTest::ExpectOnlyMessages(const QStringList& messages, const QStringList& errors)
 {
-    QStringList missing = expected;
+    QStringList missingMessages = messages;
+    QStringList missingErrors = errors;
     std::string faults;
     for (const DialogRecord& r : dialogs->records) {
-        if (!IsSaid(r.kind) || missing.removeOne(r.text)) continue;
-        faults += (r.kind == DialogKind::Error ? "\nan error nobody expected: \"" : "\na message nobody expected: \"") +
-                  r.text.toStdString() + '"';
+        if (!IsSaid(r.kind)) continue;
+        const bool error = r.kind == DialogKind::Error;
+        if ((error ? missingErrors : missingMessages).removeOne(r.text)) continue;
+        const std::string text = '"' + r.text.toStdString() + '"';
+        if (error && missingMessages.contains(r.text)) {
+            faults += "\nan error where a message was expected: " + text;
+            missingMessages.removeOne(r.text);
+        } else if (!error && missingErrors.contains(r.text)) {
+            faults += "\na message where an error was expected: " + text;
+            missingErrors.removeOne(r.text);
+        } else {
+            faults += (error ? "\nan error nobody expected: " : "\na message nobody expected: ") + text;
+        }
     }
-    for (const QString& text : missing) faults += "\nan expected message not shown: \"" + text.toStdString() + '"';
+    for (const QString& text : missingMessages)
+        faults += "\nan expected message not shown: \"" + text.toStdString() + '"';
+    for (const QString& text : missingErrors) faults += "\nan expected error not shown: \"" + text.toStdString() + '"';
     dialogs->Clear();
     if (!faults.empty()) ADD_FAILURE() << "What the program said differs from what the test expected:" << faults;
 }
@@ -160,7 +187,7 @@ QStringList ProgramTest::TakeMessages() { return Take(*dialogs, false); }
 
 QStringList ProgramTest::TakeErrors() { return Take(*dialogs, true); }
 
-void ExpectAllTaken(ScriptedDialogService& dialogs)
+void ExpectAllTaken(ScriptedDialogService& dialogs, const char* when)
 {
     std::string unread;
     for (const DialogRecord& r : dialogs.records) {
@@ -169,8 +196,36 @@ void ExpectAllTaken(ScriptedDialogService& dialogs)
                   r.text.toStdString() + '"';
     }
     dialogs.Clear();
-    if (!unread.empty()) ADD_FAILURE() << "The case ended with what the program said unread:" << unread;
+    if (!unread.empty()) {
+        ADD_FAILURE() << "The case ended with what the program said " << (*when ? when : "") << (*when ? " " : "")
+                      << "unread:" << unread;
+    }
 }
+
+void ExpectAllTaken(RecordingShell& shell, const char* when)
+{
+    std::string unread;
+    for (const QString& target : shell.opened) unread += "\nopened: \"" + target.toStdString() + '"';
+    for (const QString& program : shell.started) unread += "\nstarted: \"" + program.toStdString() + '"';
+    for (int status : shell.endings) unread += "\nthe program's end, status " + std::to_string(status);
+    if (shell.beeps) unread += "\n" + std::to_string(shell.beeps) + " beep(s)";
+    shell.opened.clear();
+    shell.started.clear();
+    shell.endings.clear();
+    shell.beeps = 0;
+    if (!unread.empty()) {
+        ADD_FAILURE() << "The case ended with what the program asked of the desktop " << (*when ? when : "")
+                      << (*when ? " " : "") << "untaken:" << unread;
+    }
+}
+
+QStringList ProgramTest::TakeOpened() { return std::exchange(shell_->opened, {}); }
+
+QStringList ProgramTest::TakeStarted() { return std::exchange(shell_->started, {}); }
+
+std::vector<int> ProgramTest::TakeEndings() { return std::exchange(shell_->endings, {}); }
+
+int ProgramTest::TakeBeeps() { return std::exchange(shell_->beeps, 0); }
 
 void ProgramTest::ExpectRefused(const RefusedInput& c, const std::function<QStringList()>& results)
 {
@@ -239,16 +294,127 @@ void ChooseTab(TTabControl* tabs, int index)
 
 void ChooseMenu(const QString& itemName)
 {
-    TMenuItem* item = Form1->MainMenu1->Find(itemName);
-    if (!item) {
-        ADD_FAILURE() << "no menu item " << itemName.toStdString();
-        return;
-    }
+    QAction* item = MenuBarItem(itemName);
+    if (!item) return;
     EXPECT_TRUE(item->isEnabled()) << itemName.toStdString();
     if (item->isEnabled()) item->trigger();
 }
 
 }  // namespace User
+
+namespace {
+
+// The way from the bar's actions down to the named one: every action on it shown, the last one
+// the item. Empty when the shown menus do not hold it.
+QList<QAction*> WayTo(const QList<QAction*>& actions, const QString& name)
+{
+    for (QAction* a : actions) {
+        if (!a->isVisible() || a->isSeparator()) continue;
+        if (a->objectName() == name) return {a};
+        if (!a->menu()) continue;
+        QList<QAction*> way = WayTo(a->menu()->actions(), name);
+        if (!way.isEmpty()) {
+            way.prepend(a);
+            return way;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QAction* MenuBarItem(const QString& itemName)
+{
+    const QList<QAction*> way = WayTo(Form1->MainMenu1->actions(), itemName);
+    if (way.isEmpty()) {
+        ADD_FAILURE() << "the menu bar leads to no item " << itemName.toStdString();
+        return nullptr;
+    }
+    // A menu that does not open hides what it holds.
+    for (qsizetype i = 0; i + 1 < way.size(); ++i)
+        EXPECT_TRUE(way[i]->isEnabled()) << way[i]->objectName().toStdString() << " on the way to "
+                                         << itemName.toStdString();
+    return way.back();
+}
+
+QStringList ShownItems(const QList<QAction*>& actions)
+{
+    QStringList out;
+    for (const QAction* a : actions)
+        if (a->isVisible()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+QColor PaintedTextColour(QWidget* w)
+{
+    QWidget* window = w->window();
+    const auto* edit = qobject_cast<const QLineEdit*>(w);
+    const auto* label = qobject_cast<const QLabel*>(w);
+    const QString text = edit ? edit->text() : label ? label->text() : QString();
+    if (text.trimmed().isEmpty() || !w->isVisibleTo(window)) {
+        // Nothing on screen to read: the colour its palette paints the text in, the same in the
+        // active window and in an inactive one.
+        const QPalette::ColorRole role = edit ? QPalette::Text : QPalette::WindowText;
+        const QColor active = w->palette().color(QPalette::Active, role);
+        const QColor inactive = w->palette().color(QPalette::Inactive, role);
+        if (active != inactive) {
+            ADD_FAILURE() << w->objectName().toStdString() << ": its text is painted in " << active.name().toStdString()
+                          << " in the active window, in " << inactive.name().toStdString() << " in an inactive one";
+            return {};
+        }
+        return active;
+    }
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(window->isActiveWindow()) << w->objectName().toStdString();
+    // Without smoothing every pixel of the text has the one colour it is painted in.
+    const QFont font = w->font();
+    const bool ownFont = w->testAttribute(Qt::WA_SetFont);
+    QFont plain = font;
+    plain.setStyleStrategy(QFont::NoAntialias);
+    w->setFont(plain);
+    // A box's text lies inside its frame.
+    const bool box = qobject_cast<QLineEdit*>(w);
+    const QRect area = box ? w->rect().adjusted(3, 3, -3, -3) : w->rect();
+    const QImage image = w->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    w->setFont(ownFont ? font : QFont());
+    // The surface is the colour most of the area has; the text is all the rest.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    QRgb surface = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > counts.value(surface)) surface = it.key();
+    // The text cursor of a focused box, a line of its own colour through most of the height, is no text.
+    if (box && w->hasFocus()) {
+        for (int x = 0; x < image.width(); ++x) {
+            QHash<QRgb, int> column;
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != surface) ++column[image.pixel(x, y)];
+            if (column.size() != 1 || 4 * column.constBegin().value() < 3 * image.height()) continue;
+            if ((counts[column.constBegin().key()] -= column.constBegin().value()) == 0)
+                counts.remove(column.constBegin().key());
+        }
+    }
+    counts.remove(surface);
+    if (counts.size() != 1) {
+        QStringList colours;
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) colours << QColor(it.key()).name();
+        ADD_FAILURE() << w->objectName().toStdString() << ": its text \"" << text.toStdString() << "\" is painted in "
+                      << (colours.isEmpty() ? std::string("no colour") : colours.join(' ').toStdString()) << " on "
+                      << QColor(surface).name().toStdString();
+        return {};
+    }
+    return QColor(counts.constBegin().key());
+}
+
+bool PaintedAs(const QColor& painted, const QColor& given)
+{
+    if (!painted.isValid()) return false;
+    if (painted == given) return true;
+    // Black and greys stay without colour; a colour keeps its hue and most of its saturation.
+    if (given.hsvSaturation() == 0) return painted.hsvSaturation() == 0;
+    return painted.hsvHue() == given.hsvHue() && painted.hsvSaturation() >= given.hsvSaturation() / 2;
+}
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {

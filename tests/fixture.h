@@ -3,6 +3,7 @@
 // scripted dialogs, a temporary settings folder and a chosen decimal separator;
 // and acts on them as a user would.
 
+#include <QColor>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,11 +17,13 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class TForm1;
 class TTabControl;
 
 // Readable texts in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name(QColor::HexArgb).toStdString(); }
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << '{';
@@ -38,8 +41,26 @@ void Click(QWidget* w);
 void ClickRadioItem(TRadioGroup* group, int item);
 void ChooseComboItem(TComboBox* box, int item);
 void ChooseTab(TTabControl* tabs, int index);
-void ChooseMenu(const QString& itemName);  // an item of the main window's menu, by name
+// An item of the main window's menu, by name, reached as the user reaches it: on the menu
+// bar, through the menus it opens, each shown and enabled; then triggered as a click does.
+void ChooseMenu(const QString& itemName);
 }  // namespace User
+
+// The action a user reaches on the main window's menu bar by the item's name, through the
+// shown menus the bar opens; null (and a failure) when the bar does not lead to it.
+QAction* MenuBarItem(const QString& itemName);
+// What a menu shows, in order: each shown item's text, "-" for a divider.
+QStringList ShownItems(const QList<QAction*>& actions);
+// The colour a control's text is painted in, its window the active one as the user's window
+// is while the user works in it: read from the control's pixels, painted without smoothing.
+// Invalid (and a failure) when it shows more than one colour for it. A control with no text
+// to read, or one its window does not show, gives the colour its palette paints text in, the
+// same in the active window and in an inactive one (a failure where they differ).
+QColor PaintedTextColour(QWidget* w);
+// Whether a painted colour is the given one as the theme's style paints it: the colour itself,
+// or a shade of it chosen to read on its surface (the same hue, still saturated; black and
+// greys without colour). A text that lost its colour (painted in the plain text colour) is not.
+bool PaintedAs(const QColor& painted, const QColor& given);
 
 // The bytes written to the file, its folder made first; a write that fails fails the test.
 void WriteFile(const QString& path, const QByteArray& bytes);
@@ -100,7 +121,11 @@ private:
 
 // Fails the test on every error and every message the dialogs showed that nobody took, then
 // forgets them: the end of every case, so what a case never looked at cannot pass unseen.
-void ExpectAllTaken(ScriptedDialogService& dialogs);
+// `when` names the moment in the failure ("" for the case's own end).
+void ExpectAllTaken(ScriptedDialogService& dialogs, const char* when = "");
+// The same for what the program asked of the desktop: pages and files opened, programs
+// started, endings, beeps.
+void ExpectAllTaken(RecordingShell& shell, const char* when = "");
 
 class ProgramTest : public ConfigFolderTest {
 protected:
@@ -113,14 +138,17 @@ protected:
 
     // The program started under the separator and left on a calculator (its item of
     // "&Program Function"; empty: the one the program opens with) in the length unit, as a
-    // user gets there. Every message the way shows must be one of the expected ones, errors
-    // included: a start that hides a failing solve fails the test.
+    // user gets there. Every message the way shows must be one of the expected ones, and every
+    // error one of the expected errors: a start that hides a failing solve fails the test.
     void StartOn(const QString& calculatorItem, const QString& separator = QStringLiteral("."),
-                 LengthUnit unit = LengthUnit::Mils, const QStringList& expected = {});
-    // Fails the test on every message shown since the last look that is not one of the
-    // expected ones (each expected text taken once), and on every expected one not shown;
-    // then forgets them, and the file and print dialogs asked on the way.
-    void ExpectOnlyMessages(const QStringList& expected = {});
+                 LengthUnit unit = LengthUnit::Mils, const QStringList& expected = {},
+                 const QStringList& expectedErrors = {});
+    // Fails the test on every text shown since the last look that is not one of the expected
+    // ones of its kind (each expected text taken once): `messages` the messages, questions and
+    // choices, `errors` the errors (the exception display). An error where a message was
+    // expected fails, and the other way round; so does every expected text not shown. Then
+    // forgets them, and the file and print dialogs asked on the way.
+    void ExpectOnlyMessages(const QStringList& messages = {}, const QStringList& errors = {});
 
     // Ends the program and starts the test afresh, keeping what the settings folder holds.
     void Restart()
@@ -137,8 +165,14 @@ protected:
 
     ScriptedDialogService* dialogs = nullptr;
     QString ConfigFile() const;
-    // The shell stand-in every test runs with: what the program asked of the desktop.
+    // The shell stand-in every test runs with: what the program asked of the desktop. A case
+    // takes what it asked (below); anything left at the case's end fails it.
     RecordingShell& Recorded() { return *shell_; }
+    // What the program asked of the desktop since the last look, each then forgotten.
+    QStringList TakeOpened();
+    QStringList TakeStarted();
+    std::vector<int> TakeEndings();
+    int TakeBeeps();
 
     // Sets c.before, types c.typed into its box with Enter and checks the message, the text
     // put back, the solve cycles and c.result; then Enter on the text put back: it passes, and

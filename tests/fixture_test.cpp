@@ -11,6 +11,8 @@
 #include "app/globals.h"
 #include "calc/diffpair/crosstalk.h"
 #include "fixture.h"
+#include "gui/application.h"
+#include "gui/shell.h"
 #include "settings/decimalcomma.h"
 #include "settings/otherwindows.h"
 #include "settings/unitswitch.h"
@@ -130,6 +132,59 @@ TEST_F(StartOnTest, WhatNobodyTookFailsTheCaseAtItsEnd)
 
     User::TypeAndEnter(Form1->Edit18, QStringLiteral("abc"));
     EXPECT_NONFATAL_FAILURE(Restart(), "an error nobody took: \"'abc' is not a valid");
+}
+
+// An error is taken as an error and a message as a message: the same text in the other kind
+// fails, so a failing solve never passes where the test expected the program's own refusal.
+TEST_F(StartOnTest, AnExpectedTextOfTheOtherKindFails)
+{
+    StartOn(QStringLiteral("ConductorProperties1"));
+    const QString error = QStringLiteral("'abc' is not a valid floating point value for Double type");
+    User::TypeAndEnter(Form1->Edit18, QStringLiteral("abc"));
+    EXPECT_NONFATAL_FAILURE(ExpectOnlyMessages({error}), "an error where a message was expected: \"'abc'");
+    User::TypeAndEnter(Form1->Edit18, QStringLiteral("abc"));
+    ExpectOnlyMessages({}, {error});
+
+    User::TypeAndEnter(Form1->Edit18, QStringLiteral("1"));
+    const QString refusal = QStringLiteral("Maximum temperature rise can't be greater than 200C");
+    User::TypeAndEnter(Form1->Edit1, QStringLiteral("500"));
+    EXPECT_NONFATAL_FAILURE(ExpectOnlyMessages({}, {refusal}), "a message where an error was expected: \"Maximum");
+    User::TypeAndEnter(Form1->Edit1, QStringLiteral("500"));
+    ExpectOnlyMessages({refusal});
+    EXPECT_NONFATAL_FAILURE(ExpectOnlyMessages({}, {error}), "an expected error not shown: \"'abc'");
+}
+
+// What the program says while it closes is looked at too, after its windows are gone.
+TEST_F(StartOnTest, AMessageWhileTheProgramClosesFailsTheCase)
+{
+    StartOn(QStringLiteral("ConductorProperties1"));
+    QObject::connect(Form1, &QObject::destroyed, [] { ShowMessage(QStringLiteral("said while closing")); });
+    EXPECT_NONFATAL_FAILURE(Restart(),
+                            "while the program closed unread:\na message nobody took: \"said while closing\"");
+}
+
+// What the program asked of the desktop and nobody took fails the case at its end, and on the
+// way out; taking it clears it.
+TEST_F(StartOnTest, WhatTheDesktopWasAskedAndNobodyTookFailsTheCase)
+{
+    StartOn(QStringLiteral("ConductorProperties1"));
+    const QString site = QStringLiteral("https://www.quillonpcbdesign.com/");
+    User::Click(Form1->Image6);
+    EXPECT_NONFATAL_FAILURE(ExpectAllTaken(Recorded()), "opened: \"https://www.quillonpcbdesign.com/\"");
+    User::Click(Form1->Image6);
+    EXPECT_NONFATAL_FAILURE(Restart(), "untaken:\nopened: \"https://www.quillonpcbdesign.com/\"");
+
+    StartOn(QStringLiteral("ConductorProperties1"));
+    User::Click(Form1->Image6);
+    EXPECT_EQ(TakeOpened(), QStringList{site});
+    Shell().Beep();
+    Shell().EndProgram(3);
+    EXPECT_NONFATAL_FAILURE(ExpectAllTaken(Recorded()), "the program's end, status 3\n1 beep(s)");
+    Shell().Beep();
+    EXPECT_EQ(TakeBeeps(), 1);
+    Shell().EndProgram(0);
+    EXPECT_EQ(TakeEndings(), std::vector<int>{0});
+    ExpectAllTaken(Recorded());
 }
 
 // Starting again within one test is a user's restart: the first program's windows go, and

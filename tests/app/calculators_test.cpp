@@ -1,11 +1,14 @@
 // The calculators' stored numbers: what the "Program" setting and line 2 of a data
 // file hold. They stay with their calculators whatever tab a new calculator takes.
 #include <QFile>
+#include <QGroupBox>
+#include <QSettings>
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
 #include "app/calculators.h"
+#include "app/form1.h"
 #include "fixture.h"
 #include "gui/numconv.h"
 #include "output/datafile.h"
@@ -139,6 +142,66 @@ TEST(CalculatorNumbersTest, ScratchRowBeforeTheLastTabMovesNoStoredNumber)
     const int firstStart = DefaultFor("Program").toInt();
     EXPECT_EQ(OpenedFor(CalculatorTable(), firstStart), Calculator::ViaProperties);
     EXPECT_EQ(OpenedFor(scratch, firstStart), Calculator::ViaProperties);
+}
+
+// Every number a released version stored, with the menu item of the calculator it names:
+// written from the numbers the program shipped with (calculatorid.h and the calculator table
+// of commit c02a8ac), apart from kStoredNumbers, so that no change to the program's own list
+// can move a number unseen. A new calculator appends its row; a row is never edited, moved or
+// removed (docs/adding-a-calculator.md, step 4).
+struct ReleasedNumber {
+    int number;
+    const char* menuItem;
+};
+const ReleasedNumber kReleasedNumbers[] = {
+    {0, "SignalProperties1"},   {1, "RFImpedances1"},      {2, "ConductorProperties1"},
+    {3, "ConversionData1"},     {4, "DifferentialPairs1"}, {5, "EmbeddedRs1"},
+    {6, "ErEffective1"},        {7, "FuseCurrent1"},       {8, "Mechanical1"},
+    {9, "ConductorSpacing1"},   {10, "OhmsLaw1"},          {11, "Padstacks1"},
+    {12, "PDNImpedance1"},      {13, "PlanarInductors1"},  {14, "PPMCalculator1"},
+    {15, "ThermalManagement1"}, {16, "ViaProperties1"},    {17, "WavelengthCalculator1"},
+    {18, "XlXcReactance1"},
+    // A new calculator: its row here, with the next number.
+};
+
+class ReleasedNumbersTest : public ProgramTest {
+protected:
+    // What the window shows: the chosen tab's caption and the title of the calculator's box.
+    static QString ShownCalculator()
+    {
+        QStringList boxes;
+        for (QGroupBox* box : Form1->Panel1->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+            if (box->isVisibleTo(Form1)) boxes << box->title();
+        return Form1->TabControl1->Tabs().value(Form1->TabControl1->TabIndex()) + QStringLiteral(" | ") +
+               boxes.join(QStringLiteral(", "));
+    }
+    QString StoredProgram() const { return QSettings(ConfigFile(), QSettings::IniFormat).value("Program").toString(); }
+};
+
+// Each released number, as a settings file of an earlier version holds it, opens the calculator
+// whose menu item the record names; choosing that item stores the number again.
+TEST_F(ReleasedNumbersTest, EachReleasedNumberOpensTheCalculatorOfItsMenuItemAndIsStoredForIt)
+{
+    EXPECT_EQ(static_cast<int>(std::size(kReleasedNumbers)), CalculatorCount)
+        << "a calculator without its released number: append its row to kReleasedNumbers";
+    for (size_t n = 0; n < std::size(kReleasedNumbers); ++n) {
+        const ReleasedNumber& r = kReleasedNumbers[n];
+        SCOPED_TRACE(testing::Message() << r.number << " " << r.menuItem);
+        EXPECT_EQ(r.number, static_cast<int>(n)) << "the record is only appended to";
+        WriteFile(Config() + "/Quillon PCB Design, Inc./PCB Trellan.ini",
+                  "[General]\nProgram=" + QByteArray::number(r.number) + "\n");
+        StartProgram();
+        const QString opened = ShownCalculator();
+        // Away to another calculator and back by the record's menu item, as a user goes.
+        const ReleasedNumber& other = kReleasedNumbers[n == 0 ? 1 : 0];
+        User::ChooseMenu(QString::fromLatin1(other.menuItem));
+        EXPECT_EQ(StoredProgram(), QString::number(other.number));
+        User::ChooseMenu(QString::fromLatin1(r.menuItem));
+        EXPECT_EQ(ShownCalculator(), opened) << "the number opened another calculator than its menu item";
+        EXPECT_EQ(StoredProgram(), QString::number(r.number)) << "the calculator stores another number";
+        ExpectOnlyMessages();
+        Restart();
+    }
 }
 
 // What stops the build: a number used twice or skipped, an earlier calculator gone, two

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
 #include <QFile>
 #include <QWindow>
 
@@ -52,7 +53,7 @@ TEST_F(CommandsTest, ExitStoresTheTemperatureTextsUncheckedAndEnds)
     User::ChooseMenu(QStringLiteral("Exit1"));
     EXPECT_EQ(StoredTemperatures().value(QStringLiteral("Temperature_R")), QStringLiteral("250.5"));
     EXPECT_EQ(StoredTemperatures().value(QStringLiteral("Temperature_A")), QStringLiteral("-100"));
-    EXPECT_EQ(Recorded().endings, std::vector<int>{0});
+    EXPECT_EQ(TakeEndings(), std::vector<int>{0});
     EXPECT_TRUE(TakeMessages().isEmpty());
     EXPECT_TRUE(Form1->isVisible()) << "the program ends without closing its window";
 }
@@ -77,27 +78,33 @@ TEST_F(CommandsTest, AFailingStoreIsReportedAndTheProgramStillEnds)
     EXPECT_EQ(TakeErrors(), failure);
     User::ChooseMenu(QStringLiteral("Exit1"));
     EXPECT_EQ(TakeErrors(), failure);
-    EXPECT_EQ(Recorded().endings, std::vector<int>{0});
+    EXPECT_EQ(TakeEndings(), std::vector<int>{0});
 }
 
 TEST_F(CommandsTest, SomeWindowsDisableTheMainWindowUntilTheyClose)
 {
     StartProgram();
+    // The menu that holds "Resources2" is hidden on the bar: its handler stands for it.
     const struct {
-        const char* item;  // empty: the button's handler, whose panel comes later
+        const char* item;  // empty: the handler, a button's whose panel comes later or a hidden item's
         TForm* window;
         bool disables;
+        void (TForm1::*handler)(TObject*) = nullptr;
     } cases[] = {
-        {"About1", Form2, true},         {"References1", Form5, true},  {"", Form11, true},
-        {"CopperWeight1", Form6, false}, {"Crosstalk1", Form12, false}, {"ReinstallRegistryKeys1", Form8, false},
-        {"Resources2", Form9, false},
+        {"About1", Form2, true},
+        {"References1", Form5, true},
+        {"", Form11, true, &TForm1::Button23Click},
+        {"CopperWeight1", Form6, false},
+        {"Crosstalk1", Form12, false},
+        {"ReinstallRegistryKeys1", Form8, false},
+        {"", Form9, false, &TForm1::Resources2Click},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window->objectName().toStdString());
         if (*c.item) {
-            Form1->MainMenu1->Find(QString::fromLatin1(c.item))->Click();
+            User::ChooseMenu(QString::fromLatin1(c.item));
         } else {
-            Form1->Button23Click(nullptr);
+            (Form1->*c.handler)(nullptr);
         }
         EXPECT_TRUE(c.window->isVisible());
         EXPECT_EQ(Form1->isEnabled(), !c.disables);
@@ -143,7 +150,12 @@ TEST_F(CommandsTest, AWindowChosenAgainComesInFrontAndTakesTheKeys)
             ASSERT_EQ(WindowName(QApplication::activeWindow()), Form1->objectName());
             EXPECT_EQ(c.window->isVisible(), time == 2);
             counter.raised = 0;
-            User::ChooseMenu(QString::fromLatin1(c.item));
+            // The menu that holds "Resources2" is hidden on the bar: its handler stands for it.
+            if (QByteArray(c.item) == "Resources2") {
+                Form1->Resources2Click(nullptr);
+            } else {
+                User::ChooseMenu(QString::fromLatin1(c.item));
+            }
             QCoreApplication::processEvents();
             ASSERT_TRUE(c.window->isVisible());
             EXPECT_EQ(WindowName(QApplication::activeWindow()), c.window->objectName());
@@ -170,8 +182,7 @@ TEST_F(CommandsTest, TheMainWindowTakesNoClicksWhileAboutIsOpen)
         EXPECT_TRUE(Recorded().opened.isEmpty());
         Form2->close();
         User::Click(Form1->Image6);
-        EXPECT_EQ(Recorded().opened, QStringList{QStringLiteral("https://www.quillonpcbdesign.com/")});
-        Recorded().opened.clear();
+        EXPECT_EQ(TakeOpened(), QStringList{QStringLiteral("https://www.quillonpcbdesign.com/")});
     }
     EXPECT_EQ(ownHideRuns, 2);
 }
@@ -195,9 +206,8 @@ TEST_F(CommandsTest, OutsideToolsStartTheInstalledProgramElseSayWhatIsMissing)
     };
     for (const auto& c : cases) {
         Recorded().installed = {c.installed};
-        Recorded().started.clear();
         User::ChooseMenu(QString::fromLatin1(c.item));
-        EXPECT_EQ(Recorded().started, c.installed.isEmpty() ? QStringList() : QStringList{c.installed}) << c.item;
+        EXPECT_EQ(TakeStarted(), c.installed.isEmpty() ? QStringList() : QStringList{c.installed}) << c.item;
         EXPECT_EQ(TakeMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.item;
     }
 }
@@ -209,25 +219,25 @@ TEST_F(CommandsTest, PageLinksOpenTheMakersPagesWithoutSolving)
     const QString site = QStringLiteral("https://www.quillonpcbdesign.com/");
 
     QStringList menuPages;
-    TMenuItem* contact = Form1->MainMenu1->Find(QStringLiteral("Feedback1"));
-    for (int i = 0; i < contact->Count(); ++i) {
-        if (contact->Items(i)->isSeparator()) continue;
-        Recorded().opened.clear();
-        User::ChooseMenu(contact->Items(i)->objectName());
-        ASSERT_EQ(Recorded().opened.size(), 1) << contact->Items(i)->objectName().toStdString();
-        menuPages << Recorded().opened[0];
+    QAction* contact = MenuBarItem(QStringLiteral("Feedback1"));
+    ASSERT_TRUE(contact && contact->menu());
+    for (QAction* item : contact->menu()->actions()) {
+        if (item->isSeparator()) continue;
+        User::ChooseMenu(item->objectName());
+        const QStringList opened = TakeOpened();
+        ASSERT_EQ(opened.size(), 1) << item->objectName().toStdString();
+        menuPages << opened[0];
     }
     QStringList imagePages;
     for (TImage* image :
          {Form1->Image6, Form1->Image43, Form1->Image77, Form1->Image44, Form1->Image55, Form1->Image57}) {
-        Recorded().opened.clear();
         User::Click(image);
-        ASSERT_EQ(Recorded().opened.size(), 1) << image->objectName().toStdString();
-        imagePages << Recorded().opened[0];
+        const QStringList opened = TakeOpened();
+        ASSERT_EQ(opened.size(), 1) << image->objectName().toStdString();
+        imagePages << opened[0];
     }
-    Recorded().opened.clear();
     User::ChooseMenu(QStringLiteral("HelpTopics1"));
-    const QStringList help = Recorded().opened;
+    const QStringList help = TakeOpened();
 
     for (const QString& page : menuPages + imagePages + help) EXPECT_TRUE(page.startsWith(site)) << page.toStdString();
     EXPECT_EQ(QSet<QString>(menuPages.begin(), menuPages.end()).size(), menuPages.size());
@@ -254,14 +264,16 @@ TEST_F(CommandsTest, TheLicenceIsHandedToTheShellFromTheProgramsFolderEvenWhenMi
     StartOn(QString());
     User::ChooseMenu(QStringLiteral("EULA1"));
     EXPECT_TRUE(TakeMessages().isEmpty());
-    EXPECT_EQ(Recorded().opened, QStringList{eula});
+    EXPECT_EQ(TakeOpened(), QStringList{eula});
 }
 
 TEST_F(CommandsTest, FileCommandsAndPrintAreAvailable)
 {
     StartProgram();
-    for (const char* item : {"Print1", "Export1", "Import1", "PrinterSetup1", "Exit1"})
-        EXPECT_TRUE(Form1->MainMenu1->Find(item)->isEnabled()) << item;
+    for (const char* item : {"Print1", "Export1", "Import1", "PrinterSetup1", "Exit1"}) {
+        const QAction* action = MenuBarItem(QString::fromLatin1(item));
+        EXPECT_TRUE(action && action->isEnabled()) << item;
+    }
     EXPECT_TRUE(Form1->Button2->isEnabled()) << "Print";
 }
 

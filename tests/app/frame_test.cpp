@@ -1,8 +1,11 @@
 // The main window frame as a user meets it.
 #include <QAccessible>
 #include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/calculators.h"
 #include "app/form1.h"
@@ -98,42 +101,64 @@ TEST_F(FrameTest, SecondaryWindowsHaveTheirCaptionsAndClientSizes)
     }
 }
 
+// The words a menu item shows: its text without the Alt-key markers ("&&" is one "&").
+QString Words(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+// Read from the menu bar, as the user meets it: what the bar shows and what each menu it
+// opens holds.
 TEST_F(FrameTest, MenuBarHoldsTheMenusInOrderWithResourcesHiddenAndTheDividerDisabled)
 {
     StartProgram();
-    QStringList shown;
-    for (int i = 0; i < Form1->MainMenu1->Count(); ++i) {
-        TMenuItem* item = Form1->MainMenu1->Items(i);
-        if (item->Visible()) shown << item->Caption();
-    }
-    EXPECT_EQ(shown,
+    const QList<QAction*> bar = Form1->MainMenu1->actions();
+    EXPECT_EQ(ShownItems(bar),
               QStringList({"&File", "&Program Function", "&Tools", "&Help", "|", "&Contact Quillon PCB Design, Inc."}));
-    EXPECT_FALSE(Form1->MainMenu1->Find("Divider1")->Enabled());
-    EXPECT_FALSE(Form1->MainMenu1->Find("EDAResources1")->Visible());
+    const auto onBar = [&bar](const char* name) {
+        const auto it = std::find_if(bar.begin(), bar.end(), [name](QAction* a) { return a->objectName() == name; });
+        return it == bar.end() ? nullptr : *it;
+    };
+    ASSERT_TRUE(onBar("Divider1"));
+    EXPECT_FALSE(onBar("Divider1")->isEnabled());
+    ASSERT_TRUE(onBar("EDAResources1"));
+    EXPECT_FALSE(onBar("EDAResources1")->isVisible());
+    for (const char* menu : {"File1", "ProgramFunction1", "Tools1", "Help1", "Feedback1"}) {
+        ASSERT_TRUE(onBar(menu) && onBar(menu)->menu()) << menu << " opens no menu from the bar";
+        EXPECT_TRUE(onBar(menu)->isEnabled()) << menu;
+    }
 
-    TMenuItem* file = Form1->MainMenu1->Find("File1");
-    QStringList items;
-    for (int i = 0; i < file->Count(); ++i) items << file->Items(i)->Caption();
-    EXPECT_EQ(items, QStringList({"Printer &Setup", "&Print Form", "-", "&Export", "&Import", "-", "&Exit"}));
+    EXPECT_EQ(ShownItems(onBar("File1")->menu()->actions()),
+              QStringList({"Printer &Setup", "&Print Form", "-", "&Export", "&Import", "-", "&Exit"}));
 
-    TMenuItem* program = Form1->MainMenu1->Find("ProgramFunction1");
     // The calculators' items in tab order, each with its component name, then a divider and
     // the crosstalk calculator's submenu.
-    ASSERT_EQ(program->Count(), CalculatorCount + 2);
+    const QList<QAction*> program = onBar("ProgramFunction1")->menu()->actions();
+    ASSERT_EQ(program.size(), CalculatorCount + 2);
     for (const CalculatorRow& row : CalculatorTable()) {
-        const TMenuItem* item = program->Items(TabOf(row.calculator));
+        const QAction* item = program[TabOf(row.calculator)];
         EXPECT_EQ(item->objectName(), row.menuItem);
-        EXPECT_EQ(item->Caption(), row.menuCaption);
+        EXPECT_EQ(Words(item->text()), Words(row.menuCaption));
+        EXPECT_EQ(QKeySequence::mnemonic(item->text()), QKeySequence::mnemonic(row.menuCaption)) << row.menuItem;
+        EXPECT_TRUE(item->isVisible() && item->isEnabled()) << row.menuItem;
     }
     for (const CalculatorNames& n : kNames) {
-        const TMenuItem* item = program->Items(TabOf(n.calculator));
-        EXPECT_EQ(item->objectName() + ' ' + item->Caption(), QString(n.menuItem) + ' ' + n.menuCaption);
+        const QAction* item = program[TabOf(n.calculator)];
+        EXPECT_EQ(item->objectName() + ' ' + Words(item->text()), QString(n.menuItem) + ' ' + Words(n.menuCaption));
+        EXPECT_EQ(QKeySequence::mnemonic(item->text()), QKeySequence::mnemonic(n.menuCaption)) << n.menuItem;
     }
-    EXPECT_EQ(program->Items(0)->Caption(), "&Bandwidth && Max Conductor Length");
-    EXPECT_EQ(program->Items(CalculatorCount)->objectName() + ' ' + program->Items(CalculatorCount)->Caption(), "N3 -");
-    TMenuItem* unsupported = program->Items(CalculatorCount + 1);
-    EXPECT_EQ(unsupported->objectName() + ' ' + unsupported->Caption(), "Unsupported1 Unsupported");
-    EXPECT_EQ(unsupported->Items(0)->Caption(), "Crosstalk Calculator");
+    EXPECT_EQ(program[0]->text(), "&Bandwidth && Max Conductor Length");
+    EXPECT_EQ(program[CalculatorCount]->objectName(), "N3");
+    EXPECT_TRUE(program[CalculatorCount]->isSeparator());
+    QAction* unsupported = program[CalculatorCount + 1];
+    EXPECT_EQ(unsupported->objectName() + ' ' + unsupported->text(), "Unsupported1 Unsupported");
+    ASSERT_TRUE(unsupported->menu());
+    EXPECT_EQ(ShownItems(unsupported->menu()->actions()), QStringList{"Crosstalk Calculator"});
 }
 
 TEST_F(FrameTest, TabStripHoldsEveryCalculatorFindableByCaption)

@@ -278,9 +278,8 @@ TEST_F(SolveTest, EnterBeepsOnlyInTheBoxesThatOnlySolve)
         User::ChooseTab(Form1->TabControl1, TabOf(c.calculator));
         if (c.box == Form1->Edit79) User::ClickRadioItem(Form1->RadioGroup9, spacing::HighVoltageClass);
         ASSERT_TRUE(c.box->isEnabled());
-        const int before = Recorded().beeps;
         EXPECT_EQ(EnterCycles(c.box, c.box->Text()), 1);
-        EXPECT_EQ(Recorded().beeps - before, c.beeps);
+        EXPECT_EQ(TakeBeeps(), c.beeps);
     }
     ExpectOnlyMessages();
 }

@@ -31,7 +31,14 @@ protected:
     }
     bool ShowsClock() const { return (Panel() == before_ || Panel() == after_) && Alignment() == Qt::AlignRight; }
     static bool ShowsWarning() { return Panel() == kWarning && Alignment() == Qt::AlignLeft; }
-    static QColor Colour() { return Form1->Edit17->FontColor(); }
+    // The colour given, as painted: the text's colour in the window, the theme's shade of it read back.
+    static QColor Colour()
+    {
+        const QColor painted = PaintedTextColour(Form1->Edit17);
+        for (const QColor& given : {kRed, kNavy})
+            if (PaintedAs(painted, given)) return given;
+        return painted;
+    }
     static void Temperatures(const char* rise, const char* ambient)
     {
         User::TypeInto(Form1->Edit1, rise);

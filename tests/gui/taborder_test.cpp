@@ -207,7 +207,10 @@ protected:
     void TearDown() override { ExpectOnlyMessages(); }
 
     static QStringList TakeMessages() { return program_->TakeMessages(); }
-    static void ExpectOnlyMessages(const QStringList& expected = {}) { program_->ExpectOnlyMessages(expected); }
+    static void ExpectOnlyMessages(const QStringList& messages = {}, const QStringList& errors = {})
+    {
+        program_->ExpectOnlyMessages(messages, errors);
+    }
 
     static void ChooseCalculator(int calculator)
     {

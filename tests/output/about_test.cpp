@@ -25,7 +25,7 @@ TEST_F(AboutTest, LinksOpenTheirPagesAndTheWindowStaysOpen)
     for (TButton* b : {Form2->Button2, Form2->Button3, Form2->Button4, Form2->Button5}) b->Click();
     for (TImage* i : {Form2->Image2, Form2->Image3, Form2->Image55, Form2->Image7, Form2->Image77, Form2->Image4})
         User::Click(i);
-    const QStringList opened = Recorded().opened;
+    const QStringList opened = TakeOpened();
     ASSERT_EQ(opened.size(), 10);
     EXPECT_EQ(QSet<QString>(opened.begin(), opened.end()).size(), 10) << "each link its own page";
     EXPECT_EQ(opened[2], "mailto:sales@quillonpcbdesign.com");

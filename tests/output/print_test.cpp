@@ -248,7 +248,7 @@ protected:
 TEST_F(PrintCommandTest, ModeQuestionNamesTheSectionWithOneAmpersand)
 {
     Form1->SwitchCalculator(Calculator::Bandwidth, nullptr);
-    dialogs->Clear();
+    ExpectOnlyMessages();
     dialogs->answers.push_back(mrCancel);
     Form1->Button2->Click();
     ASSERT_EQ(dialogs->records.size(), 1u);
@@ -274,9 +274,9 @@ TEST_F(PrintCommandTest, PrintDialogFailuresAreReported)
     dialogs->printAnswers.push_back(PrintDialogOutcome::Failed);
     Form1->Button2->Click();
     EXPECT_EQ(dialogs->Texts(DialogKind::Message), QStringList{"Print dialog failed (CommDlgExtendedError=0x100B)."});
+    ExpectOnlyMessages({ModeQuestion("Via Properties"), "Print dialog failed (CommDlgExtendedError=0x100B)."});
 
     // A file printer without a file cannot print.
-    dialogs->Clear();
     Form1->ProgramPrinter().setOutputFileName(QString());
     dialogs->answers.push_back(FormPrintHelper::kScreenshotButton);
     dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
@@ -298,7 +298,7 @@ TEST_F(PrintCommandTest, ScreenshotAndReportPrintToTheChosenPrinter)
         EXPECT_EQ(dialogs->Texts(DialogKind::Choice),
                   QStringList{"Print: Via Properties\nChoose how to print \"Via Properties\". "
                               "Only this section is printed, not the others."});
-        dialogs->Clear();
+        ExpectOnlyMessages({ModeQuestion("Via Properties")});
         EXPECT_TRUE(PdfBytes().startsWith("%PDF"));
         EXPECT_EQ(Pages(), 1);
     }
@@ -329,8 +329,8 @@ TEST_F(PrintCommandTest, FallbackQuestionWhenTheTaskDialogCannotBeShown)
         "No   = Text Report (field values)";
     EXPECT_EQ(dialogs->records[0].text, question);
     EXPECT_EQ(dialogs->records[1].kind, DialogKind::Print);
+    ExpectOnlyMessages({question});
 
-    dialogs->Clear();
     dialogs->answers.push_back(mrCancel);
     Form1->Button2->Click();
     EXPECT_EQ(Kinds(), std::vector<DialogKind>{DialogKind::Question});
@@ -353,9 +353,9 @@ TEST_F(PrintCommandTest, TooSmallAPageAbortsTheJob)
     EXPECT_EQ(dialogs->Texts(DialogKind::Message),
               QStringList{"Print failed: Printable area is too small for this form."});
     EXPECT_EQ(PdfBytes(), "an earlier print") << "nothing printed, not even the page header";
+    ExpectOnlyMessages({ModeQuestion("Via Properties"), "Print failed: Printable area is too small for this form."});
 
     // A page large enough takes the same job whole.
-    dialogs->Clear();
     printer.setPageSize(QPageSize(QSizeF(150, 150), QPageSize::Millimeter));
     dialogs->answers.push_back(FormPrintHelper::kScreenshotButton);
     dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
@@ -376,7 +376,7 @@ TEST_F(PrintCommandTest, TheTextReportNamesEveryPadstackResult)
         dialogs->printAnswers.push_back(PrintDialogOutcome::Confirmed);
         Form1->Button2->Click();
         EXPECT_TRUE(dialogs->Texts(DialogKind::Message).isEmpty());
-        dialogs->Clear();
+        ExpectOnlyMessages({ModeQuestion("Padstack Calculator")});
         return PdfTexts(PdfBytes());
     };
     QStringList texts = print();

@@ -16,11 +16,11 @@ TEST_F(WebLinksTest, TwinButtonsOpenTheSamePage)
         TButton* TForm1::*b;
     };
     for (const Pair& p : {Pair{&TForm1::Button16, &TForm1::Button8}, Pair{&TForm1::Button10, &TForm1::Button9}}) {
-        Recorded().opened.clear();
         (Form1->*p.a)->Click();
         (Form1->*p.b)->Click();
-        ASSERT_EQ(Recorded().opened.size(), 2);
-        EXPECT_EQ(Recorded().opened[0], Recorded().opened[1]) << (Form1->*p.a)->Caption().toStdString();
+        const QStringList opened = TakeOpened();
+        ASSERT_EQ(opened.size(), 2);
+        EXPECT_EQ(opened[0], opened[1]) << (Form1->*p.a)->Caption().toStdString();
         EXPECT_EQ((Form1->*p.a)->Hint(), "Click for internet resource.");
     }
     EXPECT_EQ(Form1->SolveCycles, before);
@@ -35,10 +35,10 @@ TEST_F(WebLinksTest, HelpButtonsOpenTheirPageUnderAHandCursor)
         EXPECT_EQ(help->text(), "&Help");
         EXPECT_EQ(help->Hint(), "Open help on this topic.");
         EXPECT_EQ(help->cursor().shape(), Qt::PointingHandCursor);
-        Recorded().opened.clear();
         help->Click();
-        ASSERT_EQ(Recorded().opened.size(), 1);
-        EXPECT_TRUE(Recorded().opened[0].startsWith("https://"));
+        const QStringList opened = TakeOpened();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_TRUE(opened[0].startsWith("https://"));
     }
     EXPECT_EQ(Form1->SolveCycles, before);
     User::ChooseMenu("DifferentialPairs1");

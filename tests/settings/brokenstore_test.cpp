@@ -159,6 +159,7 @@ TEST_P(BrokenStoreTest, StartsToAUsableWindowKeepsTheBytesAndStartsCleanlyNextTi
         // Leaving still tells that the settings were not saved.
         User::ChooseMenu("Exit1");
         EXPECT_EQ(AllMessages(), QStringList{"Failed to set data for 'Temperature_R'"});
+        EXPECT_EQ(TakeEndings(), std::vector<int>{0}) << "and the program ends";
         if (QByteArray(c.name) == "ConfigHomeIsARegularFile") {
             EXPECT_EQ(ReadFile(ConfigHomeFile()), c.bytes);
         } else {

@@ -54,6 +54,9 @@ TEST_F(InstallerTest, RunWritesTheFileShownInThePreview)
     EXPECT_EQ(lines[22], QStringLiteral("\"Substrate\"=\"0\""));
     EXPECT_FALSE(bytes.contains("\r\r")) << "a line end doubled";
     EXPECT_EQ(Form8->RichEdit1->toPlainText().split(QLatin1Char('\n')), lines);
+    // Run hands the file to the desktop and ends the program.
+    EXPECT_EQ(TakeOpened(), QStringList{RegFile()});
+    EXPECT_EQ(TakeEndings(), std::vector<int>{0});
 }
 
 TEST_F(InstallerTest, RunImportsTheEighteenDefaultsAndEndsTheProgram)
@@ -69,13 +72,13 @@ TEST_F(InstallerTest, RunImportsTheEighteenDefaultsAndEndsTheProgram)
     Form8->Show();
     User::Click(Form8->Button1);
 
-    EXPECT_EQ(Recorded().opened, QStringList{RegFile()});
+    EXPECT_EQ(TakeOpened(), QStringList{RegFile()});
     const QStringList said = TakeMessages();
     ASSERT_EQ(said.size(), 2) << "the import asks, then says it is done";
     EXPECT_TRUE(said[0].startsWith("Importing \"" + RegFile() + '"')) << said[0].toStdString();
     EXPECT_EQ(said[1],
               "The keys and values contained in \"" + RegFile() + "\" have been added to the stored settings.");
-    EXPECT_EQ(Recorded().endings, std::vector<int>{0});
+    EXPECT_EQ(TakeEndings(), std::vector<int>{0});
     EXPECT_FALSE(Form8->isVisible());
     EXPECT_TRUE(Form1->isVisible()) << "no window is closed first";
 
@@ -103,6 +106,8 @@ TEST_F(InstallerTest, RunReplacesADamagedStoreAndKeepsItsBytes)
     User::Click(Form8->Button1);
 
     EXPECT_EQ(ReadFile(ConfigFile() + ".damaged"), damaged);
+    EXPECT_EQ(TakeOpened(), QStringList{RegFile()});
+    EXPECT_EQ(TakeEndings(), std::vector<int>{0});
     const QStringList messages = TakeMessages();
     ASSERT_EQ(messages.size(), 2) << "the confirmation and the outcome";
     EXPECT_TRUE(messages[1].contains("\"" + ConfigFile() + ".damaged\"")) << messages[1].toStdString();

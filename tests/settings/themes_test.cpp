@@ -674,7 +674,10 @@ TEST_F(ThemesTest, WarningsReadUnderEveryTheme)
             auto* label = qobject_cast<TLabel*>(w);
             auto* edit = qobject_cast<TEdit*>(w);
             const QColor given = label ? label->FontColor() : edit ? edit->FontColor() : QColor();
-            if (given == kRed && w->isVisibleTo(Form1) && !TextOf(w).isEmpty()) warnings << TextOf(w);
+            if (given != kRed || !w->isVisibleTo(Form1) || TextOf(w).isEmpty()) continue;
+            warnings << TextOf(w);
+            // Painted in the active window as the user sees it: the theme's shade of red.
+            EXPECT_PRED2(PaintedAs, PaintedTextColour(w), kRed) << w->objectName().toStdString();
         }
         ASSERT_FALSE(warnings.isEmpty()) << "no warning shown";
         CheckUnderEveryTheme(Form1, RectIn(box, Form1), QString::fromLatin1(c.name), box);

@@ -105,14 +105,14 @@ TEST_F(ConductorPanelTest, ElectricalResultsOfTheReferenceConductor)
     EXPECT_EQ(Unit(Form1->Label72->Caption()), "A/mil2");
     EXPECT_NEAR(Number(Form1->Label72->Caption()), 0.025, 0.0005);
     EXPECT_EQ(Form1->Edit134->Text(), "100%");
-    EXPECT_EQ(Form1->Edit134->FontColor(), QColor(0, 0, 128));
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Edit134), QColor(0, 0, 128));
     EXPECT_EQ(Form1->Label56->Caption(), "2.10 mils");
 
     User::TypeAndEnter(Form1->Edit130, "100");
     EXPECT_NEAR(Number(Form1->Edit129->Text()), 0.26, 0.005);
     EXPECT_TRUE(Form1->Edit134->Text().endsWith(" %")) << Form1->Edit134->Text().toStdString();
     EXPECT_NEAR(Number(Form1->Edit134->Text()), 24.7, 0.06);
-    EXPECT_EQ(Form1->Edit134->FontColor(), QColor(255, 0, 0));
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Edit134), QColor(255, 0, 0));
 }
 
 TEST_F(ConductorPanelTest, MaterialLimitInTheDisplayUnit)

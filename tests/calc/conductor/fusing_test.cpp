@@ -248,7 +248,7 @@ TEST_F(FusingPanel, OnderdonkButtonOpensItsPage)
     Open();
     const int cycles = Form1->SolveCycles;
     User::Click(Form1->Button17);
-    EXPECT_EQ(Recorded().opened, QStringList{TForm1::FusingReferenceAddress()});
+    EXPECT_EQ(TakeOpened(), QStringList{TForm1::FusingReferenceAddress()});
     EXPECT_TRUE(TForm1::FusingReferenceAddress().startsWith("https://"));
     EXPECT_EQ(Form1->SolveCycles, cycles) << "a link computes nothing";
 }

@@ -174,6 +174,7 @@ TEST_F(SpacingPanel, AboveFiveHundredVolts)
         EXPECT_TRUE(Form1->Edit79->Enabled());
         EXPECT_TRUE(Form1->Label21->Enabled());
         User::TypeAndEnter(Form1->Edit79, c.volts);
+        EXPECT_EQ(TakeBeeps(), 1) << "the voltage box only solves: the Enter reaches it, which beeps";
         EXPECT_EQ(Result(), c.text);
         EXPECT_TRUE(TakeMessages().isEmpty());
         Restart();
@@ -202,6 +203,7 @@ TEST_F(SpacingPanel, VoltageBelow501IsResetAndSolvedAgain)
     for (const RefusedInput& c : kVoltageRefusals.rows) {
         SCOPED_TRACE(c.name);
         ExpectRefused(c);
+        EXPECT_EQ(TakeBeeps(), 2) << "each Enter reaches the voltage box, which only solves";
     }
     // A low value left in the box is not checked once a table class closes it.
     User::TypeInto(Form1->Edit79, "200");
@@ -237,6 +239,7 @@ TEST_F(SpacingPanel, ClassSelectionSolvesOnlyThisCalculator)
     User::ClickRadioItem(Form1->RadioGroup9, 9);
     User::TypeAndEnter(Form1->Edit79, "700");
     EXPECT_EQ(Form1->SolveCycles, before + 1);
+    EXPECT_EQ(TakeBeeps(), 1) << "the Enter reaches the box afterwards";
 }
 
 TEST_F(SpacingPanel, DeviceTypeChoosesPictureAndAltitudeMark)
@@ -269,6 +272,7 @@ TEST_F(SpacingPanel, VoltageTextThatIsNoNumber)
     const QString shown = Result();
     User::TypeAndEnter(Form1->Edit79, "abc");
     EXPECT_EQ(TakeErrors(), QStringList{"'abc' is not a valid floating point value for Double type"});
+    EXPECT_EQ(TakeBeeps(), 1) << "the Enter reaches the box afterwards";
     EXPECT_EQ(Result(), shown);
     // A table class closes the box and no longer reads it: its own result at once.
     User::ClickRadioItem(Form1->RadioGroup9, 0);
@@ -298,7 +302,7 @@ TEST_F(SpacingPanel, StandardsButtonOpensItsPage)
 {
     Open();
     User::Click(Form1->Button11);
-    EXPECT_EQ(Recorded().opened, QStringList{TForm1::SpacingReferenceAddress()});
+    EXPECT_EQ(TakeOpened(), QStringList{TForm1::SpacingReferenceAddress()});
     EXPECT_TRUE(TForm1::SpacingReferenceAddress().startsWith("https://"));
 }
 

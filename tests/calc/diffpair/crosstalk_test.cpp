@@ -158,7 +158,7 @@ TEST_F(CrosstalkWindowTest, WindowLooksAsDesigned)
     for (TEdit* e :
          {Form12->Edit146, Form12->Edit148, Form12->Edit195, Form12->Edit7, Form12->Edit205, Form12->Edit207}) {
         EXPECT_TRUE(e->FontBold()) << e->objectName().toStdString();
-        EXPECT_EQ(e->FontColor(), QColor(0, 0, 128)) << e->objectName().toStdString();
+        EXPECT_PRED2(PaintedAs, PaintedTextColour(e), QColor(0, 0, 128)) << e->objectName().toStdString();
     }
     EXPECT_TRUE(Form12->Edit205->ReadOnly());
     EXPECT_TRUE(Form12->Edit207->ReadOnly());

@@ -61,8 +61,8 @@ TEST_F(DiffPairPanel, SurfacePairDesignCaseImperial)
     EXPECT_EQ(Form1->Label46->Caption(), "12.5%");
     EXPECT_EQ(Form1->Label397->Caption(), "0.667");
     EXPECT_EQ(Form1->Label398->Caption(), "0.333");
-    EXPECT_EQ(Form1->Label397->FontColor(), kBlack);
-    EXPECT_EQ(Form1->Label398->FontColor(), kBlack);
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label397), kBlack);
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label398), kBlack);
     EXPECT_TRUE(TakeMessages().isEmpty());
     EXPECT_TRUE(TakeErrors().isEmpty());
 }
@@ -404,7 +404,7 @@ TEST_F(DiffPairPanel, RatioRestrictions)
         User::TypeInto(Form1->Edit21, QString::fromLatin1(c.w));
         User::TypeAndEnter(Form1->Edit27, QString::fromLatin1(c.h));
         EXPECT_EQ(Form1->Label397->Caption(), c.text);
-        EXPECT_EQ(Form1->Label397->FontColor(), c.colour);
+        EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label397), c.colour);
         TearDown();
         SetUp();
     }

@@ -296,7 +296,7 @@ TEST_F(BandwidthPanel, SpeedOfLightOpensItsPageWithoutSolving)
     Start();
     const int before = Form1->SolveCycles;
     User::Click(Form1->Button10);
-    EXPECT_EQ(Recorded().opened, QStringList{TForm1::SpeedOfLightPage});
+    EXPECT_EQ(TakeOpened(), QStringList{TForm1::SpeedOfLightPage});
     EXPECT_EQ(Form1->Button10->Hint(), "Click for internet resource.");
     EXPECT_EQ(Form1->SolveCycles, before);
 }

@@ -132,8 +132,9 @@ TEST_F(ErEffectivePanel, InformationButtonOpensItsPageWithoutSolving)
     Open();
     const int cycles = Form1->SolveCycles;
     User::Click(Form1->Button16);
-    EXPECT_EQ(Recorded().opened, QStringList{QString::fromLatin1(ErEffectiveInformationPage)});
-    EXPECT_TRUE(Recorded().opened.value(0).startsWith("https://"));
+    const QStringList opened = TakeOpened();
+    EXPECT_EQ(opened, QStringList{QString::fromLatin1(ErEffectiveInformationPage)});
+    EXPECT_TRUE(opened.value(0).startsWith("https://"));
     EXPECT_EQ(Form1->SolveCycles, cycles);
     EXPECT_EQ(Form1->Button5->Caption(), "Send to Wavelength Calculator");
 }

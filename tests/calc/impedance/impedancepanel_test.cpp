@@ -155,7 +155,7 @@ TEST_F(ImpedancePanel, ValueOnARangeLimitKeepsItsLineBlack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
         User::TypeAndEnter(Form1->Edit68, c.height);
-        EXPECT_EQ(Form1->Label112->FontColor(), c.warned ? kRed : kBlack);
+        EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label112), c.warned ? kRed : kBlack);
         EXPECT_EQ(Form1->Label112->Caption().endsWith("Warning!"), c.warned)
             << Form1->Label112->Caption().toStdString();
     }
@@ -205,16 +205,16 @@ TEST_F(ImpedancePanel, CheckLinesOfEmbeddedMicrostripAndStripline)
         Structure(structure);
         EXPECT_EQ(Form1->Label107->Caption(), "(W) = ");
         EXPECT_EQ(Form1->Label108->Caption(), "17.0 Warning!");
-        EXPECT_EQ(Form1->Label108->FontColor(), kRed);
+        EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label108), kRed);
         EXPECT_EQ(Form1->Label111->Caption(), "(H) = ");
         EXPECT_EQ(Form1->Label112->Caption(), "10");
-        EXPECT_EQ(Form1->Label112->FontColor(), kBlack);
+        EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label112), kBlack);
         EXPECT_TRUE(Form1->Label261->Caption().endsWith(" Warning!"));
         EXPECT_NEAR(ValueOf(Form1->Label261->Caption()), ValueOf(Form1->Edit70->Text()), 0.0006);
         if (structure == kEmbedded) {
             EXPECT_EQ(Form1->Label261->Caption(), Form1->Edit70->Text().section(' ', 0, 0) + " Warning!");
         }
-        EXPECT_EQ(Form1->Label261->FontColor(), kRed);
+        EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label261), kRed);
         EXPECT_EQ(Form1->Label85->Caption(), "5mils < (W) < 15mils");
         EXPECT_EQ(Form1->Label86->Caption(),
                   structure == kEmbedded ? "5mils < (H1) < 15mils" : "5mils < (2H) < 15mils");
@@ -223,7 +223,7 @@ TEST_F(ImpedancePanel, CheckLinesOfEmbeddedMicrostripAndStripline)
         // Bounds are inside; just beyond is outside.
         User::TypeAndEnter(Form1->Edit67, "15");
         EXPECT_EQ(Form1->Label108->Caption(), "15");
-        EXPECT_EQ(Form1->Label108->FontColor(), kBlack);
+        EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label108), kBlack);
         User::TypeAndEnter(Form1->Edit67, "15.1");
         EXPECT_EQ(Form1->Label108->Caption(), "15.1 Warning!");
         User::TypeAndEnter(Form1->Edit67, "17");
@@ -231,12 +231,12 @@ TEST_F(ImpedancePanel, CheckLinesOfEmbeddedMicrostripAndStripline)
         Metric();
         EXPECT_EQ(Form1->Label108->Caption(), "0.4 Warning!");
         EXPECT_EQ(Form1->Label112->Caption(), "0.254");
-        EXPECT_EQ(Form1->Label112->FontColor(), kBlack);
+        EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label112), kBlack);
         EXPECT_EQ(Form1->Label85->Caption(), "0.127mm < (W) < 0.381mm");
         User::TypeAndEnter(Form1->Edit67, "0.381");
         EXPECT_EQ(Form1->Label108->Caption(), "0.381");
         User::TypeAndEnter(Form1->Edit67, "0.127");
-        EXPECT_EQ(Form1->Label108->FontColor(), kBlack);
+        EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label108), kBlack);
         Micrometres();
         EXPECT_EQ(Form1->Label112->Caption(), "0.254") << "the check lines stay in millimetres";
         Micrometres();
@@ -253,7 +253,7 @@ TEST_F(ImpedancePanel, EmbeddedMicrostripHeightChecks)
     EXPECT_EQ(TakeMessages(),
               QStringList{"Conductor Height2 can't be greater than or equal to Conductor Height1 + Copper Weight"});
     EXPECT_NEAR(ValueOf(Form1->Edit70->Text()), 53.0, 0.05);
-    EXPECT_EQ(Form1->Label261->FontColor(), kBlack);
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label261), kBlack);
     EXPECT_EQ(Form1->Label261->Caption(), Form1->Edit70->Text().section(' ', 0, 0));
     User::TypeAndEnter(Form1->Edit74, "9.5");
     EXPECT_EQ(TakeMessages().size(), 1) << "10.2 >= 10";
@@ -274,7 +274,7 @@ TEST_F(ImpedancePanel, StriplineWideConductorGivesNegativeImpedance)
     User::TypeAndEnter(Form1->Edit67, "60");
     User::TypeAndEnter(Form1->Edit68, "5");
     EXPECT_NEAR(ValueOf(Form1->Edit70->Text()), -24.4, 0.05);
-    EXPECT_EQ(Form1->Label261->FontColor(), kRed);
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label261), kRed);
 }
 
 TEST_F(ImpedancePanel, StriplineLeavesTheHiddenSecondBoxUnchecked)
@@ -394,7 +394,7 @@ TEST_F(ImpedancePanel, CoplanarWaveguide)
     EXPECT_NEAR(ValueOf(Form1->Edit70->Text()), 49.5, 0.05);
     EXPECT_EQ(Form1->Label107->Caption(), "W/H = ");
     EXPECT_EQ(Form1->Label108->Caption(), "1.700");
-    EXPECT_EQ(Form1->Label108->FontColor(), kBlack);
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label108), kBlack);
     EXPECT_EQ(Form1->Label85->Caption(), "0.1 < W/H < 2.0");
     EXPECT_EQ(Form1->Label86->Caption(), "T = 2.10mils");
 
@@ -416,7 +416,7 @@ TEST_F(ImpedancePanel, CoplanarWaveguide)
             EXPECT_NEAR(ValueOf(Form1->Edit70->Text()), c.zo, c.tol);
         }
         EXPECT_EQ(Form1->Label108->Caption(), c.ratio);
-        EXPECT_EQ(Form1->Label108->FontColor(), c.red ? kRed : kBlack);
+        EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label108), c.red ? kRed : kBlack);
     }
 
     User::TypeAndEnter(Form1->Edit67, "17");
@@ -505,7 +505,7 @@ TEST_F(ImpedancePanel, DecimalCommaMode)
     EXPECT_EQ(Form1->Label108->Caption(), "17,0 Warning!");
     Structure(kEmbedded);
     User::TypeAndEnter(Form1->Edit74, "12");
-    EXPECT_EQ(Form1->Label261->FontColor(), kBlack);
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label261), kBlack);
     EXPECT_TRUE(Form1->Label261->Caption().contains(','));
     User::TypeAndEnter(Form1->Edit74, "0");
     EXPECT_EQ(Form1->Edit74->Text(), "1");

@@ -233,7 +233,7 @@ TEST_F(WavelengthPanel, ReferenceButtonsOpenTheirPagesWithoutSolving)
     EXPECT_EQ(Form1->SolveCycles, before);
     User::ChooseMenu("SignalProperties1");
     User::Click(Form1->Button10);
-    const QStringList opened = Recorded().opened;
+    const QStringList opened = TakeOpened();
     ASSERT_EQ(opened.size(), 4);
     EXPECT_EQ(opened[0], TForm1::WavelengthPage);
     EXPECT_EQ(opened[1], TForm1::ErEffectivePage);
@@ -271,7 +271,7 @@ TEST_F(WavelengthPanel, ErEffCalculatorHandsOverMegahertz)
         EXPECT_EQ(CurrentCalculator, Calculator::ErEffective);
         EXPECT_TRUE(Form1->GroupBox43->Visible());
         EXPECT_EQ(Form1->Edit103->Text(), c.typed) << "the wavelength tab keeps its input";
-        ExpectOnlyMessages(*c.error ? QStringList{QString::fromLatin1(c.error)} : QStringList());
+        ExpectOnlyMessages({}, *c.error ? QStringList{QString::fromLatin1(c.error)} : QStringList());
     }
 }
 

@@ -32,8 +32,8 @@ protected:
         EXPECT_NEAR(ValueOf(text), value, tolerance) << text.toStdString();
         EXPECT_EQ(text.section(' ', 1), unit) << text.toStdString();
     }
-    static bool Red(TEdit* box) { return box->FontColor() == QColor(Qt::red); }
-    static bool Navy(TEdit* box) { return box->FontColor() == QColor(0, 0, 128); }
+    static bool Red(TEdit* box) { return PaintedAs(PaintedTextColour(box), QColor(Qt::red)); }
+    static bool Navy(TEdit* box) { return PaintedAs(PaintedTextColour(box), QColor(0, 0, 128)); }
 };
 
 // ---------------------------------------------------------------- thru-hole pads

@@ -183,7 +183,7 @@ TEST_F(ConversionPanel, ReferenceButtonsOpenTheirPagesWithoutSolving)
         User::Click(b);
         EXPECT_EQ(b->Hint(), "Click for internet resource.");
     }
-    EXPECT_EQ(Recorded().opened,
+    EXPECT_EQ(TakeOpened(),
               QStringList({SiPrefixesPage, DbmChartPage, OhmsLawPage, CapacitorChartPage, ParallelResistorPage}));
     EXPECT_EQ(Form1->SolveCycles, cycles);
 }

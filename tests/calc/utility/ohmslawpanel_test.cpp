@@ -333,8 +333,8 @@ TEST_F(OhmsLawPanel, AttenuationBelowTheMinimumWarnsAndMarksTheNegativeResistor)
         EXPECT_EQ(warning->isVisibleTo(Form1), c.warning != nullptr);
         if (c.warning) {
             EXPECT_EQ(warning->Caption(), c.warning);
+            EXPECT_PRED2(PaintedAs, PaintedTextColour(warning), red);
         }
-        EXPECT_EQ(warning->FontColor(), red);
         // The boxes by row: the one standing at the row's top.
         QList<TEdit*> boxes = pi ? QList<TEdit*>{Form1->Edit283, Form1->Edit284, Form1->Edit285}
                                  : QList<TEdit*>{Form1->Edit295, Form1->Edit296, Form1->Edit297};
@@ -343,7 +343,7 @@ TEST_F(OhmsLawPanel, AttenuationBelowTheMinimumWarnsAndMarksTheNegativeResistor)
             TEdit* box = boxes[row - 1];
             SCOPED_TRACE(testing::Message() << "R" << row << " " << box->Text().toStdString());
             const bool negative = row == c.negativeRow;
-            EXPECT_EQ(box->FontColor(), negative ? red : navy);
+            EXPECT_PRED2(PaintedAs, PaintedTextColour(box), negative ? red : navy);
             EXPECT_EQ(box->Text().startsWith("-"), negative);
             if (negative && c.negative) {
                 EXPECT_EQ(box->Text(), c.negative);
@@ -443,6 +443,7 @@ TEST_F(OhmsLawPanel, EnterKeys)
     const int before = Form1->SolveCycles;
     User::PressEnter(Form1->Edit244);
     EXPECT_EQ(Form1->SolveCycles - before, 1);
+    EXPECT_EQ(TakeBeeps(), 1) << "and the box beeps";
     ChooseSubTab(kRParallel);
     EXPECT_EQ(EnterCycles(Form1->Edit309, "10"), 1);
     EXPECT_EQ(Form1->Label320->Caption(), "0.06060606 Amps");

@@ -122,7 +122,7 @@ TEST_F(PlanarPanel, EnterKeysAndReferenceButton)
     }
     const int cycles = Form1->SolveCycles;
     User::Click(Form1->Button15);
-    EXPECT_EQ(Recorded().opened, QStringList({PlanarInductancePage}));
+    EXPECT_EQ(TakeOpened(), QStringList({PlanarInductancePage}));
     EXPECT_EQ(Form1->SolveCycles, cycles);
 }
 

@@ -337,7 +337,7 @@ TEST_F(PpmXtalPanel, HelpButtonOpensTheArticle)
     Start("PPMCalculator1");
     const int before = Form1->SolveCycles;
     User::Click(Form1->BitBtn5);
-    EXPECT_EQ(Recorded().opened, QStringList{TForm1::CrystalLoadPage});
+    EXPECT_EQ(TakeOpened(), QStringList{TForm1::CrystalLoadPage});
     EXPECT_EQ(Form1->SolveCycles, before);
 }
 

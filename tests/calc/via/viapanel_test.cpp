@@ -67,7 +67,7 @@ TEST_F(ViaPanelTest, ImperialReferenceVia)
     ExpectShown("drop", {Form1->Label72->Caption(), 3.0273, 4, "mV"});
     ExpectShown("density", {Form1->Label398->Caption(), 0.0573, 4, "A/mil2"});
     EXPECT_EQ(Form1->Label350->Caption(), "6.20:1");
-    EXPECT_EQ(Form1->Label350->FontColor(), kBlack);
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label350), kBlack);
     EXPECT_FALSE(Form1->Label402->isVisibleTo(Form1->GroupBox1));
     ExpectShown("capacitance", {Form1->Edit11->Text(), 0.4021, 4, "pF"});
     ExpectShown("inductance", {Form1->Edit12->Text(), 1.3262, 4, "nH"});
@@ -75,7 +75,7 @@ TEST_F(ViaPanelTest, ImperialReferenceVia)
     ExpectShown("impedance", {Form1->Edit42->Text(), 57.429, 3, "Ohms"});
     ExpectShown("step", {Form1->Edit13->Text(), 25.4032, 4, "ps"});
     EXPECT_EQ(Form1->Label187->Caption(), "IPC-2152 with modifiers mode");
-    EXPECT_EQ(Form1->Edit10->FontColor(), kNavy);
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Edit10), kNavy);
 }
 
 struct CurrentModeCase {
@@ -386,7 +386,7 @@ TEST_P(ViaPanelAspect, AgainstTheLimit)
     User::TypeInto(Form1->Edit3, c.hole);
     User::TypeAndEnter(Form1->Edit6, c.height);
     EXPECT_EQ(Form1->Label350->Caption(), c.shown);
-    EXPECT_EQ(Form1->Label350->FontColor(), c.warning ? kRed : kBlack);
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Label350), c.warning ? kRed : kBlack);
     EXPECT_EQ(Form1->Label402->isVisibleTo(Form1->GroupBox1), c.warning);
 }
 
@@ -643,10 +643,9 @@ TEST_F(ViaPanelTest, ButtonsOfTheStubMode)
     EXPECT_EQ(TakeMessages(), QStringList{"Insertion loss requires a complex formula with multiple variables for a "
                                           "differential via structure, this is simply a rough estimate based on known "
                                           "impedance values."});
-    Recorded().opened.clear();
     User::Click(Form1->BitBtn9);
     User::Click(Form1->BitBtn10);
-    EXPECT_EQ(Recorded().opened, (QStringList{TForm1::ViaStubsPage, TForm1::ViaModellingPage}));
+    EXPECT_EQ(TakeOpened(), (QStringList{TForm1::ViaStubsPage, TForm1::ViaModellingPage}));
     EXPECT_NE(TForm1::ViaStubsPage, TForm1::ViaModellingPage);
 }
 
@@ -655,10 +654,10 @@ TEST_F(ViaPanelTest, MaterialWarningPaintsTheViaCurrent)
     Open();
     Form1->Edit66->SetText("30");
     Form1->Timer1Timer(Form1->Timer1);
-    EXPECT_EQ(Form1->Edit10->FontColor(), kRed);
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Edit10), kRed);
     Form1->Edit66->SetText("200");
     Form1->Timer1Timer(Form1->Timer1);
-    EXPECT_EQ(Form1->Edit10->FontColor(), kNavy);
+    EXPECT_PRED2(PaintedAs, PaintedTextColour(Form1->Edit10), kNavy);
 }
 
 TEST_F(ViaPanelTest, StartUpDefaultsFollowAStoredMetricSystem)
