@@ -79,6 +79,7 @@ struct Seen {
     QStringList results;  // read-only boxes, labels and lists, as shown
     QStringList inputs;   // the boxes the user types into
     QStringList said;     // messages, then errors
+    int beeps = 0;        // Enter in a box that only solves beeps
 
     // The same step in the undecided mode: what the point mode showed, its input boxes in the
     // user's own form, and nothing said that the point mode did not say.
@@ -89,6 +90,7 @@ struct Seen {
         for (const QString& text : point.inputs) local << Local(text, separator);
         EXPECT_EQ(inputs, local);
         EXPECT_EQ(said, point.said);
+        EXPECT_EQ(beeps, point.beeps);
     }
 };
 
@@ -125,7 +127,9 @@ protected:
         Seen seen;
         AddShown(Form1, seen);
         if (Form12->isVisible()) AddShown(Form12, seen);
-        seen.said = TakeMessages() + TakeErrors();
+        seen.said = TakeMessages();
+        for (const QString& error : TakeErrors()) seen.said << QLatin1String("error: ") + error;
+        seen.beeps = TakeBeeps();
         return seen;
     }
 };
@@ -311,7 +315,9 @@ protected:
     {
         Seen seen;
         AddShown(Form1, seen);
-        seen.said = TakeMessages() + TakeErrors();
+        seen.said = TakeMessages();
+        for (const QString& error : TakeErrors()) seen.said << QLatin1String("error: ") + error;
+        seen.beeps = TakeBeeps();
         return seen;
     }
 };
