@@ -13,6 +13,10 @@
 #include <QStyleOptionFrame>
 #include <QStandardPaths>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "app/entry.h"
 #include "app/form1.h"
@@ -378,12 +382,8 @@ QColor PaintedTextColour(QWidget* w)
     const QImage image = w->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     w->setFont(ownFont ? font : QFont());
     // The surface is the colour most of the area has; the text is all the rest.
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-    QRgb surface = 0;
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-        if (it.value() > counts.value(surface)) surface = it.key();
+    QHash<QRgb, int> counts = ColourCounts(image);
+    const QRgb surface = MostCommonColour(counts);
     // The text cursor of a focused box, a line of its own colour through most of the height, is no text.
     if (box && w->hasFocus()) {
         for (int x = 0; x < image.width(); ++x) {
@@ -440,6 +440,66 @@ QByteArray ReadFile(const QString& path)
 QByteArray Seed(const char* name)
 {
     return ReadFile(QStringLiteral(TRELLAN_FUZZ_SEEDS "/") + QString::fromLatin1(name));
+}
+
+OpenWatch::OpenWatch(const QString& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+{
+    EXPECT_GE(fd_, 0) << "inotify: " << std::strerror(errno);
+    if (fd_ >= 0) {
+        EXPECT_GE(::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN), 0)
+            << path.toStdString() << ": " << std::strerror(errno);
+    }
+}
+
+OpenWatch::~OpenWatch()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+QStringList OpenWatch::Openings() const
+{
+    QStringList openings;
+    if (fd_ < 0) return openings;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+        if (n < 0) {
+            EXPECT_EQ(errno, EAGAIN) << "inotify: " << std::strerror(errno);
+            break;
+        }
+        for (ssize_t at = 0; at < n;) {
+            inotify_event event{};
+            std::memcpy(&event, buffer + at, sizeof event);
+            if (event.mask & IN_OPEN)
+                openings << (event.len > 0 ? QFile::decodeName(buffer + at + sizeof event) : QString());
+            at += static_cast<ssize_t>(sizeof event + event.len);
+        }
+    }
+    return openings;
+}
+
+QStringList OpenWatch::EntriesOpened() const
+{
+    QStringList names;
+    for (const QString& name : Openings())
+        if (!name.isEmpty() && !names.contains(name)) names << name;
+    return names;
+}
+
+QHash<QRgb, int> ColourCounts(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    return counts;
+}
+
+QRgb MostCommonColour(const QHash<QRgb, int>& counts)
+{
+    QRgb most = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > counts.value(most)) most = it.key();
+    return most;
 }
 
 double ValueOf(const QString& text)

@@ -4,6 +4,8 @@
 // and acts on them as a user would.
 
 #include <QColor>
+#include <QHash>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -68,6 +70,30 @@ void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
 // The bytes of one of the sample data files kept with the tests (tests/fuzz/seeds).
 QByteArray Seed(const char* name);
+
+// Sees every opening of a path from its making on, by anyone: a file's own, or those of a
+// folder's entries. A watch that cannot be set up fails the test.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& path);
+    ~OpenWatch();
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    // Whether the path, or an entry of the folder, was opened since the last look.
+    bool Opened() const { return !Openings().isEmpty(); }
+    // The names of a folder's entries opened since the last look, each once (the folder itself not).
+    QStringList EntriesOpened() const;
+
+private:
+    QStringList Openings() const;  // an entry's name, or "" for the watched path itself
+    const int fd_;
+};
+
+// How many pixels of the image have each colour.
+QHash<QRgb, int> ColourCounts(const QImage& image);
+// The colour most pixels have: the surface a text or picture lies on.
+QRgb MostCommonColour(const QHash<QRgb, int>& counts);
 
 // The number at the start of a result text, in either decimal mode ("3,5021 Amps").
 double ValueOf(const QString& text);

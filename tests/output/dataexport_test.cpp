@@ -14,7 +14,6 @@
 #include <mutex>
 #include <optional>
 #include <sys/fsuid.h>
-#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -866,49 +865,6 @@ TEST_F(DataExportTest, WhatIsNotAReadableFileIsRefusedAtOnceWithItsReasonAndChan
 }
 
 // ---- what is not a file is looked at, never opened
-
-// Sees every opening of one path, by anyone, from its making on.
-class OpenWatch {
-public:
-    explicit OpenWatch(const QString& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        EXPECT_GE(fd_, 0) << "inotify: " << std::strerror(errno);
-        if (fd_ >= 0) {
-            EXPECT_GE(::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN), 0)
-                << path.toStdString() << ": " << std::strerror(errno);
-        }
-    }
-    ~OpenWatch()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenWatch(const OpenWatch&) = delete;
-    OpenWatch& operator=(const OpenWatch&) = delete;
-
-    // Whether the path was opened since the last look.
-    bool Opened() const
-    {
-        bool opened = false;
-        alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-            if (n < 0) {
-                EXPECT_EQ(errno, EAGAIN) << "inotify: " << std::strerror(errno);
-                break;
-            }
-            for (ssize_t at = 0; at < n;) {
-                inotify_event event{};
-                std::memcpy(&event, buffer + at, sizeof event);
-                if (event.mask & IN_OPEN) opened = true;
-                at += static_cast<ssize_t>(sizeof event + event.len);
-            }
-        }
-        return opened;
-    }
-
-private:
-    const int fd_;
-};
 
 struct UnopenedCase {
     const char* name;

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -28,51 +27,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The names of the entries of a folder that were opened while it lived (the folder itself not).
-class FolderOpenings {
-public:
-    explicit FolderOpenings(const QString& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        EXPECT_GE(fd_, 0) << "inotify: " << std::strerror(errno);
-        if (fd_ >= 0) {
-            EXPECT_GE(::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN), 0)
-                << folder.toStdString() << ": " << std::strerror(errno);
-        }
-    }
-    ~FolderOpenings()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FolderOpenings(const FolderOpenings&) = delete;
-    FolderOpenings& operator=(const FolderOpenings&) = delete;
-
-    QStringList Names() const
-    {
-        QStringList names;
-        alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-            if (n < 0) {
-                EXPECT_EQ(errno, EAGAIN) << "inotify: " << std::strerror(errno);
-                break;
-            }
-            for (ssize_t at = 0; at < n;) {
-                inotify_event event{};
-                std::memcpy(&event, buffer + at, sizeof event);
-                if (event.len > 0) {
-                    const QString name = QFile::decodeName(buffer + at + sizeof event);
-                    if (!names.contains(name)) names << name;
-                }
-                at += static_cast<ssize_t>(sizeof event + event.len);
-            }
-        }
-        return names;
-    }
-
-private:
-    const int fd_;
-};
 
 // While it lives (or until stopped), keeps turning each named file of the folder into a named
 // pipe and back, one atomic rename a turn. The pipes are kept under their own names in
@@ -279,7 +233,7 @@ TEST_P(FileDialogsTest, ListAndAnswerWhileFilesInTheFolderTurnIntoPipes)
     Form1->DataFileFolder = folder.path();
     qputenv("HOME", QFile::encodeName(folder.path()));
 
-    const FolderOpenings openings(folder.path());
+    const OpenWatch openings(folder.path());
     TurningIntoPipes turning(dir, {"a.qui", "b.qui", "c.qui", "d", "e", "f"}, QDir(keep.path()));
     Watchdog watchdog(turning, dir.filePath("pipe.qui"));
     QtDialogsWhile qtDialogs;
@@ -328,7 +282,7 @@ TEST_P(FileDialogsTest, ListAndAnswerWhileFilesInTheFolderTurnIntoPipes)
     EXPECT_LT(longestSilence, 1000) << "ms without an answer";
     EXPECT_GE(listedAfter, 0) << "the data file was never listed";
     EXPECT_LT(listedAfter, 1000) << "ms before the data file was listed";
-    EXPECT_EQ(openings.Names(), QStringList()) << "files the dialog opened";
+    EXPECT_EQ(openings.EntriesOpened(), QStringList()) << "files the dialog opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(ImportExportAndPrint, FileDialogsTest, ::testing::ValuesIn(kDialogs),

@@ -756,12 +756,7 @@ TEST_F(ThemesTest, GroupBoxTitlesStandOutFromTheirSurfaceUnderEveryTheme)
                                      .toImage()
                                      .convertToFormat(QImage::Format_RGB32);
             // The surface is the colour most of the title's rectangle has.
-            QHash<QRgb, int> counts;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-            QRgb surface = 0;
-            for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-                if (it.value() > counts.value(surface)) surface = it.key();
+            const QRgb surface = MostCommonColour(ColourCounts(image));
             int readable = 0;
             double best = 1;
             for (int y = 0; y < image.height(); ++y) {
