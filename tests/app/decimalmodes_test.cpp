@@ -287,20 +287,15 @@ INSTANTIATE_TEST_SUITE_P(Separators, UndecidedModeTest, ::testing::Values(kSpace
 
 // ---------------------------------------------------------------- every refusal table
 
-struct RefusalCase {
-    const char* separator;
-    std::size_t table;
-};
-
-std::vector<RefusalCase> RefusalCases()
+// One case a table: each row runs once in the point mode, then in both undecided modes.
+std::vector<std::size_t> RefusalCases()
 {
-    std::vector<RefusalCase> cases;
-    for (const char* separator : {kSpace, kArabic})
-        for (std::size_t t = 0; t < RefusalTables().size(); ++t) cases.push_back({separator, t});
+    std::vector<std::size_t> cases;
+    for (std::size_t t = 0; t < RefusalTables().size(); ++t) cases.push_back(t);
     return cases;
 }
 
-class UndecidedRefusals : public ProgramTest, public ::testing::WithParamInterface<RefusalCase> {
+class UndecidedRefusals : public ProgramTest, public ::testing::WithParamInterface<std::size_t> {
 protected:
     void StartAfresh(const RefusalTable& table, const RefusedInput& row)
     {
@@ -327,8 +322,7 @@ protected:
 // user's own form, which the next Enter reads without a word, and the same results.
 TEST_P(UndecidedRefusals, EveryRowAsInThePointModeWithTheResetInTheUsersForm)
 {
-    const RefusalTable& table = RefusalTables()[GetParam().table];
-    const QString separator = QString::fromUtf8(GetParam().separator);
+    const RefusalTable& table = RefusalTables()[GetParam()];
     int rows = 0;
     for (const RefusedInput& row : table.rows) {
         if (QString::fromUtf8(row.separator) != QLatin1String(".")) continue;  // the comma rows' point twins run
@@ -338,29 +332,32 @@ TEST_P(UndecidedRefusals, EveryRowAsInThePointModeWithTheResetInTheUsersForm)
         ExpectRefused(row);
         const Seen point = Look();
 
-        // The row in the user's own form: the texts are kept here while the row is used.
-        std::vector<QByteArray> texts;
-        texts.reserve(2 * row.before.size() + 3);
-        auto local = [&](const char* text) {
-            texts.push_back(Local(QString::fromUtf8(text), separator).toUtf8());
-            return texts.back().constData();
-        };
-        RefusedInput undecided = row;
-        undecided.separator = GetParam().separator;
-        undecided.typed = local(row.typed);
-        undecided.reset = local(row.reset);
-        for (auto& [box, text] : undecided.before) text = local(text);
-        StartAfresh(table, undecided);
-        ExpectRefused(undecided);
-        Look().ExpectUndecidedMatch(point, separator);
+        for (const char* user : {kSpace, kArabic}) {
+            const QString separator = QString::fromUtf8(user);
+            SCOPED_TRACE("separator \"" + separator.toStdString() + '"');
+            // The row in the user's own form: the texts are kept here while the row is used.
+            std::vector<QByteArray> texts;
+            texts.reserve(2 * row.before.size() + 3);
+            auto local = [&](const char* text) {
+                texts.push_back(Local(QString::fromUtf8(text), separator).toUtf8());
+                return texts.back().constData();
+            };
+            RefusedInput undecided = row;
+            undecided.separator = user;
+            undecided.typed = local(row.typed);
+            undecided.reset = local(row.reset);
+            for (auto& [box, text] : undecided.before) text = local(text);
+            StartAfresh(table, undecided);
+            ExpectRefused(undecided);
+            Look().ExpectUndecidedMatch(point, separator);
+        }
     }
     EXPECT_GT(rows, 0) << "a table without a point-mode row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, UndecidedRefusals, ::testing::ValuesIn(RefusalCases()),
-                         [](const ::testing::TestParamInfo<RefusalCase>& param) {
-                             return std::string(RefusalTables()[param.param.table].name) + "_" +
-                                    SeparatorName(param.param.separator);
+                         [](const ::testing::TestParamInfo<std::size_t>& param) {
+                             return std::string(RefusalTables()[param.param].name);
                          });
 
 }  // namespace
