@@ -110,6 +110,23 @@ void AddShown(QWidget* window, Seen& seen)
 // the real clock's 750 ms ticks fall between the steps at random.
 void TickClock() { Form1->Timer1Timer(Form1->Timer1); }
 
+// The steps of one walk in both modes: the point mode's are kept, the undecided mode's are
+// compared with them in order.
+struct Walk {
+    std::vector<Seen> point;
+    std::size_t step = 0;
+
+    void Step(const Seen& seen, const QString& separator)
+    {
+        if (separator == QLatin1String(".")) {
+            point.push_back(seen);
+        } else if (step < point.size()) {
+            seen.ExpectUndecidedMatch(point[step], separator);
+        }
+        ++step;
+    }
+};
+
 class UndecidedModeTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {
 protected:
     QString Separator() const { return QString::fromUtf8(GetParam()); }
@@ -141,22 +158,15 @@ TEST_P(UndecidedModeTest, EveryMaterialOfBothListsAsInThePointMode)
 {
     for (const char* calculator : {"RFImpedances1", "ConductorProperties1"}) {
         SCOPED_TRACE(calculator);
-        std::vector<Seen> point;
+        Walk walk;
         for (const QString& separator : {QStringLiteral("."), Separator()}) {
-            const bool undecided = separator != QLatin1String(".");
             StartAfresh(QString::fromLatin1(calculator), separator);
             Form12->Show();
             ExpectOnlyMessages();
-            std::size_t step = 0;
+            walk.step = 0;
             auto look = [&](const QString& what) {
                 SCOPED_TRACE(what.toStdString());
-                const Seen seen = Look();
-                if (!undecided) {
-                    point.push_back(seen);
-                } else if (step < point.size()) {
-                    seen.ExpectUndecidedMatch(point[step], separator);
-                }
-                ++step;
+                walk.Step(Look(), separator);
             };
             for (int i = 0; i < Form1->ComboBox1->ItemCount(); ++i) {
                 TickClock();
@@ -174,7 +184,7 @@ TEST_P(UndecidedModeTest, EveryMaterialOfBothListsAsInThePointMode)
                     EXPECT_EQ(Form12->Edit7->Text(), Local(QStringLiteral("3.66"), separator));
                 }
             }
-            EXPECT_EQ(step, point.size());
+            EXPECT_EQ(walk.step, walk.point.size());
         }
     }
 }
@@ -204,11 +214,10 @@ TEST_P(UndecidedModeTest, AnErBoxLeftEmptyComesBackAsFr4)
 // Every via layer set writes its sizes in every unit, as in the point mode.
 TEST_P(UndecidedModeTest, EveryViaLayerSetAsInThePointMode)
 {
-    std::vector<Seen> point;
+    Walk walk;
     for (const QString& separator : {QStringLiteral("."), Separator()}) {
-        const bool undecided = separator != QLatin1String(".");
         StartAfresh(QStringLiteral("ViaProperties1"), separator);
-        std::size_t step = 0;
+        walk.step = 0;
         for (int units = 0; units < 3; ++units) {
             RefusedInput row{};
             row.units = units;
@@ -217,16 +226,10 @@ TEST_P(UndecidedModeTest, EveryViaLayerSetAsInThePointMode)
                 SCOPED_TRACE(testing::Message() << "units " << units << " layer set " << set);
                 TickClock();
                 User::ClickRadioItem(Form1->RadioGroup3, set);
-                const Seen seen = Look();
-                if (!undecided) {
-                    point.push_back(seen);
-                } else if (step < point.size()) {
-                    seen.ExpectUndecidedMatch(point[step], separator);
-                }
-                ++step;
+                walk.Step(Look(), separator);
             }
         }
-        EXPECT_EQ(step, point.size());
+        EXPECT_EQ(walk.step, walk.point.size());
     }
 }
 
@@ -234,31 +237,19 @@ TEST_P(UndecidedModeTest, EveryViaLayerSetAsInThePointMode)
 // micrometre option in both directions, as in the point mode.
 TEST_P(UndecidedModeTest, EveryBallSizeAsInThePointMode)
 {
-    std::vector<Seen> point;
+    Walk walk;
     for (const QString& separator : {QStringLiteral("."), Separator()}) {
-        const bool undecided = separator != QLatin1String(".");
         StartAfresh(QStringLiteral("Padstacks1"), separator);
-        std::size_t step = 0;
+        walk.step = 0;
         auto look = [&](const std::string& what) {
             SCOPED_TRACE(what);
-            const Seen seen = Look();
-            if (!undecided) {
-                point.push_back(seen);
-            } else if (step < point.size()) {
-                seen.ExpectUndecidedMatch(point[step], separator);
-            }
-            ++step;
+            walk.Step(Look(), separator);
         };
         auto everyBall = [&](const char* units) {
             // The list's items are results too: sizes in the unit shown.
             Seen items;
             items.results = Form1->ComboBox4->Items();
-            if (!undecided) {
-                point.push_back(items);
-            } else if (step < point.size()) {
-                items.ExpectUndecidedMatch(point[step], separator);
-            }
-            ++step;
+            walk.Step(items, separator);
             for (int i = 0; i < Form1->ComboBox4->ItemCount(); ++i) {
                 User::ChooseComboItem(Form1->ComboBox4, i);
                 look(std::string(units) + " ball " + Form1->ComboBox4->Text().toStdString());
@@ -278,7 +269,7 @@ TEST_P(UndecidedModeTest, EveryBallSizeAsInThePointMode)
         User::Click(Form6->CheckBox3);
         look("micrometre option off");
         everyBall("millimetres again");
-        EXPECT_EQ(step, point.size());
+        EXPECT_EQ(walk.step, walk.point.size());
     }
 }
 
