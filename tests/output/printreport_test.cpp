@@ -1443,6 +1443,12 @@ TEST_F(LeftOverWindowReportTest, TheReportIsTheSameUnderAWindowLeftOverThePanel)
     for (Calculator n : {Calculator::DifferentialPairs, Calculator::ConductorProperties, Calculator::ViaProperties}) {
         SCOPED_TRACE(RowOf(n).menuItem);
         Form1->SwitchCalculator(n, nullptr);
+        // The temperature limits a solve uses come from the Tg the status clock last read: a tick,
+        // a solve and a tick settle the status bar's warning, so no tick between the two prints
+        // changes the page.
+        Form1->Timer1Timer(Form1->Timer1);
+        Form1->Solve(nullptr);
+        Form1->Timer1Timer(Form1->Timer1);
         QApplication::processEvents();
         const auto plain = FormPrintHelper::BuildPrintLines(Form1->Panel1);
         const QString alone = print("alone.pdf", false);
