@@ -164,26 +164,20 @@ TEST_P(UndecidedModeTest, EveryMaterialOfBothListsAsInThePointMode)
             Form12->Show();
             ExpectOnlyMessages();
             walk.step = 0;
-            auto look = [&](const QString& what) {
-                SCOPED_TRACE(what.toStdString());
-                walk.Step(Look(), separator);
+            // Every item of a window's list; the Rogers item fills the Er box with 3.66.
+            auto everyMaterial = [&](const char* which, TComboBox* list, TEdit* er, const char* rogers) {
+                for (int i = 0; i < list->ItemCount(); ++i) {
+                    TickClock();
+                    User::ChooseComboItem(list, i);
+                    SCOPED_TRACE(std::string(which) + list->Text().toStdString());
+                    walk.Step(Look(), separator);
+                    if (list->Text() == QLatin1String(rogers)) {
+                        EXPECT_EQ(er->Text(), Local(QStringLiteral("3.66"), separator));
+                    }
+                }
             };
-            for (int i = 0; i < Form1->ComboBox1->ItemCount(); ++i) {
-                TickClock();
-                User::ChooseComboItem(Form1->ComboBox1, i);
-                look(QStringLiteral("main list: ") + Form1->ComboBox1->Text());
-                if (Form1->ComboBox1->Text() == QLatin1String("RO4350B")) {
-                    EXPECT_EQ(Form1->Edit7->Text(), Local(QStringLiteral("3.66"), separator));
-                }
-            }
-            for (int i = 0; i < Form12->ComboBox1->ItemCount(); ++i) {
-                TickClock();
-                User::ChooseComboItem(Form12->ComboBox1, i);
-                look(QStringLiteral("crosstalk list: ") + Form12->ComboBox1->Text());
-                if (Form12->ComboBox1->Text() == QLatin1String("RO4350")) {
-                    EXPECT_EQ(Form12->Edit7->Text(), Local(QStringLiteral("3.66"), separator));
-                }
-            }
+            everyMaterial("main list: ", Form1->ComboBox1, Form1->Edit7, "RO4350B");
+            everyMaterial("crosstalk list: ", Form12->ComboBox1, Form12->Edit7, "RO4350");
             EXPECT_EQ(walk.step, walk.point.size());
         }
     }

@@ -43,17 +43,22 @@ ok = True
 print("start: Er box", repr(box(main, "Edit7")), "said", said(app, main))
 ok &= box(main, "Edit7") == "4\u066b6"
 
+def pick_rogers(combo):
+    """The 17th material of a list, the Rogers laminate, chosen with the keys as a user would."""
+    Atspi.Component.grab_focus(combo)
+    time.sleep(0.3)
+    key(HOME)
+    key(DOWN, 16)
+    time.sleep(0.5)
+
+
 tabs = probe.find_tab_list(main)
 for i, t in probe.page_tabs(tabs):
     if t.get_name() == "Conductor Impedance":
         probe.select_tab(tabs, i)
 zo_before = box(main, "Edit70")
 combo = find(main, "ComboBox1")
-Atspi.Component.grab_focus(combo)
-time.sleep(0.3)
-key(HOME)
-key(DOWN, 16)
-time.sleep(0.5)
+pick_rogers(combo)
 words = said(app, main)
 print("main list:", repr(text_of(combo)), "Er", repr(box(main, "Edit7")), "Tg", repr(box(main, "Edit66")),
       "Zo", zo_before, "->", box(main, "Edit70"), "said", words)
@@ -91,11 +96,7 @@ print("windows:", [w.get_name() for w in xt])
 xw = xt[0]
 db_before = box(xw, "Edit205")
 xcombo = find(xw, "ComboBox1")
-Atspi.Component.grab_focus(xcombo)
-time.sleep(0.3)
-key(HOME)
-key(DOWN, 16)
-time.sleep(0.5)
+pick_rogers(xcombo)
 print("crosstalk list:", repr(text_of(xcombo)), "Er", repr(box(xw, "Edit7")), "dB", db_before, "->",
       box(xw, "Edit205"), "volts", box(xw, "Edit207"))
 ok &= box(xw, "Edit7") == "3\u066b66" and box(xw, "Edit205") != db_before
