@@ -118,15 +118,24 @@ TEST_F(DiffPairPanel, InnerTopologiesImperial)
         int topology;
         const char *w, *h1, *h2;
         const char *lsat, *zo, *zdiff, *wh, *sh;
+        QStringList coupling;  // each row's own: a block that hands on a wrong Zdiff shows here
     };
+    // clang-format off
     const Case cases[] = {
-        {"centred", kSymmetric, "10", "15", "5", "2750.89 mils", "33.200 Ohms", "56.955 Ohms", "0.667", "0.333"},
-        {"off centre wide", kAsymmetric, "10", "15", "5", "2750.89 mils", "36.650 Ohms", "59.693 Ohms", "0.483",
-         "0.242"},
-        {"off centre narrow", kAsymmetric, "5", "10", "8", "2750.89 mils", "56.467 Ohms", "93.484 Ohms", "0.267",
-         "0.267"},
-        {"embedded", kEmbedded, "10", "15", "5", "4330.66 mils", "102.753 Ohms", "167.737 Ohms", "2.000", "1.000"},
+        {"centred", kSymmetric, "10", "15", "5",
+         "2750.89 mils", "33.200 Ohms", "56.955 Ohms", "0.667", "0.333",
+         {"28.477 Ohms", "38.706 Ohms", "0.0766", "0.1523", "-22.319", "-16.349", "0.0028 V", "0.0055 V"}},
+        {"off centre wide", kAsymmetric, "10", "15", "5",
+         "2750.89 mils", "36.650 Ohms", "59.693 Ohms", "0.483", "0.242",
+         {"29.846 Ohms", "45.004 Ohms", "0.1023", "0.2025", "-19.801", "-13.871", "0.0037 V", "0.0074 V"}},
+        {"off centre narrow", kAsymmetric, "5", "10", "8",
+         "2750.89 mils", "56.467 Ohms", "93.484 Ohms", "0.267", "0.267",
+         {"46.742 Ohms", "68.217 Ohms", "0.0942", "0.1868", "-20.516", "-14.572", "0.0034 V", "0.0068 V"}},
+        {"embedded", kEmbedded, "10", "15", "5",
+         "4330.66 mils", "102.753 Ohms", "167.737 Ohms", "2.000", "1.000",
+         {"83.868 Ohms", "125.891 Ohms", "0.1012", "0.2003", "-19.897", "-13.965", "0.0023 V", "0.0046 V"}},
     };
+    // clang-format on
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,8 +149,8 @@ TEST_F(DiffPairPanel, InnerTopologiesImperial)
         EXPECT_EQ(Form1->Edit29->Text(), c.zdiff);
         EXPECT_EQ(Form1->Label397->Caption(), c.wh);
         EXPECT_EQ(Form1->Label398->Caption(), c.sh);
+        EXPECT_EQ(Coupling(), c.coupling);
     }
-    EXPECT_EQ(Form1->Edit396->Text(), "0.0023 V");
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
