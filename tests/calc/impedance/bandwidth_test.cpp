@@ -200,6 +200,7 @@ TEST_F(BandwidthPanel, FrequencyModeAndItsUnits)
 
     User::ClickRadioItem(Form1->RadioGroup12, 0);
     EXPECT_EQ(Form1->Edit19->Text(), "1");
+    EXPECT_EQ(Form1->Label30->Caption(), "Signal Risetime");
     EXPECT_EQ(Form1->Edit279->Text(), "ns");
     EXPECT_EQ(Form1->Edit279->Left(), 146);
     EXPECT_EQ(Form1->Edit279->Width(), 28);
