@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -210,22 +211,42 @@ protected:
         qputenv("HOME", home_);
         ProgramTest::TearDown();
     }
+    // With the listed folder as the program's current folder, or another.
+    void ListAndAnswerWhileFilesTurnIntoPipes(bool listedFolderCurrent);
 
 private:
     QByteArray home_;
+};
+
+// The program's current folder while it lives, then the one before.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString& path) : before_(QDir::currentPath())
+    {
+        EXPECT_TRUE(QDir::setCurrent(path)) << path.toStdString();
+    }
+    ~CurrentFolder() { EXPECT_TRUE(QDir::setCurrent(before_)) << before_.toStdString(); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    const QString before_;
 };
 
 // A data file and a file of no known type, a pipe nobody writes to, and files that keep turning
 // into pipes and back: the dialog lists the data file within a second, its window never stops
 // answering for a second, and it opens none of them. Qt's own dialog reads the first bytes of
 // a file to tell its type, and opening a pipe waits for a writer.
-TEST_P(FileDialogsTest, ListAndAnswerWhileFilesInTheFolderTurnIntoPipes)
+void FileDialogsTest::ListAndAnswerWhileFilesTurnIntoPipes(bool listedFolderCurrent)
 {
     const DialogCase& c = GetParam();
     StartOn("ViaProperties1");
     QTemporaryDir folder, keep;
     ASSERT_TRUE(folder.isValid() && keep.isValid());
     const QDir dir(folder.path());
+    // A look-up by the bare name of an entry reads the current folder's file of that name.
+    std::optional<CurrentFolder> current;
+    if (listedFolderCurrent) current.emplace(folder.path());
     WriteFile(dir.filePath("design.qui"), Seed("via.qui"));
     WriteFile(dir.filePath("readme"), "Boards of the second run\n");
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.qui")).constData(), 0600), 0) << std::strerror(errno);
@@ -283,6 +304,16 @@ TEST_P(FileDialogsTest, ListAndAnswerWhileFilesInTheFolderTurnIntoPipes)
     EXPECT_GE(listedAfter, 0) << "the data file was never listed";
     EXPECT_LT(listedAfter, 1000) << "ms before the data file was listed";
     EXPECT_EQ(openings.EntriesOpened(), QStringList()) << "files the dialog opened";
+}
+
+TEST_P(FileDialogsTest, ListAndAnswerWhileFilesInTheFolderTurnIntoPipes)
+{
+    ListAndAnswerWhileFilesTurnIntoPipes(false);
+}
+
+TEST_P(FileDialogsTest, ListAndAnswerWhileFilesInTheCurrentFolderTurnIntoPipes)
+{
+    ListAndAnswerWhileFilesTurnIntoPipes(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(ImportExportAndPrint, FileDialogsTest, ::testing::ValuesIn(kDialogs),
