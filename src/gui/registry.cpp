@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <string_view>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -241,6 +243,28 @@ bool PlainText(const QString& text)
 const QString kCopyMark = QStringLiteral(".new-");
 QString CopyOf(const QString& path, qint64 pid) { return path + kCopyMark + QString::number(pid); }
 
+// Whether the process a copy is named after may still be writing it. This process writes its
+// copy only inside a write, and none runs while copies are looked at. A process that has ended
+// but that its parent has not yet waited for still answers a signal: its state says it ended.
+bool CopyWriterRunning(qint64 pid)
+{
+    if (pid == ::getpid()) return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    const QByteArray stat = "/proc/" + QByteArray::number(pid) + "/stat";
+    const int fd = ::open(stat.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing more to tell: as the signal said
+    char buffer[256];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (got <= 0) return true;
+    // "pid (name) state ...": the name may hold blanks and parentheses, the state follows the last ')'.
+    const std::string_view line(buffer, static_cast<std::size_t>(got));
+    const std::size_t close = line.rfind(')');
+    if (close == std::string_view::npos || close + 2 >= line.size()) return true;
+    const char state = line[close + 2];
+    return state != 'Z' && state != 'X';
+}
+
 // Writes bytes to a new file beside the target and renames it over the target, so
 // a reader sees the old file or the new one, never a part. The target's
 // permissions are kept.
@@ -350,9 +374,7 @@ int TRegistry::RemoveLeftoverCopies(const QString& key)
         bool isNumber = false;
         const qint64 pid = QStringView(name).sliced(prefix.size()).toLongLong(&isNumber);
         if (!isNumber || pid <= 0 || name != CopyOf(file.fileName(), pid)) continue;  // "+12", "012": not ours
-        // This process writes its copy only inside a write, and none runs while this does.
-        const bool running = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-        if (running) continue;
+        if (CopyWriterRunning(pid)) continue;
         const QFileInfo copy(folder.filePath(name));
         if (copy.isSymLink() || !copy.isFile()) continue;
         if (QFile::remove(copy.filePath())) ++removed;

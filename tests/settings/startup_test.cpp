@@ -211,9 +211,36 @@ qint64 EndedProcess()
     return child;
 }
 
+// A process that has ended and that nobody has waited for yet: it still answers a signal.
+// Waited for when this ends.
+class EndedUnwaited {
+public:
+    EndedUnwaited() : pid_(::fork())
+    {
+        if (pid_ == 0) ::_exit(0);
+        EXPECT_GT(pid_, 0) << std::strerror(errno);
+        // Until it has ended, leaving it to be waited for.
+        siginfo_t info{};
+        EXPECT_EQ(::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT), 0) << std::strerror(errno);
+        EXPECT_EQ(::kill(pid_, 0), 0) << "ended and already waited for";
+    }
+    ~EndedUnwaited()
+    {
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid_, &status, 0), pid_) << std::strerror(errno);
+    }
+    EndedUnwaited(const EndedUnwaited&) = delete;
+    EndedUnwaited& operator=(const EndedUnwaited&) = delete;
+    pid_t Pid() const { return pid_; }
+
+private:
+    const pid_t pid_;
+};
+
 // A settings write killed before its rename leaves its copy beside the file; the next start
-// removes every such copy whose process has ended, and leaves the settings file, the copy
-// of a process still running (its write may be going on) and every other name alone.
+// removes every such copy whose process has ended, waited for or not, and leaves the settings
+// file, the copy of a process still running (its write may be going on) and every other name
+// alone.
 TEST_F(StartupTest, CopiesLeftByKilledWritesAreRemovedAtStartAndTheSettingsKept)
 {
     StartProgram(".");
@@ -231,6 +258,8 @@ TEST_F(StartupTest, CopiesLeftByKilledWritesAreRemovedAtStartAndTheSettingsKept)
     const QByteArray settings = ReadFile(file);
     const QByteArray copy(100 * 1024, 'x');
     const QString ended = file + ".new-" + QString::number(EndedProcess());
+    const EndedUnwaited unwaited;
+    const QString endedUnwaited = file + ".new-" + QString::number(unwaited.Pid());
     const QString ownEarlier = file + ".new-" + QString::number(::getpid());  // a pid used again
     const QStringList kept = {
         file + ".new-" + QString::number(::getppid()),  // a process still running
@@ -240,11 +269,12 @@ TEST_F(StartupTest, CopiesLeftByKilledWritesAreRemovedAtStartAndTheSettingsKept)
         file + ".damaged",
         QFileInfo(file).absolutePath() + "/Other.ini.new-" + QString::number(EndedProcess()),
     };
-    for (const QString& path : QStringList{ended, ownEarlier} + kept) WriteFile(path, copy);
+    for (const QString& path : QStringList{ended, endedUnwaited, ownEarlier} + kept) WriteFile(path, copy);
 
     StartProgram(".");
     ExpectOnlyMessages();
     EXPECT_FALSE(QFileInfo::exists(ended));
+    EXPECT_FALSE(QFileInfo::exists(endedUnwaited)) << "a writer that ended, not yet waited for";
     EXPECT_FALSE(QFileInfo::exists(ownEarlier));
     for (const QString& path : kept) EXPECT_EQ(ReadFile(path), copy) << path.toStdString();
     EXPECT_EQ(ReadSettings(names), stored);
