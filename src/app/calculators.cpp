@@ -84,6 +84,9 @@ static_assert(StoredNumbersHold(kCalculators),
               "the calculator numbers differ from kStoredNumbers (app/calculators.h): a number changed or "
               "swapped, or a new calculator has no row appended there with the next free number");
 static_assert(TabOf(kCalculators, FirstStartCalculator) >= 0);
+static_assert(MenuItemsFree(kCalculators),
+              "a calculator's menu item is named as an item of the fixed menu (app/mainmenu.h) or as another "
+              "calculator's: give it a name of its own");
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/form1.h"
+#include "app/mainmenu.h"
 
 // What a switch writes into the shared controls of the Options and Information panels.
 // Enable letters: 'y'/'n' enable/disable, '-' keeps what the control has, 'p' decided by the pad type.
@@ -136,6 +137,22 @@ constexpr bool StoredNumbersHold(CalculatorRows table, StoredNumberRows numbers 
     for (std::size_t i = 0; i < table.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (table[j].calculator == table[i].calculator) return false;
+    return true;
+}
+
+// Whether every calculator's menu item has a name of its own: the menu and the tests find an
+// item by its name, so a calculator's item named as one of the fixed menu's ("CopperWeight1"
+// is Program Options) or as another calculator's would open that item in its place.
+constexpr bool MenuItemsFree(CalculatorRows table, std::span<const MainMenuRow> menu = kMainMenu)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!table[i].menuItem) return false;
+        const std::string_view item = table[i].menuItem;
+        for (const MainMenuRow& row : menu)
+            if (item == row.parent || (row.name && item == row.name)) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (table[j].menuItem && item == table[j].menuItem) return false;
+    }
     return true;
 }
 

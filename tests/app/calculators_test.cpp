@@ -2,6 +2,7 @@
 // file hold. They stay with their calculators whatever tab a new calculator takes.
 #include <QFile>
 #include <QGroupBox>
+#include <QMenu>
 #include <QSettings>
 #include <algorithm>
 #include <array>
@@ -201,6 +202,37 @@ TEST_F(ReleasedNumbersTest, EachReleasedNumberOpensTheCalculatorOfItsMenuItemAnd
         EXPECT_EQ(StoredProgram(), QString::number(r.number)) << "the calculator stores another number";
         ExpectOnlyMessages();
         Restart();
+    }
+}
+
+// Every name an item of the menu bar has, in its menus too, hidden items and dividers included.
+QStringList NamesOn(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* a : actions) {
+        names << a->objectName();
+        if (a->menu()) names << NamesOn(a->menu()->actions());
+    }
+    return names;
+}
+
+class MenuItemNamesTest : public ProgramTest {};
+
+// What stops the build: a new calculator's menu item named as any item the menu bar holds
+// (Program Options is "CopperWeight1"), a calculator's or one of the fixed menu's.
+TEST_F(MenuItemNamesTest, ACalculatorItemNamedAsAnItemOfTheMenuBarIsRefused)
+{
+    StartProgram();
+    const QStringList names = NamesOn(Form1->MainMenu1->actions());
+    ASSERT_TRUE(names.contains("CopperWeight1"));
+    ASSERT_TRUE(names.contains("ViaProperties1"));
+    EXPECT_TRUE(MenuItemsFree(CalculatorTable()));
+    EXPECT_TRUE(MenuItemsFree(WithScratchRowBeforeTheLastTab())) << "a name of its own";
+    for (const QString& name : names) {
+        const QByteArray taken = name.toLatin1();
+        Table table = WithScratchRowBeforeTheLastTab();
+        table[CalculatorCount - 1].menuItem = taken.constData();
+        EXPECT_FALSE(MenuItemsFree(table)) << taken.constData();
     }
 }
 
