@@ -10,7 +10,6 @@
 #include "app/globals.h"
 #include "calc/diffpair/crosstalk.h"
 #include "fixture.h"
-#include "gui/panelstyle.h"
 #include "refusals.h"
 #include "settings/options.h"
 
@@ -96,13 +95,15 @@ struct Seen {
     }
 };
 
+// Boxes the user may type into that only show a result: each solve rewrites them and none
+// reads them (the propagation speed of the bandwidth calculator).
+const QStringList kEditableResults = {QStringLiteral("Edit43")};
+
 void AddShown(QWidget* window, Seen& seen)
 {
     for (TEdit* box : window->findChildren<TEdit*>()) {
         if (!box->isVisibleTo(window)) continue;
-        // A box a solve writes its result into shows it in the result colour, editable or not
-        // (the propagation speed): its text is a result, not a number the user typed.
-        const bool result = box->ReadOnly() || box->FontColor() == kNavy;
+        const bool result = box->ReadOnly() || kEditableResults.contains(box->objectName());
         (result ? seen.results : seen.inputs) << box->objectName() + QLatin1String(": ") + box->Text();
     }
     for (TLabel* label : window->findChildren<TLabel*>())
