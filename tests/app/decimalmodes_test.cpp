@@ -7,6 +7,7 @@
 
 #include "app/calculators.h"
 #include "app/form1.h"
+#include "app/globals.h"
 #include "calc/diffpair/crosstalk.h"
 #include "fixture.h"
 #include "refusals.h"
@@ -94,11 +95,16 @@ struct Seen {
     }
 };
 
+// Boxes the user may type into that only show a result: each solve rewrites them and none
+// reads them (the propagation speed of the bandwidth calculator).
+const QStringList kEditableResults = {QStringLiteral("Edit43")};
+
 void AddShown(QWidget* window, Seen& seen)
 {
     for (TEdit* box : window->findChildren<TEdit*>()) {
         if (!box->isVisibleTo(window)) continue;
-        (box->ReadOnly() ? seen.results : seen.inputs) << box->objectName() + QLatin1String(": ") + box->Text();
+        const bool result = box->ReadOnly() || kEditableResults.contains(box->objectName());
+        (result ? seen.results : seen.inputs) << box->objectName() + QLatin1String(": ") + box->Text();
     }
     for (TLabel* label : window->findChildren<TLabel*>())
         if (label->isVisibleTo(window)) seen.results << label->objectName() + QLatin1String(": ") + label->Caption();
@@ -344,5 +350,130 @@ INSTANTIATE_TEST_SUITE_P(Tables, UndecidedRefusals, ::testing::ValuesIn(RefusalC
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
                              return std::string(RefusalTables()[param.param].name);
                          });
+
+// ---------------------------------------------------------------- every hand-off
+
+// A point-mode result as a mode shows it: with a comma in the number when the mode is on
+// ("12,34 Sq.mils"), else as in the point mode.
+QString Shown(QString point, const QString& separator)
+{
+    if (separator != QLatin1String(",")) return point;
+    for (qsizetype i = 1; i < point.size(); ++i) {
+        if (point[i] == QLatin1Char('.') && point[i - 1].isDigit()) {
+            point[i] = QLatin1Char(',');
+            break;
+        }
+    }
+    return point;
+}
+
+// A button that hands a number from one calculator to another.
+struct HandOff {
+    const char* name;
+    const char* from;  // the calculator's item of "&Program Function"
+    // What the user does there first, typing the point-mode texts given in their own form.
+    void (*prepare)(const QString& separator);
+    void (*send)();  // the press that hands the number over
+    Calculator to;
+    TEdit* TForm1::*box;  // where the number lands
+    const char* sent;     // what it holds in the point mode
+};
+void PrintTo(const HandOff& h, std::ostream* os) { *os << h.name; }
+
+void TypeLocal(TEdit* box, const char* point, const QString& separator)
+{
+    User::TypeAndEnter(box, Local(QString::fromLatin1(point), separator));
+}
+
+const HandOff kHandOffs[] = {
+    {"ErEffectiveToWavelength", "ErEffective1",
+     [](const QString& separator) { TypeLocal(Form1->Edit224, "433.92", separator); },
+     [] { User::Click(Form1->Button5); }, Calculator::Wavelength, &TForm1::Edit150, "3.2775"},
+    {"WavelengthFrequencyToErEffective", "WavelengthCalculator1",
+     [](const QString& separator) {
+         User::ClickRadioItem(Form1->RadioGroup22, 1);
+         TypeLocal(Form1->Edit103, "433.92", separator);
+     },
+     [] { User::Click(Form1->Button4); }, Calculator::ErEffective, &TForm1::Edit224, "433.92"},
+    // A period goes over as the frequency it gives: a number the program writes.
+    {"WavelengthPeriodToErEffective", "WavelengthCalculator1",
+     [](const QString& separator) { TypeLocal(Form1->Edit103, "3", separator); }, [] { User::Click(Form1->Button4); },
+     Calculator::ErEffective, &TForm1::Edit224, "333.333333333333"},
+    {"DifferentialPairToViaStub", "DifferentialPairs1", [](const QString&) {}, [] { User::Click(Form1->Button18); },
+     Calculator::ViaProperties, &TForm1::Edit386, "100.979"},
+    {"RectangularAngleToRadians", "ConversionData1",
+     [](const QString& separator) {
+         TypeLocal(Form1->Edit215, "3", separator);
+         TypeLocal(Form1->Edit216, "4", separator);
+     },
+     [] { User::Click(Form1->BitBtn4); }, Calculator::Conversions, &TForm1::Edit219, "53.1301"},
+    {"PolarAngleToRadians", "ConversionData1",
+     [](const QString& separator) {
+         User::Click(Form1->CheckBox3);
+         TypeLocal(Form1->Edit215, "5", separator);
+         TypeLocal(Form1->Edit216, "53.1301", separator);
+     },
+     [] { User::Click(Form1->BitBtn4); }, Calculator::Conversions, &TForm1::Edit219, "53.1301"},
+};
+
+class HandOffs : public ProgramTest, public ::testing::WithParamInterface<HandOff> {
+protected:
+    // A program of its own, as a user's first start, on the calculator the hand-off starts from.
+    void StartAfresh(const HandOff& h, const QString& separator)
+    {
+        if (Form1) Restart();
+        QFile::remove(ConfigFile());
+        StartOn(QString::fromLatin1(h.from), separator);
+        h.prepare(separator);
+        ExpectOnlyMessages();
+    }
+    // What the calculator the number went to and the Information panel show; nothing said.
+    Seen Look(const HandOff& h, const char* when)
+    {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(CurrentCalculator, h.to);
+        Seen seen;
+        AddShown(Form1->*CalculatorTable()[static_cast<std::size_t>(TabOf(h.to))].box, seen);
+        AddShown(Form1->GroupBox30, seen);
+        ExpectOnlyMessages();
+        EXPECT_EQ(TakeBeeps(), 0);
+        return seen;
+    }
+};
+
+// The point mode's walk is the reference: in each other mode the box holds the point mode's
+// text in the user's own form, and so do the other inputs, and the results are the point
+// mode's as that mode shows them; after the hand-off and after Enter in the box, silently.
+TEST_P(HandOffs, TheNumberArrivesInTheUsersFormAndReadsBackSilently)
+{
+    const HandOff& h = GetParam();
+    Seen point;
+    for (const char* user : {".", ",", kSpace, kArabic}) {
+        const QString separator = QString::fromUtf8(user);
+        SCOPED_TRACE("separator \"" + separator.toStdString() + '"');
+        StartAfresh(h, separator);
+        h.send();
+        TEdit* const box = Form1->*h.box;
+        EXPECT_EQ(box->Text(), Local(QString::fromLatin1(h.sent), separator));
+        const Seen sent = Look(h, "after the hand-off");
+        User::PressEnter(box);
+        const Seen again = Look(h, "after Enter in the box");
+        EXPECT_EQ(again.results, sent.results) << "Enter computes what the hand-off computed";
+        EXPECT_EQ(again.inputs, sent.inputs);
+
+        if (separator == QLatin1String(".")) {
+            point = sent;
+            continue;
+        }
+        QStringList inputs, results;
+        for (const QString& text : point.inputs) inputs << Local(text, separator);
+        for (const QString& text : point.results) results << Shown(text, separator);
+        EXPECT_EQ(sent.inputs, inputs);
+        EXPECT_EQ(sent.results, results);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHandOff, HandOffs, ::testing::ValuesIn(kHandOffs),
+                         [](const ::testing::TestParamInfo<HandOff>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Outside check of the user's own decimal form; start it through decimal_check.sh.
 Under LC_ALL=ar_EG.UTF-8: the Er box at start, RO4350B in the main window's and the crosstalk
-window's material lists, and a millimetre length of 0 with Enter twice on Conductor Properties."""
+window's material lists, a millimetre length of 0 with Enter twice on Conductor Properties, and
+every hand-off between calculators followed by Enter in the box it wrote."""
 import sys
 import subprocess
 import time
@@ -89,6 +90,61 @@ time.sleep(1)
 second = said(app, main)
 print("Enter again: box", repr(box(main, "Edit18")), "said", second)
 ok &= len(first) == 1 and "0.0254mm" in first[0] and box(main, "Edit18") == "0\u066b0254" and not second
+
+
+def show_tab(caption):
+    for i, t in probe.page_tabs(tabs):
+        if t.get_name() == caption:
+            probe.select_tab(tabs, i)
+            return
+    raise RuntimeError(f"no tab {caption!r}")
+
+
+def enter(name, value=None):
+    """A box of the main window, given a text when one is given, then Enter in it."""
+    acc = find(main, name)
+    if value is not None:
+        Atspi.EditableText.set_text_contents(acc, value)
+    Atspi.Component.grab_focus(acc)
+    time.sleep(0.3)
+    key(RETURN)
+    time.sleep(0.7)
+
+
+def hand_off(tab, button, source, box, result, result_expected=None, setup=()):
+    """Press a hand-off button on a tab: the box it writes holds the source's number in the
+    user's own form, nothing is said, and Enter in that box says nothing and leaves the result
+    as the hand-off computed it. The source is a box, its text taken before the press."""
+    show_tab(tab)
+    for name, value in setup:
+        enter(name, value)
+    before = said(app, main)
+    number = box_text(source).split(" ")[0].replace(".", AR)
+    probe.do_action_nowait(find(main, button, Atspi.Role.PUSH_BUTTON), "press")
+    time.sleep(1)
+    words = said(app, main)
+    sent, shown = box_text(box), box_text(result)
+    enter(box)
+    again = said(app, main)
+    print(f"{tab} > {button!r}: {source} {number!r} -> {box} {sent!r}, {result} {shown!r}, said {words}; "
+          f"Enter: {box} {box_text(box)!r}, {result} {box_text(result)!r}, said {again}")
+    return (not before and not words and not again and AR in sent and sent == number and box_text(box) == sent
+            and shown == box_text(result) and (result_expected is None or shown == result_expected))
+
+
+def box_text(name):
+    return box(main, name)
+
+
+AR = "\u066b"
+ok &= hand_off("Er Effective", "Send to Wavelength Calculator", "Edit221", "Edit150", "Edit104")
+ok &= hand_off("Wavelength Calculator", "Er Eff Calculator", "Edit103", "Edit224", "Edit221",
+               setup=[("Edit103", f"433{AR}92")])
+ok &= hand_off("Differential Pairs / XTALK", "Send to Via Calculator", "Edit29", "Edit386", "Edit13")
+ok &= hand_off("Conversion Calculator", "Send", "Edit218", "Edit219", "Edit220", "0.9273",
+               [("Edit215", "3"), ("Edit216", "4")])
+subprocess.run(["import", "-window", "root", sys.argv[2] + "/handoff.png"])
+
 print("open crosstalk:", probe.do_action_nowait(probe.menu_item(main, "Crosstalk Calculator"), "press"))
 time.sleep(1.5)
 xt = [w for w in frames(app) if showing(w) and w.get_name() != main.get_name()]

@@ -448,9 +448,9 @@ void TForm1::Button18Click(TObject* Sender)
     RadioGroup5->SetItemIndex(1);
     // An infinite or undefined impedance in the via box would stop every via solve at its
     // number conversion, and one of zero or below has no meaning there: only a positive number,
-    // as its text reads, is sent.
+    // as its text reads, is sent, in the user's own form, as the via box reads it back.
     const double zdiff = DifferentialImpedance;
     if (std::isfinite(zdiff) && QString::asprintf("%.3f", zdiff).toDouble() > 0)
-        SetViaStubImpedance(FormatResult("%.3f", zdiff));
+        SetViaStubImpedance(DecimalText(Format("%.3f", zdiff)));
     Solve(Sender);
 }

@@ -131,7 +131,7 @@ void TForm1::Button5Click(TObject* Sender)
     RadioGroup21->SetItemIndex(1);
     WavelengthHandOff = false;
     Edit103->SetText(Edit224->Text());
-    Edit150->SetText(Edit221->Text());
+    Edit150->SetText(HandOffText(Edit221->Text()));
     WavelengthCalculator1Click(Sender);
 }
 

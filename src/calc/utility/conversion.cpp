@@ -145,7 +145,8 @@ void TForm1::BitBtn4Click(TObject* Sender)
 {
     // The angle always arrives in degrees: a checked swap is undone first (its handler solves).
     CheckBox2->SetChecked(false);
-    Edit219->SetText(ResultText(CheckBox3->Checked() ? FloatToStr(PolarInputAngle) : PolarAngleText));
+    // The box reads it back: the user's own form (the general number text has the user's separator).
+    Edit219->SetText(CheckBox3->Checked() ? FloatToStr(PolarInputAngle) : DecimalText(PolarAngleText));
     Solve(Sender);
 }
 

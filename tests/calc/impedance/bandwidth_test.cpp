@@ -7,6 +7,7 @@
 #include "calc/impedance/bandwidth.h"
 #include "fixture.h"
 #include "gui/shell.h"
+#include "refusals.h"
 #include "settings/options.h"
 
 namespace {
@@ -147,6 +148,42 @@ TEST_F(BandwidthPanel, ErBelowOneShowsOneMessageAndSolvesWithOne)
     User::TypeAndEnter(Form1->Edit7, "1");
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
+
+const char* const kErBelowOne = "Minimum dielectric constant value can't be less than 1";
+
+// The risetime mode reads Er and refuses one below 1, solving once more with "1"; the
+// frequency mode (sub-type 1) does not read it.
+const RefusalTable& kRefusals = AddRefusalTable(
+    {"BandwidthPanel",
+     "SignalProperties1",
+     [](const RefusedInput& c) {
+         if (c.subtype == 1) User::ClickRadioItem(Form1->RadioGroup12, 1);
+         ChooseUnitsOf(c);
+     },
+     {
+         RefusedInput{"ErHalf", &TForm1::Edit7, "0.5", kErBelowOne, "1", 2}.Shows(&TForm1::Edit43, "299792458.000 m/s"),
+         RefusedInput{"ErJustBelowOneMetric", &TForm1::Edit7, "0.999", kErBelowOne, "1", 2, ".", 1},
+         RefusedInput{"ErOnePasses", &TForm1::Edit7, "1", "", "1", 1},
+         RefusedInput{"ErHalfUnreadInFrequencyMode", &TForm1::Edit7, "0.5", "", "0.5", 1, ".", 0, 1},
+         RefusedInput{"ErHalfComma", &TForm1::Edit7, "0,5", kErBelowOne, "1", 2, ","}.Shows(&TForm1::Edit43,
+                                                                                            "299792458,000 m/s"),
+     }});
+
+class BandwidthRefused : public BandwidthPanel, public testing::WithParamInterface<RefusedInput> {};
+
+TEST_P(BandwidthRefused, MessageResetAndTheResultsOfTheValuePutBack)
+{
+    const RefusedInput& c = GetParam();
+    Start(QString::fromUtf8(c.separator));
+    kRefusals.prepare(c);
+    ExpectOnlyMessages();
+    ExpectRefused(c, [] {
+        return QStringList{Form1->Edit22->Text(), Form1->Edit23->Text(), Form1->Edit24->Text(), Form1->Edit43->Text(),
+                           Form1->Edit45->Text()};
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(BandwidthPanel, BandwidthRefused, testing::ValuesIn(kRefusals.rows), NameOf);
 
 TEST_F(BandwidthPanel, FrequencyModeAndItsUnits)
 {

@@ -3,6 +3,7 @@
 #include "calc/impedance/referencepages.h"
 #include "fixture.h"
 #include "gui/shell.h"
+#include "refusals.h"
 #include "settings/options.h"
 
 namespace {
@@ -83,6 +84,35 @@ TEST_F(ErEffectivePanel, ErResetInDecimalCommaMode)
     EXPECT_EQ(TakeMessages(), QStringList{"Minimum Er value can't be less than or equal to 1"});
     EXPECT_EQ(Form1->Edit7->Text(), "1,001");
 }
+
+const char* const kErNotAboveOne = "Minimum Er value can't be less than or equal to 1";
+
+// No nested solve: the routine goes on with the Er put back, in every unit.
+const RefusalTable& kRefusals =
+    AddRefusalTable({"ErEffectivePanel",
+                     "ErEffective1",
+                     [](const RefusedInput& c) { ChooseUnitsOf(c); },
+                     {
+                         RefusedInput{"ErOne", &TForm1::Edit7, "1", kErNotAboveOne, "1.001", 1},
+                         RefusedInput{"ErBelowOne", &TForm1::Edit7, "0.5", kErNotAboveOne, "1.001", 1},
+                         RefusedInput{"ErNegativeMetric", &TForm1::Edit7, "-4.6", kErNotAboveOne, "1.001", 1, ".", 1},
+                         RefusedInput{"ErZeroMicrometres", &TForm1::Edit7, "0", kErNotAboveOne, "1.001", 1, ".", 2},
+                         RefusedInput{"ErJustAboveOnePasses", &TForm1::Edit7, "1.0001", "", "1.0001", 1},
+                         RefusedInput{"ErBelowOneComma", &TForm1::Edit7, "0,5", kErNotAboveOne, "1,001", 1, ","},
+                     }});
+
+class ErEffectiveRefused : public ErEffectivePanel, public testing::WithParamInterface<RefusedInput> {};
+
+TEST_P(ErEffectiveRefused, MessageResetAndTheResultOfTheValuePutBack)
+{
+    const RefusedInput& c = GetParam();
+    Open(QString::fromUtf8(c.separator));
+    kRefusals.prepare(c);
+    ExpectOnlyMessages();
+    ExpectRefused(c, [] { return QStringList{Form1->Edit221->Text(), Form1->Label56->Caption()}; });
+}
+
+INSTANTIATE_TEST_SUITE_P(ErEffectivePanel, ErEffectiveRefused, testing::ValuesIn(kRefusals.rows), NameOf);
 
 TEST_F(ErEffectivePanel, EnterSolvesInEachInputBox)
 {
