@@ -1,14 +1,20 @@
 #include "settings/themes.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QPushButton>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -109,7 +115,20 @@ double Contrast(const QColor& a, const QColor& b)
 // is a tint of its own. Measured by painting them, once for each theme.
 struct Shades {
     std::vector<QColor> page, face;
+    std::vector<QColor> tab;  // the selected tab's face
 };
+
+std::vector<QColor> ColoursIn(const QImage& image, int inset)
+{
+    std::vector<QColor> out;
+    for (int y = inset; y < image.height() - inset; ++y) {
+        for (int x = inset; x < image.width() - inset; ++x) {
+            const QColor c(image.pixel(x, y));
+            if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+        }
+    }
+    return out;
+}
 
 std::vector<QColor> Painted(const QPalette& theme, QStyle::PrimitiveElement element, QStyleOption& option,
                             const QSize& size, int inset)
@@ -123,14 +142,24 @@ std::vector<QColor> Painted(const QPalette& theme, QStyle::PrimitiveElement elem
         QPainter painter(&image);
         QApplication::style()->drawPrimitive(element, &option, &painter, nullptr);
     }
-    std::vector<QColor> out;
-    for (int y = inset; y < size.height() - inset; ++y) {
-        for (int x = inset; x < size.width() - inset; ++x) {
-            const QColor c(image.pixel(x, y));
-            if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
-        }
+    return ColoursIn(image, inset);
+}
+
+std::vector<QColor> PaintedTab(const QPalette& theme, const QSize& size, int inset)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(theme.color(QPalette::Window));
+    QStyleOptionTab tab;
+    tab.palette = theme;
+    tab.rect = image.rect();
+    tab.state = QStyle::State_Enabled | QStyle::State_Selected;
+    tab.shape = QTabBar::RoundedNorth;
+    tab.position = QStyleOptionTab::OnlyOneTab;
+    {
+        QPainter painter(&image);
+        QApplication::style()->drawControl(QStyle::CE_TabBarTabShape, &tab, &painter, nullptr);
     }
-    return out;
+    return ColoursIn(image, inset);
 }
 
 const Shades& ThemeShades()
@@ -146,7 +175,8 @@ const Shades& ThemeShades()
     page.lineWidth = 1;
     QStyleOptionButton face;
     shades = {Painted(theme, QStyle::PE_FrameTabWidget, page, QSize(48, 48), 4),
-              Painted(theme, QStyle::PE_PanelButtonCommand, face, QSize(40, 24), 3)};
+              Painted(theme, QStyle::PE_PanelButtonCommand, face, QSize(40, 24), 3),
+              PaintedTab(theme, QSize(60, 24), 3)};
     std::copy(key, key + 2, measuredFor);
     measuredWith = QApplication::style();
     return shades;
@@ -267,6 +297,65 @@ QColor SurfaceUnder(const QWidget* widget, const QColor& surface)
     return known[key] = QColor(image.pixel(image.width() / 2, image.height() * 2 / 3));
 }
 
+// The colour a control's container fills its background with: the nearest that fills its own,
+// the window at the latest.
+QColor FillBehind(const QWidget* widget)
+{
+    const QWidget* filler = widget->parentWidget();
+    while (filler && !filler->autoFillBackground() && !filler->isWindow()) filler = filler->parentWidget();
+    return filler ? filler->palette().color(filler->backgroundRole()) : QApplication::palette().color(QPalette::Window);
+}
+
+// A focus mark's colour: the theme's highlight, or the nearest shade of it toward white (on
+// dark surfaces, judged by the first) or black (on light ones) that stands out at `least` from
+// each of them, as they are painted (in whole steps of each channel).
+QColor MarkColour(const QPalette& palette, std::vector<QColor> surfaces, double least)
+{
+    for (QColor& c : surfaces) c = QColor(c.rgb());
+    const QColor toward = IsDark(surfaces.front()) ? QColor(Qt::white) : QColor(Qt::black);
+    return Reaching(QColor(palette.color(QPalette::Active, QPalette::Highlight).rgb()), toward, surfaces, least);
+}
+
+// The colours a control shows on its outermost ring of pixels, the ring inside it and the one
+// inside that, painted at the origin over what lies around it.
+using Rings = std::array<std::vector<QColor>, 3>;
+Rings RingsOf(const QSize& size, const QColor& around, const std::function<void(QPainter*)>& paint)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(around);
+    {
+        QPainter painter(&image);
+        paint(&painter);
+    }
+    Rings rings;
+    const auto add = [&](size_t ring, int x, int y) {
+        const QColor c(image.pixel(x, y));
+        if (std::find(rings[ring].begin(), rings[ring].end(), c) == rings[ring].end()) rings[ring].push_back(c);
+    };
+    for (int ring = 0; ring < 3; ++ring) {
+        const QRect r = image.rect().adjusted(ring, ring, -ring, -ring);
+        if (r.width() < 1 || r.height() < 1) break;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            add(static_cast<size_t>(ring), x, r.top());
+            add(static_cast<size_t>(ring), x, r.bottom());
+        }
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            add(static_cast<size_t>(ring), r.left(), y);
+            add(static_cast<size_t>(ring), r.right(), y);
+        }
+    }
+    return rings;
+}
+
+// A one-pixel rectangle on whole pixels: a mark smoothed across two pixels is two faint ones.
+void FrameRect(QPainter* painter, const QRect& r, const QColor& colour)
+{
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), colour);
+    painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
+}
+
 // Fusion, with the panels' text colours painted as the active theme shows them. The
 // controls keep the colours they were given, so a value written after the theme was
 // chosen, or a theme chosen later, is painted right without touching the control.
@@ -279,40 +368,188 @@ public:
         return ::ShownTextColour(given, surface, textRole);
     }
 
-    // A focused box's frame in two rings, as the style's own is one colour: the outer one stands
-    // out from what the window paints around the box, the inner one from the box's inside. A
-    // dark theme's panel around light boxes leaves no one colour that does both.
+    // The base style's focus marks are tints of the highlight, faint on some themes' panels and
+    // unseen on others; every one is drawn here instead, over the control painted unfocused.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        const bool focused = option->state & State_HasFocus;
+        const bool byKeyboard = focused && (option->state & State_KeyboardFocusChange);
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (element != PE_FrameLineEdit || !frame || !(option->state & State_HasFocus)) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        switch (element) {
+        case PE_FrameLineEdit:
+            if (!focused || !frame) break;
+            {
+                QStyleOptionFrame unfocused(*frame);
+                unfocused.state &= ~State_HasFocus;
+                QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
+                DrawFocusFrame(unfocused, painter, widget, QPalette::Base, [this, &unfocused](QPainter* p) {
+                    QProxyStyle::drawPrimitive(PE_PanelLineEdit, &unfocused, p, nullptr);
+                });
+            }
+            return;
+        case PE_PanelButtonCommand:
+            if (!byKeyboard || !button) break;
+            {
+                QStyleOptionButton unfocused(*button);
+                unfocused.state &= ~State_HasFocus;
+                QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
+                DrawFocusFrame(unfocused, painter, widget, QPalette::Button, [this, &unfocused](QPainter* p) {
+                    QProxyStyle::drawPrimitive(PE_PanelButtonCommand, &unfocused, p, nullptr);
+                });
+            }
+            return;
+        case PE_IndicatorCheckBox:
+        case PE_IndicatorRadioButton:
+            // The rectangle around the caption marks the focus: the mark's box lies half on the
+            // panel and half on its light inside, where no one colour stands out from both.
+            if (!focused || !button) break;
+            {
+                QStyleOptionButton unfocused(*button);
+                unfocused.state &= ~State_HasFocus;
+                QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
+            }
+            return;
+        case PE_FrameFocusRect: DrawFocusRect(option, painter, widget); return;
+        default: break;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // A list box's and a slider's pictures the base style keeps for reuse whatever lies around
+    // them: they are drawn unfocused, and the mark over them.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const bool byKeyboard = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+            box && control == CC_ComboBox && byKeyboard) {
+            QStyleOptionComboBox unfocused(*box);
+            unfocused.state &= ~State_HasFocus;
+            QProxyStyle::drawComplexControl(control, &unfocused, painter, widget);
+            DrawFocusFrame(unfocused, painter, widget, box->editable ? QPalette::Base : QPalette::Button,
+                           [this, &unfocused](QPainter* p) {
+                               QProxyStyle::drawComplexControl(CC_ComboBox, &unfocused, p, nullptr);
+                           });
             return;
         }
-        QStyleOptionFrame unfocused(*frame);
-        unfocused.state &= ~State_HasFocus;
-        QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
-        const QPalette theme = QApplication::palette();
-        const QColor highlight = option->palette.color(QPalette::Active, QPalette::Highlight);
-        const QColor window = theme.color(QPalette::Active, QPalette::Window);
-        std::vector<QColor> around = ThemeShades().page;
-        around.push_back(window);
-        if (widget) around.push_back(SurfaceUnder(widget, window));
-        const QColor base = option->palette.color(QPalette::Active, QPalette::Base);
-        const QColor outer =
-            Reaching(highlight, IsDark(window) ? QColor(Qt::white) : QColor(Qt::black), around, kSignContrast);
-        const QColor inner =
-            Reaching(highlight, IsDark(base) ? QColor(Qt::white) : QColor(Qt::black), {base}, kSignContrast);
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            slider && control == CC_Slider && byKeyboard) {
+            QStyleOptionSlider unfocused(*slider);
+            unfocused.state &= ~(State_HasFocus | State_KeyboardFocusChange);
+            QProxyStyle::drawComplexControl(control, &unfocused, painter, widget);
+            // A rectangle on its edge, open where the groove reaches the ends, standing out from
+            // what lies around and what it touches and covers inside: the handle at an end, the ticks.
+            const QRect r = option->rect;
+            const QRect groove = subControlRect(CC_Slider, &unfocused, SC_SliderGroove, widget);
+            const bool across = slider->orientation == Qt::Horizontal;
+            const int from = (across ? groove.top() : groove.left()) - 1;
+            const int to = (across ? groove.bottom() : groove.right()) + 1;
+            const QColor fill = widget ? FillBehind(widget) : option->palette.color(QPalette::Window);
+            const QColor around = widget ? SurfaceUnder(widget, fill) : fill;
+            QImage image(r.size(), QImage::Format_RGB32);
+            image.fill(around);
+            {
+                QPainter p(&image);
+                QStyleOptionSlider atOrigin(unfocused);
+                atOrigin.rect = image.rect();
+                QProxyStyle::drawComplexControl(control, &atOrigin, &p, nullptr);
+            }
+            const QPoint origin = r.topLeft();
+            std::vector<QPoint> ring;
+            for (int x = 0; x < r.width(); ++x) ring.insert(ring.end(), {QPoint(x, 0), QPoint(x, r.height() - 1)});
+            for (int y = 1; y < r.height() - 1; ++y) ring.insert(ring.end(), {QPoint(0, y), QPoint(r.width() - 1, y)});
+            const auto open = [&](const QPoint& p) {
+                const bool side =
+                    across ? (p.x() == 0 || p.x() == r.width() - 1) : (p.y() == 0 || p.y() == r.height() - 1);
+                const int along = (across ? p.y() : p.x()) + (across ? origin.y() : origin.x());
+                return side && along >= from && along <= to;
+            };
+            std::vector<QColor> under{around, fill};
+            std::vector<QPoint> drawn;
+            for (const QPoint& p : ring) {
+                if (open(p)) continue;
+                drawn.push_back(p);
+                const QPoint in(std::clamp(p.x(), 1, r.width() - 2), std::clamp(p.y(), 1, r.height() - 2));
+                for (const QPoint& q : {p, in}) {
+                    const QColor c(image.pixel(q));
+                    if (std::find(under.begin(), under.end(), c) == under.end()) under.push_back(c);
+                }
+            }
+            const QColor mark = MarkColour(option->palette, under, kSignContrast);
+            painter->save();
+            for (const QPoint& p : drawn) painter->fillRect(QRect(origin + p, QSize(1, 1)), mark);
+            painter->restore();
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // A focused control's frame in two rings, as the style's own is one colour: the outer one on
+    // the control's edge stands out from what lies around the control and from the border it
+    // covers, the inner one from the control's inside and from what it covers. A dark theme's
+    // panel around light boxes leaves no one colour that does both. The outer ring's corners
+    // stay round. `paintUnfocused` paints the control as the base style does, at the origin.
+    static void DrawFocusFrame(const QStyleOption& option, QPainter* painter, const QWidget* widget,
+                               QPalette::ColorRole inside, const std::function<void(QPainter*)>& paintUnfocused)
+    {
+        const QColor fill = widget ? FillBehind(widget) : option.palette.color(QPalette::Window);
+        const QColor around = widget ? SurfaceUnder(widget, fill) : fill;
+        const QRect r = option.rect;
+        const Rings rings = RingsOf(r.size(), around, paintUnfocused);
+        std::vector<QColor> outside{around, fill};
+        outside.insert(outside.end(), rings[0].begin(), rings[0].end());
+        std::vector<QColor> within{option.palette.color(QPalette::Active, inside)};
+        within.insert(within.end(), rings[1].begin(), rings[1].end());
+        within.insert(within.end(), rings[2].begin(), rings[2].end());
+        const QColor outer = MarkColour(option.palette, outside, kSignContrast);
+        const QColor inner = MarkColour(option.palette, within, kSignContrast);
         painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->translate(0.5, 0.5);
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(outer);
-        painter->drawRoundedRect(QRectF(option->rect.adjusted(0, 0, -1, -1)), 2, 2);
-        painter->setPen(inner);
-        painter->drawRoundedRect(QRectF(option->rect.adjusted(1, 1, -2, -2)), 1.7, 1.7);
+        painter->fillRect(QRect(r.left() + 1, r.top(), r.width() - 2, 1), outer);
+        painter->fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 2, 1), outer);
+        painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), outer);
+        painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), outer);
+        FrameRect(painter, r.adjusted(1, 1, -1, -1), inner);
         painter->restore();
+    }
+
+    // The rectangle around a caption or a tab's text, after a move by keyboard as the base style
+    // draws it, on what lies under it: at the contrast of text, so that it keeps 3:1 from the
+    // shades of the frames and faces around. A button or list box shows its focus on its frame.
+    static void DrawFocusRect(const QStyleOption* option, QPainter* painter, const QWidget* widget)
+    {
+        if (!(option->state & State_KeyboardFocusChange)) return;
+        if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QComboBox*>(widget)) return;
+        std::vector<QColor> under;
+        if (qobject_cast<const TTabControl*>(widget) || qobject_cast<const QTabBar*>(widget))
+            under = ThemeShades().tab;
+        else
+            under.push_back(widget ? SurfaceUnder(widget, FillBehind(widget))
+                                   : option->palette.color(QPalette::Window));
+        painter->save();
+        FrameRect(painter, option->rect, MarkColour(option->palette, under, kTextContrast));
+        painter->restore();
+    }
+
+    // An open drop-down list paints its items' text in the colour of the text inside boxes, but on
+    // the face of a menu: under a dark theme, dark on dark. Its items take the face and the text
+    // colour of the panel.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuItem || !item || !qobject_cast<const QComboBox*>(widget) ||
+            (item->state & State_Selected)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem themed(*item);
+        const QColor face = item->palette.color(QPalette::Window);
+        const QColor text = ::ShownTextColour(kBlack, face, QPalette::WindowText);
+        for (auto group : {QPalette::Active, QPalette::Inactive}) themed.palette.setColor(group, QPalette::Text, text);
+        painter->fillRect(item->rect, face);
+        QProxyStyle::drawControl(element, &themed, painter, widget);
     }
 
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,

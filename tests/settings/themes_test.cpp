@@ -1,11 +1,13 @@
 // Every colour theme keeps the program's text readable: plain text in the theme's own
 // text colour, results and warnings in shades that stand out from what lies behind them,
 // pictures' words on their light page.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyleOptionGroupBox>
@@ -877,6 +879,222 @@ TEST_F(ThemesTest, FocusFrameAndSelectedTextStandOutUnderEveryTheme)
             for (int x = 0; x < selection.width(); ++x) colours.insert(selection.pixel(x, y));
         EXPECT_TRUE(colours.contains(highlight.rgb())) << "the selection is painted in the highlight";
         EXPECT_TRUE(colours.contains(selected.rgb())) << "selected text is painted in its colour";
+    }
+}
+
+// The calculator whose box holds a control of the main window; none for the frame's.
+std::optional<Calculator> CalculatorOf(const QWidget* w)
+{
+    for (int n = 0; n < TForm1::CalculatorCount; ++n)
+        if (Form1->CalculatorBox(*CalculatorAt(n))->isAncestorOf(w)) return CalculatorAt(n);
+    return std::nullopt;
+}
+
+// Brings a control into view as the user does: its window shown, its calculator chosen.
+void ShowWhere(QWidget* w)
+{
+    QWidget* window = w->window();
+    if (!window->isVisible()) window->show();
+    if (window != Form1) return;
+    const auto c = CalculatorOf(w);
+    // A control of the frame that some calculators hide or disable: the first calculator that offers it.
+    for (int n = 0; !c && !(w->isVisibleTo(window) && w->isEnabled()) && n < TForm1::CalculatorCount; ++n)
+        User::ChooseTab(Form1->TabControl1, n);
+    if (!c) return;
+    if (Form1->TabControl1->TabIndex() != TabOf(*c)) User::ChooseTab(Form1->TabControl1, TabOf(*c));
+    // A control that only some of the calculator's modes show: the first mode that does.
+    for (TRadioGroup* modes : Form1->CalculatorBox(*c)->findChildren<TRadioGroup*>()) {
+        for (int i = 0; i < modes->ItemCount() && !w->isVisibleTo(window); ++i)
+            if (modes->isVisibleTo(window) && modes->ItemIndex() != i) User::ClickRadioItem(modes, i);
+    }
+}
+
+// Every drop-down list of the calculators, the crosstalk window and the Options window, open,
+// under every theme: the text of each item reads at 4.5:1 on what the open list paints behind
+// it, the selected item's on its highlight as much as the others' on the list's face.
+TEST_F(ThemesTest, OpenListsReadUnderEveryTheme)
+{
+    StartProgram();
+    Form1->Timer1->SetEnabled(false);  // its ticks would race the test's
+    for (const QString& theme : ThemeNames()) {
+        ChooseTheme(theme);
+        for (TForm* window : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form12), static_cast<TForm*>(Form6)}) {
+            for (TComboBox* box : window->findChildren<TComboBox*>()) {
+                ShowWhere(box);
+                const std::string where = theme.toStdString() + ", " + window->windowTitle().toStdString() + ": " +
+                                          box->objectName().toStdString();
+                ASSERT_TRUE(box->isVisibleTo(window) && box->isEnabled()) << where;
+                ASSERT_GT(box->ItemCount(), 0) << where;
+                // Plain pixels (no smoothing), so that the text's own colour shows.
+                const QFont font = box->font();
+                QFont plain = font;
+                plain.setStyleStrategy(QFont::NoAntialias);
+                box->setFont(plain);
+                box->showPopup();
+                QAbstractItemView* view = box->view();
+                QWidget* list = view->window();
+                ASSERT_TRUE(list != window && list->isVisible()) << where << ": the list does not open";
+                for (int row = 0; row < box->ItemCount(); ++row) {
+                    const QModelIndex index = view->model()->index(row, box->modelColumn(), view->rootIndex());
+                    view->scrollTo(index);
+                    const QRect item = view->visualRect(index);
+                    const QImage shown = Grab(list, QRect(view->viewport()->mapTo(list, item.topLeft()), item.size()));
+                    const QRgb face = MostCommonColour(ColourCounts(shown));
+                    double best = 1;
+                    QRgb ink = face;
+                    for (int y = 0; y < shown.height(); ++y) {
+                        for (int x = 0; x < shown.width(); ++x) {
+                            if (const double c = Contrast(shown.pixel(x, y), face); c > best) {
+                                best = c;
+                                ink = shown.pixel(x, y);
+                            }
+                        }
+                    }
+                    EXPECT_GE(best, kBodyTextFloor)
+                        << where << ", item \"" << box->Item(row).toStdString() << "\""
+                        << (row == box->ItemIndex() ? " (selected)" : "") << ": at most " << best << ":1, "
+                        << QColor(ink).name().toStdString() << " on " << QColor(face).name().toStdString();
+                }
+                box->hidePopup();
+                box->setFont(font);
+            }
+        }
+    }
+}
+
+// The kinds of control that show a focus mark, each as a user reaches it with Tab.
+const char* FocusKindOf(const QWidget* w)
+{
+    if (auto* edit = qobject_cast<const TEdit*>(w)) return edit->isReadOnly() ? nullptr : "box";
+    if (qobject_cast<const QPushButton*>(w)) return "button";
+    if (qobject_cast<const TComboBox*>(w)) return "combo";
+    if (qobject_cast<const TTrackBar*>(w)) return "slider";
+    if (qobject_cast<const QCheckBox*>(w)) return "check box";
+    if (qobject_cast<const QRadioButton*>(w)) return "radio item";
+    if (qobject_cast<const TTabControl*>(w)) return "strip tab";
+    return nullptr;
+}
+
+// The control before one in the Tab order, focused: the Tab key goes on from there to it.
+QWidget* FocusBefore(QWidget* w)
+{
+    QWidget* window = w->window();
+    QWidget* before = w->previousInFocusChain();
+    while (before != w && !((before->focusPolicy() & Qt::TabFocus) && before->window() == window &&
+                            before->isVisibleTo(window) && before->isEnabled()))
+        before = before->previousInFocusChain();
+    before->setFocus(Qt::OtherFocusReason);
+    return before;
+}
+
+// What focusing a control changed of its pixels: its focus mark. Each pixel of the mark is
+// measured against what it replaced, and against each pixel beside it that focusing left as it was.
+struct FocusMark {
+    int pixels = 0, edges = 0, faintEdges = 0, faintChanges = 0;
+    double leastEdge = 21, leastChange = 21;
+    QRgb edgeMark = 0, edgeNext = 0, changeMark = 0, changeWas = 0;
+};
+
+FocusMark MarkBetween(const QImage& before, const QImage& after)
+{
+    FocusMark m;
+    const auto changed = [&](int x, int y) { return before.pixel(x, y) != after.pixel(x, y); };
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (!changed(x, y)) continue;
+            const QRgb mark = after.pixel(x, y);
+            ++m.pixels;
+            if (const double c = Contrast(mark, before.pixel(x, y)); c < m.leastChange) {
+                m.leastChange = c;
+                m.changeMark = mark;
+                m.changeWas = before.pixel(x, y);
+            }
+            if (Contrast(mark, before.pixel(x, y)) < kSignFloor) ++m.faintChanges;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint n(x + d.x(), y + d.y());
+                if (!after.rect().contains(n) || changed(n.x(), n.y())) continue;
+                ++m.edges;
+                const double c = Contrast(mark, after.pixel(n));
+                if (c < kSignFloor) ++m.faintEdges;
+                if (c < m.leastEdge) {
+                    m.leastEdge = c;
+                    m.edgeMark = mark;
+                    m.edgeNext = after.pixel(n);
+                }
+            }
+        }
+    }
+    return m;
+}
+
+// The focus mark of each kind of control, in a calculator, the crosstalk window and the Options
+// window, reached with Tab under every theme: it stands out at 3:1 from what it replaced and
+// from what lies beside it, but for a few pixels (where a slider's end ticks meet its mark).
+TEST_F(ThemesTest, FocusMarksStandOutUnderEveryTheme)
+{
+    StartProgram();
+    Form1->Timer1->SetEnabled(false);  // its ticks would race the test's
+    // One control of each kind in each window, the first a user meets.
+    std::vector<QWidget*> controls;
+    for (TForm* window : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form12), static_cast<TForm*>(Form6)}) {
+        QSet<QString> kinds;
+        std::vector<QWidget*> candidates{window};
+        if (window == Form1) {
+            candidates = {Form1->Panel1};
+            for (int n = 0; n < TForm1::CalculatorCount; ++n)
+                candidates.push_back(Form1->CalculatorBox(*CalculatorAt(n)));
+        }
+        for (QWidget* root : candidates) {
+            ShowWhere(root);
+            for (QWidget* w : root->findChildren<QWidget*>()) {
+                const char* kind = FocusKindOf(w);
+                if (!kind || kinds.contains(QLatin1String(kind)) || !(w->focusPolicy() & Qt::TabFocus) ||
+                    !w->isVisibleTo(window) || !w->isEnabled())
+                    continue;
+                kinds.insert(QLatin1String(kind));
+                controls.push_back(w);
+            }
+        }
+        const QStringList expected =
+            window == Form1    ? QStringList{"box", "button", "combo", "slider", "check box", "radio item", "strip tab"}
+            : window == Form12 ? QStringList{"box", "button", "combo", "radio item"}
+                               : QStringList{"box", "button", "combo", "check box", "radio item"};
+        for (const QString& kind : expected)
+            EXPECT_TRUE(kinds.contains(kind)) << window->windowTitle().toStdString() << ": no " << kind.toStdString();
+    }
+    for (const QString& theme : ThemeNames()) {
+        ChooseTheme(theme);
+        for (QWidget* w : controls) {
+            QWidget* window = w->window();
+            ShowWhere(w);
+            QApplication::setActiveWindow(window);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            auto* tabs = qobject_cast<TTabControl*>(w);
+            const QRect area = tabs ? QRect(tabs->mapTo(window, tabs->TabRect(tabs->TabIndex()).topLeft()),
+                                            tabs->TabRect(tabs->TabIndex()).size())
+                                    : QRect(w->mapTo(window, QPoint()), w->size()).adjusted(-2, -2, 2, 2);
+            const auto* item = qobject_cast<const QAbstractButton*>(w);
+            const std::string what = theme.toStdString() + ", " + window->windowTitle().toStdString() + ": " +
+                                     FocusKindOf(w) + " " + w->objectName().toStdString() +
+                                     (item ? " \"" + item->text().toStdString() + "\"" : std::string());
+            QWidget* from = FocusBefore(w);
+            ASSERT_FALSE(w->hasFocus()) << what;
+            const QImage before = Grab(window, area);
+            QTest::keyClick(from, Qt::Key_Tab);
+            ASSERT_TRUE(w->hasFocus()) << what << ": Tab does not reach it";
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->deselect();
+            const QImage after = Grab(window, area);
+            const FocusMark m = MarkBetween(before, after);
+            EXPECT_GT(m.pixels, 0) << what << ": no focus mark";
+            EXPECT_LE(m.faintEdges * 50, m.edges)
+                << what << ": " << m.faintEdges << " of " << m.edges << " edges under " << kSignFloor
+                << ":1, the least " << m.leastEdge << ":1, " << QColor(m.edgeMark).name().toStdString() << " beside "
+                << QColor(m.edgeNext).name().toStdString();
+            EXPECT_LE(m.faintChanges * 50, m.pixels)
+                << what << ": " << m.faintChanges << " of " << m.pixels << " pixels under " << kSignFloor
+                << ":1, the least " << m.leastChange << ":1, " << QColor(m.changeMark).name().toStdString() << " for "
+                << QColor(m.changeWas).name().toStdString();
+        }
     }
 }
 
