@@ -1424,7 +1424,10 @@ TEST_P(ViaPageAfterPairNoticeTest, TheViaCountKeepsItsCaption)
     EXPECT_EQ(page.count(viaCount), 1);
     EXPECT_EQ(page.count(ratio), 1);
     EXPECT_EQ(page.filter("Aspect Ratio").size(), 1);
-    EXPECT_EQ(Form1->Label284->geometry(), fresh);
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    EXPECT_EQ(text(Form1->Label284->geometry()), text(fresh));
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, ViaPageAfterPairNoticeTest,
