@@ -15,6 +15,7 @@ const QString MakerWebAddress = QStringLiteral("www.quillonpcbdesign.com");
 TForm1::TForm1(QWidget* owner) : TForm(owner)
 {
     Ui::TForm1Frame::setupUi(this);
+    viaCountCaptionRect_ = Label284->geometry();
     setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.svg")));
     SetCaption(QStringLiteral("Quillon PCB Design, Inc. - PCB Trellan V8.47 - ") + MakerWebAddress);
     BuildMainMenu();

@@ -102,6 +102,9 @@ public:
     PerCalculator<std::function<void()>> SwitchConditions;
     std::function<bool()> PadTypeAllowsSolve;
     std::function<bool()> PlanePresent;
+    // The via count's caption in the Information panel, where and as large as the window's
+    // definition has it: the pair calculator's notice borrows that label and moves and widens it.
+    QRect ViaCountCaptionRect() const { return viaCountCaptionRect_; }
 
     // ---- Sub-type selector and plane group (subtype.cpp)
     void RadioGroup3Click(TObject* Sender);
@@ -452,6 +455,7 @@ public:
     static QString ClockText();
 
 private:
+    QRect viaCountCaptionRect_;
     void ApplySharedStates(Calculator c);
     void ApplyInformationPanel(Calculator c);
     void RefillSubtypes(Calculator c);

@@ -198,7 +198,9 @@ void TForm1::ApplyInformationPanel(Calculator c)
             l->Show();
         }
         Label284->SetCaption(QStringLiteral("Via Count:"));
-        Label284->SetTop(52);
+        // Its whole rectangle: the pair calculator's notice may have left the label wider, reaching
+        // over the via count box.
+        Label284->setGeometry(ViaCountCaptionRect());
         Label284->Show();
         Label285->Show();
         Edit227->Show();

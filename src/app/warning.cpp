@@ -9,6 +9,8 @@ namespace {
 
 // The via's and the conductor's current: what the warning paints and what it is about.
 std::vector<QWidget*> CurrentResults(const TForm1& f) { return {f.Edit10, f.Edit17}; }
+// The material's Tg, the limit the warning holds the temperatures to.
+std::vector<QWidget*> TemperatureLimit(const TForm1& f) { return {f.Edit66}; }
 
 }  // namespace
 
@@ -49,8 +51,10 @@ void TForm1::Timer1Timer(TObject*)
         TempRise + AmbientTemp > MaterialTg || LoadedTemperatureC > MaterialTgC || LoadedTemperatureF > MaterialTgF;
     if (exceeded) {
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        // Marked on the results, so that a printed page of their calculator says it too.
-        StatusBar1->SetPanelText(1, QStringLiteral("WARNING! Material temperature exceeded!"), CurrentResults(*this));
+        // Marked on the results, so that a printed page of their calculator says it too, next to
+        // the limit: the temperature it speaks of may be another calculator's.
+        StatusBar1->SetPanelText(1, QStringLiteral("WARNING! Material temperature exceeded!"), CurrentResults(*this),
+                                 TemperatureLimit(*this));
         SetCurrentResultsColor(kRed);
     } else {
         showClock();

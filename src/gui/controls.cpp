@@ -1026,26 +1026,42 @@ void TStatusBar::AddPanel(int width, Qt::Alignment alignment)
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setContentsMargins(3, 0, 3, 0);
     label->show();
-    panels_.push_back({width, label, {}});
+    panels_.push_back({width, label, {}, {}});
     Arrange();
 }
 
 QString TStatusBar::PanelText(int i) const { return panels_.at(static_cast<size_t>(i)).label->text(); }
 
-void TStatusBar::SetPanelText(int i, const QString& s, const std::vector<QWidget*>& marks)
+void TStatusBar::SetPanelText(int i, const QString& s, const std::vector<QWidget*>& marks,
+                              const std::vector<QWidget*>& limits)
 {
     if (i < 0 || i >= PanelCount()) return;
     PanelEntry& panel = panels_[static_cast<size_t>(i)];
     panel.label->setText(s);
     panel.marks.assign(marks.begin(), marks.end());
+    panel.limits.assign(limits.begin(), limits.end());
 }
+
+namespace {
+
+std::vector<const QWidget*> StillThere(const std::vector<QPointer<QWidget>>& widgets)
+{
+    std::vector<const QWidget*> there;
+    for (const QPointer<QWidget>& w : widgets)
+        if (w) there.push_back(w);
+    return there;
+}
+
+}  // namespace
 
 std::vector<const QWidget*> TStatusBar::PanelMarks(int i) const
 {
-    std::vector<const QWidget*> marks;
-    for (const QPointer<QWidget>& w : panels_.at(static_cast<size_t>(i)).marks)
-        if (w) marks.push_back(w);
-    return marks;
+    return StillThere(panels_.at(static_cast<size_t>(i)).marks);
+}
+
+std::vector<const QWidget*> TStatusBar::PanelLimits(int i) const
+{
+    return StillThere(panels_.at(static_cast<size_t>(i)).limits);
 }
 
 void TStatusBar::Arrange()

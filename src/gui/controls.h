@@ -605,10 +605,14 @@ public:
     void AddPanel(int width, Qt::Alignment alignment = Qt::AlignLeft);
     int PanelCount() const { return static_cast<int>(panels_.size()); }
     QString PanelText(int i) const;
-    // The text, and the controls it speaks of: a warning, the results it marks; any other text none.
-    void SetPanelText(int i, const QString& s, const std::vector<QWidget*>& marks = {});
+    // The text, and the controls it speaks of: a warning, the results it marks and the controls
+    // holding the limit it holds them to; any other text none.
+    void SetPanelText(int i, const QString& s, const std::vector<QWidget*>& marks = {},
+                      const std::vector<QWidget*>& limits = {});
     // The controls the panel's text marks that still exist.
     std::vector<const QWidget*> PanelMarks(int i) const;
+    // The controls holding the limit the panel's text speaks of that still exist.
+    std::vector<const QWidget*> PanelLimits(int i) const;
     QLabel* PanelLabel(int i) const { return panels_.at(i).label; }
     // Shows the hint of the control under the mouse in panel 0.
     bool AutoHint() const { return autoHint_; }
@@ -622,6 +626,7 @@ private:
         int width;
         QLabel* label;
         std::vector<QPointer<QWidget>> marks;
+        std::vector<QPointer<QWidget>> limits;
     };
     void Arrange();
     std::vector<PanelEntry> panels_;

@@ -409,8 +409,15 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
         }
     }
 
+    // The notes the page says: those of the values it prints.
+    QStringList said;
+    for (size_t vi = 0; vi < values.size(); ++vi)
+        if (printed(vi))
+            for (const QString& note : values[vi]->Notes)
+                if (!said.contains(note)) said << note;
+
     // Each line with the lines that follow it wherever it stands: a warning's continuation, and
-    // the notes of its values.
+    // the notes whose limit its values hold.
     struct Placed {
         PrintLine line;
         std::vector<const CtrlEntry*> after;
@@ -419,7 +426,7 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
     std::vector<Placed> placed;
     auto notesOf = [](const std::vector<const CtrlEntry*>& mine) {
         QStringList notes;
-        for (const CtrlEntry* v : mine) notes << v->Notes;
+        for (const CtrlEntry* v : mine) notes << v->Limits;
         return notes;
     };
     std::vector<bool> used(captions.size(), false);
@@ -464,10 +471,16 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
         lines.push_back(p.line);
         for (const CtrlEntry* c : p.after) lines.push_back({c->Top, c->Left, c->Group, c->Text, QString(), c->Box});
         for (const QString& note : p.notes) {
-            if (noted.contains(note)) continue;
+            if (!said.contains(note) || noted.contains(note)) continue;
             noted << note;
             lines.push_back({p.line.Top, p.line.Left, p.line.Group, note, QString(), p.line.Box});
         }
+    }
+    // A note whose limit the page does not print ends the page, under the last heading.
+    for (const QString& note : said) {
+        if (noted.contains(note) || lines.empty()) continue;
+        const PrintLine last = lines.back();
+        lines.push_back({last.Top, last.Left, last.Group, note, QString(), last.Box});
     }
     return lines;
 }
@@ -477,9 +490,12 @@ std::vector<PrintLine> BuildPrintLines(const QWidget* root, const std::vector<Ma
     std::vector<CtrlEntry> entries;
     CollectControls(root, 0, 0, QString(), root, entries);
     for (const MarkedWarning& warning : outside)
-        for (CtrlEntry& e : entries)
+        for (CtrlEntry& e : entries) {
             if (std::find(warning.Marks.begin(), warning.Marks.end(), e.Control) != warning.Marks.end())
                 e.Notes << warning.Text;
+            if (std::find(warning.Limits.begin(), warning.Limits.end(), e.Control) != warning.Limits.end())
+                e.Limits << warning.Text;
+        }
     return PairLines(entries);
 }
 
@@ -492,7 +508,7 @@ std::vector<MarkedWarning> StatusBarWarnings(const TStatusBar& bar)
         const QString text = TrimControl(bar.PanelText(i));
         std::vector<const QWidget*> marks = bar.PanelMarks(i);
         if (IsWarningText(text) && !marks.empty() && bar.PanelLabel(i)->isVisibleTo(window))
-            warnings.push_back({text, std::move(marks)});
+            warnings.push_back({text, std::move(marks), bar.PanelLimits(i)});
     }
     return warnings;
 }

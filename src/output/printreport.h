@@ -7,8 +7,9 @@
 // A shown warning (a label or memo whose text begins with "Warning" or "Attention")
 // is a line of its own under its heading, followed by the labels that continue it,
 // so a page kept alone still says what the window warned of, in its words. A warning
-// shown apart from the panel (the status bar's) is printed right after the line of a
-// value it marks.
+// shown apart from the panel (the status bar's) is printed on a page that prints a value
+// it marks, as a line of its own right after the line of the limit it speaks of (at the
+// end where the page has none): it names no single result.
 // A pure function of the widget tree; no printer is involved.
 
 #include <QString>
@@ -33,12 +34,15 @@ struct CtrlEntry {
     quintptr Box = 0;                  // that group box or tab strip (its address): two may share a caption; 0 for none
     const QWidget* Control = nullptr;  // the label, box or memo collected
     QStringList Notes = {};            // warnings shown apart from the panel that mark this value
+    QStringList Limits = {};           // ... whose limit this control holds: printed after its line
 };
 
-// A warning shown outside the printed panel, and the controls whose values it marks.
+// A warning shown outside the printed panel, the controls whose values it marks, and those
+// holding the limit it speaks of.
 struct MarkedWarning {
     QString Text;
     std::vector<const QWidget*> Marks;
+    std::vector<const QWidget*> Limits = {};
 };
 
 // One line of the report.
@@ -76,12 +80,14 @@ void CollectControls(const QWidget* container, int offsetX, int offsetY, const Q
 // each in the row right under the one before with nothing between, that name no value. A box
 // drawn inside another box, or a box without digits or caption just right of a value, is that
 // value's unit and joins its line; beside a box showing nothing, or inside one, it is not printed.
-// A value's notes follow its line, each once in the report.
+// The notes of the printed values are printed once each, right after the line of a control
+// holding their limit, or at the end where no printed line holds it.
 std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries);
-// The lines of the panel under root; a warning from outside it follows the line of a value it marks.
+// The lines of the panel under root; a warning from outside it is printed where a value it marks
+// is, after the line of its limit.
 std::vector<PrintLine> BuildPrintLines(const QWidget* root, const std::vector<MarkedWarning>& outside = {});
-// The warnings the status bar shows, each with the controls it marks; a panel marking nothing
-// (a hint, the clock) is none.
+// The warnings the status bar shows, each with the controls it marks and those holding its
+// limit; a panel marking nothing (a hint, the clock) is none.
 std::vector<MarkedWarning> StatusBarWarnings(const TStatusBar& bar);
 
 // The printed text of a line: "Label: Value" with the label's trailing ":", "=" and blanks removed.

@@ -44,6 +44,12 @@ CtrlEntry Noted(CtrlEntry e, const char* note)
     e.Notes << QString::fromUtf8(note);
     return e;
 }
+// The entry holding the limit such a warning speaks of.
+CtrlEntry Limit(CtrlEntry e, const char* note)
+{
+    e.Limits << QString::fromUtf8(note);
+    return e;
+}
 
 // Each line as "top,left|label|value".
 QStringList Texts(const std::vector<PrintLine>& lines)
@@ -219,21 +225,33 @@ const PairCase kPairCases[] = {
     {"warnings_of_other_boxes_go_on_in_their_own",
      {In(1, Caption("Attention!", 10, 10, 200, 16)), In(2, Caption("Check the gap = 0", 28, 10, 200, 16))},
      {"10,10|Attention!|", "28,10|Check the gap = 0|"}},
-    // A warning shown apart from the panel follows the line of a value it marks, once in the report.
-    {"note_follows_the_line_of_the_value_it_marks_once",
+    // A warning shown apart from the panel is printed where a value it marks is printed, once,
+    // right after the line of its limit, naming no single value.
+    {"note_follows_the_line_of_its_limit_once",
      {Caption("Current:", 20, 10), Noted(Box("1.2 A", 16, 100), "WARNING! Hot!"), Caption("Tg:", 50, 10),
-      Box("30", 46, 100), Caption("Via:", 84, 10), Noted(Box("2.0 A", 80, 100), "WARNING! Hot!")},
-     {"20,10|Current:|1.2 A", "20,10|WARNING! Hot!|", "50,10|Tg:|30", "84,10|Via:|2.0 A"}},
+      Limit(Box("30", 46, 100), "WARNING! Hot!"), Caption("Via:", 84, 10),
+      Noted(Box("2.0 A", 80, 100), "WARNING! Hot!")},
+     {"20,10|Current:|1.2 A", "50,10|Tg:|30", "50,10|WARNING! Hot!|", "84,10|Via:|2.0 A"}},
     {"note_of_a_value_without_caption",
-     {Noted(Box("1.2 A", 16, 100), "WARNING! Hot!"), Box("3", 50, 100)},
-     {"16,100||1.2 A", "16,100|WARNING! Hot!|", "50,100||3"}},
-    {"note_of_a_unit_follows_its_values_line",
+     {Noted(Box("1.2 A", 16, 100), "WARNING! Hot!"), Limit(Box("3", 50, 100), "WARNING! Hot!"), Box("4", 84, 100)},
+     {"16,100||1.2 A", "50,100||3", "50,100|WARNING! Hot!|", "84,100||4"}},
+    {"note_of_a_unit_is_printed_after_its_limit",
      {Caption("Current:", 20, 10), Box("1.2", 16, 100, 121), Noted(Box("Amps", 18, 180, 38, 17), "WARNING! Hot!"),
-      Caption("Tg:", 50, 10), Box("30", 46, 100)},
-     {"20,10|Current:|1.2 Amps", "20,10|WARNING! Hot!|", "50,10|Tg:|30"}},
+      Caption("Tg:", 50, 10), Limit(Box("30", 46, 100), "WARNING! Hot!"), Caption("Er:", 84, 10), Box("4.6", 80, 100)},
+     {"20,10|Current:|1.2 Amps", "50,10|Tg:|30", "50,10|WARNING! Hot!|", "84,10|Er:|4.6"}},
+    {"note_without_its_limit_on_the_page_ends_the_page",
+     {In(1, Caption("Current:", 20, 10)), In(1, Noted(Box("1.2 A", 16, 100), "WARNING! Hot!")),
+      In(1, Caption("Er:", 84, 10)), In(1, Box("4.6", 80, 100)), In(2, Caption("Width:", 30, 300)),
+      In(2, Box("5", 26, 400))},
+     {"20,10|Current:|1.2 A", "84,10|Er:|4.6", "30,300|Width:|5", "30,300|WARNING! Hot!|"}},
     {"note_of_a_value_not_printed_is_not_printed",
-     {Caption("Current:", 20, 10), Box("", 16, 100, 121), Noted(Box("Amps", 18, 180, 38, 17), "WARNING! Hot!")},
-     {}},
+     {Caption("Current:", 20, 10), Box("", 16, 100, 121), Noted(Box("Amps", 18, 180, 38, 17), "WARNING! Hot!"),
+      Caption("Tg:", 50, 10), Limit(Box("30", 46, 100), "WARNING! Hot!")},
+     {"50,10|Tg:|30"}},
+    {"limit_without_a_marked_value_prints_no_note",
+     {Caption("Current:", 20, 10), Box("1.2 A", 16, 100), Caption("Tg:", 50, 10),
+      Limit(Box("30", 46, 100), "WARNING! Hot!")},
+     {"20,10|Current:|1.2 A", "50,10|Tg:|30"}},
     {"side_by_side_groups_print_one_after_the_other",
      {In(1, Caption("A = 1", 20, 0)), In(2, Caption("B = 2", 30, 300)), In(1, Caption("C = 3", 60, 0)),
       In(2, Caption("D = 4", 70, 300)), Caption("E = 5", 10, 600), Caption("F = 6", 80, 600)},
@@ -1016,8 +1034,8 @@ INSTANTIATE_TEST_SUITE_P(Units, PadstackReportTest,
                          [](const auto& param) { return std::string(param.param.name); });
 
 // A warning the window shows is printed whole under the heading of the box it lies in: its label
-// with the labels that continue it, or the status bar's warning right after the result it marks;
-// inputs without the warning print no such line.
+// with the labels that continue it, or the status bar's warning right after the material's Tg on
+// the pages whose results it marks; inputs without the warning print no such line.
 struct WarningPage {
     const char* name;
     const char* menuItem;
@@ -1028,7 +1046,7 @@ struct WarningPage {
     const char* heading;
     const char* result;                // a result line of the page
     std::vector<const char*> warning;  // the warning's printed lines, one right after the other
-    const char* before;  // the line printed right before them (a status bar warning's: the result it marks)
+    const char* before;                // the line printed right before them (a status bar warning's: the material's Tg)
 };
 
 void PrintTo(const WarningPage& c, std::ostream* os) { *os << c.name; }
@@ -1046,6 +1064,15 @@ void ChooseSubtype(const char* caption)
     const int item = Form1->RadioGroup3->Items().indexOf(QString::fromUtf8(caption));
     ASSERT_GE(item, 0) << caption;
     User::ClickRadioItem(Form1->RadioGroup3, item);
+}
+
+// A conductor run carrying the load current: the loaded conductor temperature the clock compares.
+void RunConductorWithLoad(const char* amps)
+{
+    User::ChooseMenu("ConductorProperties1");
+    User::TypeAndEnter(Form1->Edit69, amps);
+    User::ChooseMenu("ViaProperties1");
+    Form1->Timer1Timer(Form1->Timer1);
 }
 
 // Ohm's Law's attenuator pages, and the least attenuation between the impedances.
@@ -1162,7 +1189,7 @@ const WarningPage kWarningPages[] = {
      "Lo: 6.2128 nH/in",
      {"Attention!", "Please use Stripline Calculator if H1 = H2"},
      "Co: 5.3180 pF/in"},
-    // The status bar's warning, on the pages whose current it paints red.
+    // The status bar's warning, on the pages whose box it paints red, after the material's limit.
     // The conductor's own limit in degrees F is the one of the tick before its solve: a second
     // Enter brings it up to the limit typed.
     {"conductor_current_above_the_material_limit",
@@ -1174,23 +1201,51 @@ const WarningPage kWarningPages[] = {
          TypeTgAndTick("130");
      },
      [] { return Form1->StatusBar1->PanelText(1) == kTemperatureWarning; },
-     "Conductor Characteristics",
-     "Loaded Voltage Drop: 0.0415 Volts",
+     "Substrate Options",
+     "Conductor Current: 3.7232 Amps",
      {kTemperatureWarning},
-     "Conductor Current: 3.7232 Amps"},
+     "Tg (°C): 30"},
     {"via_current_above_the_material_limit",
      "ViaProperties1",
      LengthUnit::Mils,
      [] { TypeTgAndTick("30"); },
      [] { TypeTgAndTick("130"); },
      [] { return Form1->StatusBar1->PanelText(1) == kTemperatureWarning; },
-     "Via Characteristics",
-     "Via DC Resistance: 0.00153 Ohms",
+     "Substrate Options",
+     "Via Current: 1.9785 Amps",
      {kTemperatureWarning},
-     "Via Current: 1.9785 Amps"},
+     "Tg (°C): 30"},
+    // The stub page shows its Er Effective in the box the warning paints; the warning is not about it.
+    {"via_stub_length_above_the_material_limit",
+     "ViaProperties1",
+     LengthUnit::Millimetres,
+     [] {
+         User::ClickRadioItem(Form1->RadioGroup5, 1);  // Via Stub Length
+         TypeTgAndTick("30");
+     },
+     [] { TypeTgAndTick("130"); },
+     [] { return Form1->StatusBar1->PanelText(1) == kTemperatureWarning; },
+     "Substrate Options",
+     "Er Effective: 7.626",
+     {kTemperatureWarning},
+     "Tg (°C): 30"},
+    // The via under its limit, the last conductor run over it: the page warns all the same.
+    {"via_page_after_a_conductor_run_above_the_material_limit",
+     "ViaProperties1",
+     LengthUnit::Mils,
+     [] {
+         Form1->Timer1Timer(Form1->Timer1);
+         RunConductorWithLoad("30");
+     },
+     [] { RunConductorWithLoad("0"); },
+     [] { return Form1->StatusBar1->PanelText(1) == kTemperatureWarning; },
+     "Substrate Options",
+     "Via Temperature: 107.6F",
+     {kTemperatureWarning},
+     "Tg (°C): 130"},
 };
 
-class WarningReportTest : public ProgramTest, public ::testing::WithParamInterface<WarningPage> {
+class PrintedPageTest : public ProgramTest {
 protected:
     // The shown calculator printed as a user prints it, the text report to a PDF file on a page
     // wide enough for every line: each printed text as "bold|text" or "plain|text", in the order
@@ -1223,6 +1278,8 @@ protected:
     }
 };
 
+class WarningReportTest : public PrintedPageTest, public ::testing::WithParamInterface<WarningPage> {};
+
 TEST_P(WarningReportTest, TheWarningIsPrintedWholeUnderItsHeading)
 {
     const WarningPage& c = GetParam();
@@ -1249,6 +1306,7 @@ TEST_P(WarningReportTest, TheWarningIsPrintedWholeUnderItsHeading)
     if (c.before) {
         EXPECT_EQ(page.value(at - 1), "plain|" + QString::fromUtf8(c.before));
     }
+    EXPECT_FALSE(page.value(at - 1).startsWith("plain|Er Effective"));
 
     c.sound();
     ExpectOnlyMessages();
@@ -1289,6 +1347,94 @@ TEST_F(WarningReportTest, TheStatusBarWarningStaysOffPagesItMarksNothingOn)
         EXPECT_FALSE(page.contains(warning)) << page.join('\n').toStdString();
     }
 }
+
+// The pair calculator's notice of equal heights borrows the via count's caption. However the
+// notice is left, the via page prints that caption with its count and the aspect ratio alone,
+// and the caption lies where a fresh start puts it.
+struct NoticeUnit {
+    const char* name;
+    LengthUnit unit;
+    const char* height;       // H1 and H2 alike
+    const char* otherHeight;  // an H2 that clears the notice
+};
+
+struct NoticeExit {
+    const char* name;
+    void (*leave)(const NoticeUnit& u);
+};
+
+void PrintTo(const NoticeUnit& u, std::ostream* os) { *os << u.name; }
+void PrintTo(const NoticeExit& e, std::ostream* os) { *os << e.name; }
+
+const NoticeUnit kNoticeUnits[] = {
+    {"mils", LengthUnit::Mils, "15", "16"},
+    {"mm", LengthUnit::Millimetres, "0.381", "0.406"},
+};
+
+const NoticeExit kNoticeExits[] = {
+    {"second_height_changed",
+     [](const NoticeUnit& u) {
+         User::TypeAndEnter(Form1->Edit32, u.otherHeight);
+         User::ChooseMenu("ViaProperties1");
+     }},
+    {"sub_type_changed",
+     [](const NoticeUnit&) {
+         ChooseSubtype("Edge Cpld Int Sym");
+         User::ChooseMenu("ViaProperties1");
+     }},
+    {"via_properties_chosen", [](const NoticeUnit&) { User::ChooseMenu("ViaProperties1"); }},
+    {"through_another_calculator",
+     [](const NoticeUnit&) {
+         User::ChooseMenu("OhmsLaw1");
+         User::ChooseMenu("ViaProperties1");
+     }},
+};
+
+class ViaPageAfterPairNoticeTest : public PrintedPageTest,
+                                   public ::testing::WithParamInterface<std::tuple<NoticeExit, NoticeUnit>> {};
+
+TEST_P(ViaPageAfterPairNoticeTest, TheViaCountKeepsItsCaption)
+{
+    const auto& [exit, unit] = GetParam();
+    StartOn("ViaProperties1", ".", unit.unit);
+    Form1->Timer1->SetEnabled(false);
+    Form1->move(0, 0);
+    Form1->Timer1Timer(Form1->Timer1);
+    const QRect fresh = Form1->Label284->geometry();
+
+    User::ChooseMenu("DifferentialPairs1");
+    ChooseSubtype("Edge Cpld Int Asym");
+    User::TypeInto(Form1->Edit27, unit.height);
+    User::TypeAndEnter(Form1->Edit32, unit.height);
+    ASSERT_TRUE(Form1->Label284->isVisible());
+    ASSERT_EQ(Form1->Label284->Caption(), "Sym Calculator if H1 = H2");
+    EXPECT_EQ(Page().count("plain|Sym Calculator if H1 = H2"), 1);
+
+    exit.leave(unit);
+    ExpectOnlyMessages();
+    QApplication::processEvents();
+    ASSERT_EQ(Form1->Label284->Caption(), "Via Count:");
+    ASSERT_EQ(Form1->Edit227->Text(), "10");
+    // As the window shows them: the caption, the count and the thermal resistance per via on one
+    // row, the aspect ratio on its own.
+    const QString viaCount = "plain|Via Count: 10 " + Form1->Label285->Caption();
+    const QString ratio = "plain|Aspect Ratio: " + Form1->Label350->Caption();
+    const QStringList page = Page();
+    SCOPED_TRACE(page.join('\n').toStdString());
+    EXPECT_EQ(page.count(viaCount), 1);
+    EXPECT_EQ(page.count(ratio), 1);
+    EXPECT_EQ(page.filter("Aspect Ratio").size(), 1);
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    EXPECT_EQ(text(Form1->Label284->geometry()), text(fresh));
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, ViaPageAfterPairNoticeTest,
+                         ::testing::Combine(::testing::ValuesIn(kNoticeExits), ::testing::ValuesIn(kNoticeUnits)),
+                         [](const auto& c) {
+                             return std::string(std::get<0>(c.param).name) + "_" + std::get<1>(c.param).name;
+                         });
 
 TEST_F(ShownReportTest, ConversionDistancesPrintWithTheirUnits)
 {

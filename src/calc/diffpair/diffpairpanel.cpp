@@ -121,8 +121,7 @@ void ShowSymmetricNotice(TForm1& f, bool show)
         f.Label284->SetWidth(160);
     } else {
         // Back to its place and size as the via calculator's caption.
-        f.Label284->SetTop(52);
-        f.Label284->SetWidth(60);
+        f.Label284->setGeometry(f.ViaCountCaptionRect());
     }
 }
 
@@ -385,6 +384,8 @@ void TForm1::SetUpDiffPairPanel()
 
         SetPlatingControlsEnabled(item == kExternal);
         for (TLabel* l : {Label106, Label110, Label284}) l->Hide();
+        // The notice's row stays where it was, but the label gives up the width the notice took.
+        Label284->resize(ViaCountCaptionRect().size());
     };
 }
 
