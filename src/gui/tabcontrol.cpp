@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFocusEvent>
 #include <QHash>
+#include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -206,7 +207,8 @@ TTabControl::TTabControl(QWidget* parent) : QWidget(parent)
     // Only a click on a tab takes focus (see mousePressEvent), not one on
     // the empty display area.
     setFocusPolicy(Qt::TabFocus);
-    setMouseTracking(true);
+    // Hover moves reach the strip wherever the pointer is over it or over the page below, even
+    // in a child that keeps its mouse moves to itself, so a tab left that way goes out.
     setAttribute(Qt::WA_Hover);
 }
 
@@ -577,10 +579,16 @@ void TTabControl::mousePressEvent(QMouseEvent* event)
     selectByUser(index);
 }
 
-void TTabControl::mouseMoveEvent(QMouseEvent* event)
+bool TTabControl::event(QEvent* event)
 {
-    setHot(IndexOfTabAt(event->position().toPoint()));
-    QWidget::mouseMoveEvent(event);
+    switch (event->type()) {
+    // QWidget repaints the whole control on entering and leaving, and with it the page below;
+    // only the tab that lights up or goes out changes.
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove: setHot(IndexOfTabAt(static_cast<QHoverEvent*>(event)->position().toPoint())); return true;
+    case QEvent::HoverLeave: setHot(-1); return true;
+    default: return QWidget::event(event);
+    }
 }
 
 void TTabControl::leaveEvent(QEvent* event)

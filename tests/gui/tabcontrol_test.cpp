@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -492,6 +494,94 @@ TEST_F(TabControl, HotTrackHighlightsTheTabUnderTheMouse)
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&tabs_, &leave);
         EXPECT_EQ(grabTab(), idle);
+    }
+}
+
+// Counts the paints a widget is given.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// The pointer entering the strip, leaving it, or flicked from a tab onto the page in one
+// motion, each as the window system reports it: the tab under the pointer is lit, no other,
+// and the page below the rows is not painted for it.
+TEST_F(TabControl, HotTrackFollowsThePointerInAndOutWithoutPaintingThePage)
+{
+    tabs_.SetHotTrack(true);
+    QWindow* window = tabs_.windowHandle();
+    const QRect rows(0, 0, tabs_.width(), tabs_.DisplayRect().top());
+    const QPoint onTab = tabs_.TabRect(5).center();
+    const QPoint onPage = panel_->geometry().topLeft() + QPoint(200, 30);
+    auto letPaint = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        }
+    };
+    auto outside = [&] {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window, &leave);
+    };
+    auto moveTo = [&](QPoint p) {
+        // From outside the window the pointer enters it first, where it is.
+        if (!tabs_.underMouse()) {
+            QEnterEvent enter(p, p, tabs_.mapToGlobal(p));
+            QApplication::sendEvent(window, &enter);
+        }
+        QTest::mouseMove(window, p);
+    };
+    auto tab = [&] { moveTo(onTab); };
+    auto page = [&] { moveTo(onPage); };
+
+    outside();
+    letPaint();
+    const QImage idle = tabs_.grab(rows).toImage();
+    struct Row {
+        const char* name;
+        std::function<void()> from;
+        bool litBefore;
+        std::function<void()> to;
+        bool lit;
+    };
+    // In this order no row starts with a move to where the pointer already is, a move the
+    // window system does not report.
+    const Row table[] = {
+        {"from the page onto a tab", page, false, tab, true},
+        {"flicked from a tab onto the page", tab, true, page, false},
+        {"leaving from a tab", tab, true, outside, false},
+        {"entering onto a tab", outside, false, tab, true},
+    };
+    auto expectLit = [&](bool lit) {
+        const QImage shown = tabs_.grab(rows).toImage();
+        if (lit) {
+            EXPECT_NE(shown, idle);
+            EXPECT_EQ(shown.copy(tabs_.TabRect(4)), idle.copy(tabs_.TabRect(4))) << "the tab beside it";
+        } else {
+            EXPECT_EQ(shown, idle);
+        }
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.name);
+        row.from();
+        letPaint();
+        {
+            SCOPED_TRACE("where the row starts");
+            expectLit(row.litBefore);
+        }
+        PaintCount pagePaints(panel_);
+        row.to();
+        letPaint();
+        EXPECT_EQ(pagePaints.count, 0);
+        expectLit(row.lit);
     }
 }
 
