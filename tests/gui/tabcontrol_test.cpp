@@ -585,6 +585,33 @@ TEST_F(TabControl, HotTrackFollowsThePointerInAndOutWithoutPaintingThePage)
     }
 }
 
+// A drag begun in a box on the page keeps the mouse with the box: the tabs it crosses stay unlit.
+TEST_F(TabControl, ADragFromABoxOnThePageLightsNoTab)
+{
+    tabs_.SetHotTrack(true);
+    auto* box = new QLineEdit(panel_);
+    box->setGeometry(20, 20, 100, 20);
+    box->show();
+    QWindow* window = tabs_.windowHandle();
+    const QRect rows(0, 0, tabs_.width(), tabs_.DisplayRect().top());
+    const QPoint inBox = box->mapTo(&tabs_, box->rect().center());
+    const QPoint onTab = tabs_.TabRect(5).center();
+    if (!tabs_.underMouse()) {
+        QEnterEvent enter(inBox, inBox, tabs_.mapToGlobal(inBox));
+        QApplication::sendEvent(window, &enter);
+    }
+    QTest::mouseMove(window, inBox);
+    const QImage idle = tabs_.grab(rows).toImage();
+    QTest::mousePress(window, Qt::LeftButton, {}, inBox);
+    QTest::mouseMove(window, onTab);
+    EXPECT_EQ(tabs_.grab(rows).toImage(), idle);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onTab);
+    // The same move without the button lights the tab.
+    QTest::mouseMove(window, inBox);
+    QTest::mouseMove(window, onTab);
+    EXPECT_NE(tabs_.grab(rows).toImage(), idle);
+}
+
 // ---- accessibility ----
 
 QAccessibleInterface* FindByName(QAccessibleInterface* parent, const QString& name)
