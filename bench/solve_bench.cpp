@@ -1,6 +1,7 @@
 // One solve cycle, one calculator switch with its nested solves, and a tab click and the
-// mouse over the tabs as the window paints them.
+// mouse over the tabs, into the strip and out of it, as the window paints them.
 #include <QApplication>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -82,6 +83,26 @@ void BM_TabHoverSweepPainted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TabHoverSweepPainted)->Unit(benchmark::kMicrosecond);
+
+// The mouse moved from the menu bar onto a tab of the strip and back, as the window system
+// sends it, with the window painting what each move changed: entering and leaving the strip.
+void BM_TabEnterLeavePainted(benchmark::State& state)
+{
+    Program program;
+    QWidget* const window = Form1->window();
+    TTabControl* const strip = Form1->TabControl1;
+    QMenuBar* const bar = Form1->menuBar();
+    const QPoint onBar = bar->mapTo(window, QPoint(bar->width() - 4, bar->height() / 2));
+    int n = 0;
+    for (auto _ : state) {
+        n = (n + 1) % TForm1::CalculatorCount;
+        QTest::mouseMove(window->windowHandle(), strip->mapTo(window, strip->TabRect(n).center()));
+        QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+        QTest::mouseMove(window->windowHandle(), onBar);
+        QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    }
+}
+BENCHMARK(BM_TabEnterLeavePainted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

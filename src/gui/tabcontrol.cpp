@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHash>
+#include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -206,7 +208,9 @@ TTabControl::TTabControl(QWidget* parent) : QWidget(parent)
     // Only a click on a tab takes focus (see mousePressEvent), not one on
     // the empty display area.
     setFocusPolicy(Qt::TabFocus);
-    setMouseTracking(true);
+    // Hover moves reach the strip wherever the pointer is over it or over the page below, even
+    // in a child that keeps its mouse moves to itself, so a tab left that way goes out.
+    // Without a button held they are all the strip needs.
     setAttribute(Qt::WA_Hover);
 }
 
@@ -575,6 +579,23 @@ void TTabControl::mousePressEvent(QMouseEvent* event)
     event->accept();
     setFocus(Qt::MouseFocusReason);
     selectByUser(index);
+}
+
+bool TTabControl::event(QEvent* event)
+{
+    switch (event->type()) {
+    // QWidget repaints the whole control on entering and leaving, and with it the page below;
+    // only the tab that lights up or goes out changes.
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        // A drag keeps the mouse with the control it began in: one from the strip or the
+        // bare page reaches mouseMoveEvent, one from a control on the page lights no tab.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            setHot(IndexOfTabAt(static_cast<QHoverEvent*>(event)->position().toPoint()));
+        return true;
+    case QEvent::HoverLeave: setHot(-1); return true;
+    default: return QWidget::event(event);
+    }
 }
 
 void TTabControl::mouseMoveEvent(QMouseEvent* event)

@@ -2,12 +2,15 @@
 // paints: the calculators' area (Panel1) is painted once for a switch and never for the
 // mouse, and the screen then shows what the whole window drawn afresh shows.
 #include <QApplication>
+#include <QEnterEvent>
 #include <QImage>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/form1.h"
 #include "fixture.h"
@@ -81,6 +84,52 @@ std::string Stale(const QRect& area, const QRect& apart = {})
 // The mouse moved by the user to a point of the strip, through the window as the platform sends it.
 void MoveMouseTo(TTabControl* strip, QPoint p) { QTest::mouseMove(Form1->windowHandle(), strip->mapTo(Form1, p)); }
 
+// Where the pointer can be, as the window system tells the window of it.
+struct Place {
+    enum Kind { Tab, MenuBar, Calculator, OutsideWindow } kind;
+    int tab = -1;
+};
+
+// A point of the menu bar right of its entries.
+QPoint OnMenuBar()
+{
+    QMenuBar* bar = Form1->menuBar();
+    const QPoint p(bar->width() - 4, bar->height() / 2);
+    EXPECT_EQ(bar->actionAt(p), nullptr) << "an entry at the end of the menu bar";
+    return bar->mapTo(Form1, p);
+}
+
+// A point inside the calculator shown, a little below the strip.
+QPoint InCalculator()
+{
+    QWidget* panel = Form1->Panel1;
+    QWidget* calculator = panel->childAt(40, 20);
+    EXPECT_NE(calculator, nullptr) << "nothing of the calculator below the strip";
+    return panel->mapTo(Form1, QPoint(40, 20));
+}
+
+// The pointer taken to a place in one step, with what a real X session sends for it: a
+// motion in the window, or the window entered or left.
+void PutPointer(const Place& place)
+{
+    QWindow* window = Form1->windowHandle();
+    if (place.kind == Place::OutsideWindow) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window, &leave);
+        return;
+    }
+    TTabControl* strip = Form1->TabControl1;
+    const QPoint p = place.kind == Place::Tab       ? strip->mapTo(Form1, strip->TabRect(place.tab).center())
+                     : place.kind == Place::MenuBar ? OnMenuBar()
+                                                    : InCalculator();
+    // From outside the window the pointer enters it first, where it is.
+    if (!Form1->underMouse()) {
+        QEnterEvent enter(p, p, Form1->mapToGlobal(p));
+        QApplication::sendEvent(window, &enter);
+    }
+    QTest::mouseMove(window, p);
+}
+
 using TabPaintTest = ProgramTest;
 
 // Every tab clicked in turn, each from the one before: one paint of the calculators' area, and
@@ -127,6 +176,74 @@ TEST_F(TabPaintTest, AClickPaintsTheCalculatorsAreaOnceAndTheMouseOverTheTabsNev
         LetPaint();
         EXPECT_EQ(Stale(rows), "");
         panel.Take();
+    }
+    ExpectOnlyMessages();
+}
+
+// The pointer entering the strip, leaving it, or flicked from a tab into the calculator below
+// in one motion: the tab under the pointer, and only it, is lit on screen, and the
+// calculators' area is never painted.
+TEST_F(TabPaintTest, EnteringOrLeavingTheStripRepaintsOnlyTheTabThatChanges)
+{
+    StartOn(QString());
+    TTabControl* strip = Form1->TabControl1;
+    ASSERT_TRUE(strip->HotTrack());
+    const int tab = 1;
+    ASSERT_NE(strip->TabIndex(), tab);
+    const QRect window = Form1->rect();
+    const QRect rows = QRect(strip->mapTo(Form1, QPoint(0, 0)), QSize(strip->width(), strip->DisplayRect().top()));
+    const QRect panelArea(Form1->Panel1->mapTo(Form1, QPoint(0, 0)), Form1->Panel1->size());
+    // Where the lit tab may differ from its unlit self: its outline reaches a pixel past its sides.
+    const QRect litTab =
+        QRect(strip->mapTo(Form1, strip->TabRect(tab).topLeft()), strip->TabRect(tab).size()).adjusted(-1, -1, 1, 1);
+    PaintCounter panel(Form1->Panel1);
+
+    PutPointer({Place::MenuBar});
+    LetPaint();
+    const QImage unlit = OnScreen(rows);
+    ASSERT_EQ(Differing(unlit, Afresh(rows), rows), "");
+
+    struct Row {
+        const char* name;
+        Place from;
+        Place to;
+        bool lit;
+    };
+    // In this order no row starts with a move to where the pointer already is, a move the
+    // window system does not report.
+    const Row table[] = {
+        {"from the menu bar onto a tab", {Place::MenuBar}, {Place::Tab, tab}, true},
+        {"from a tab onto the menu bar", {Place::Tab, tab}, {Place::MenuBar}, false},
+        {"flicked from a tab into the calculator", {Place::Tab, tab}, {Place::Calculator}, false},
+        {"from the calculator onto a tab", {Place::Calculator}, {Place::Tab, tab}, true},
+        {"from a tab out of the window", {Place::Tab, tab}, {Place::OutsideWindow}, false},
+        {"from outside the window onto a tab", {Place::OutsideWindow}, {Place::Tab, tab}, true},
+    };
+    // The tab under the pointer and no other is lit on screen.
+    auto expectLit = [&](bool lit) {
+        const QImage shown = OnScreen(rows);
+        if (lit) {
+            EXPECT_NE(shown, unlit) << "the tab under the pointer lights up";
+            EXPECT_EQ(Differing(shown, unlit, rows, litTab), "") << "only the tab under the pointer lights up";
+        } else {
+            EXPECT_EQ(Differing(shown, unlit, rows), "") << "a tab left lit";
+        }
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.name);
+        PutPointer(row.from);
+        LetPaint();
+        {
+            SCOPED_TRACE("where the row starts");
+            expectLit(row.from.kind == Place::Tab);
+        }
+        panel.Take();
+        PutPointer(row.to);
+        LetPaint();
+        EXPECT_EQ(panel.Take(), 0) << "paints of the calculators' area";
+        expectLit(row.lit);
+        EXPECT_EQ(Stale(window, panelArea), "");
+        panel.Take();  // the fresh drawing's own
     }
     ExpectOnlyMessages();
 }

@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -493,6 +495,121 @@ TEST_F(TabControl, HotTrackHighlightsTheTabUnderTheMouse)
         QApplication::sendEvent(&tabs_, &leave);
         EXPECT_EQ(grabTab(), idle);
     }
+}
+
+// Counts the paints a widget is given.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// The pointer entering the strip, leaving it, or flicked from a tab onto the page in one
+// motion, each as the window system reports it: the tab under the pointer is lit, no other,
+// and the page below the rows is not painted for it.
+TEST_F(TabControl, HotTrackFollowsThePointerInAndOutWithoutPaintingThePage)
+{
+    tabs_.SetHotTrack(true);
+    QWindow* window = tabs_.windowHandle();
+    const QRect rows(0, 0, tabs_.width(), tabs_.DisplayRect().top());
+    const QPoint onTab = tabs_.TabRect(5).center();
+    const QPoint onPage = panel_->geometry().topLeft() + QPoint(200, 30);
+    auto letPaint = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        }
+    };
+    auto outside = [&] {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window, &leave);
+    };
+    auto moveTo = [&](QPoint p) {
+        // From outside the window the pointer enters it first, where it is.
+        if (!tabs_.underMouse()) {
+            QEnterEvent enter(p, p, tabs_.mapToGlobal(p));
+            QApplication::sendEvent(window, &enter);
+        }
+        QTest::mouseMove(window, p);
+    };
+    auto tab = [&] { moveTo(onTab); };
+    auto page = [&] { moveTo(onPage); };
+
+    outside();
+    letPaint();
+    const QImage idle = tabs_.grab(rows).toImage();
+    struct Row {
+        const char* name;
+        std::function<void()> from;
+        bool litBefore;
+        std::function<void()> to;
+        bool lit;
+    };
+    // In this order no row starts with a move to where the pointer already is, a move the
+    // window system does not report.
+    const Row table[] = {
+        {"from the page onto a tab", page, false, tab, true},
+        {"flicked from a tab onto the page", tab, true, page, false},
+        {"leaving from a tab", tab, true, outside, false},
+        {"entering onto a tab", outside, false, tab, true},
+    };
+    auto expectLit = [&](bool lit) {
+        const QImage shown = tabs_.grab(rows).toImage();
+        if (lit) {
+            EXPECT_NE(shown, idle);
+            EXPECT_EQ(shown.copy(tabs_.TabRect(4)), idle.copy(tabs_.TabRect(4))) << "the tab beside it";
+        } else {
+            EXPECT_EQ(shown, idle);
+        }
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.name);
+        row.from();
+        letPaint();
+        {
+            SCOPED_TRACE("where the row starts");
+            expectLit(row.litBefore);
+        }
+        PaintCount pagePaints(panel_);
+        row.to();
+        letPaint();
+        EXPECT_EQ(pagePaints.count, 0);
+        expectLit(row.lit);
+    }
+}
+
+// A drag begun in a box on the page keeps the mouse with the box: the tabs it crosses stay unlit.
+TEST_F(TabControl, ADragFromABoxOnThePageLightsNoTab)
+{
+    tabs_.SetHotTrack(true);
+    auto* box = new QLineEdit(panel_);
+    box->setGeometry(20, 20, 100, 20);
+    box->show();
+    QWindow* window = tabs_.windowHandle();
+    const QRect rows(0, 0, tabs_.width(), tabs_.DisplayRect().top());
+    const QPoint inBox = box->mapTo(&tabs_, box->rect().center());
+    const QPoint onTab = tabs_.TabRect(5).center();
+    if (!tabs_.underMouse()) {
+        QEnterEvent enter(inBox, inBox, tabs_.mapToGlobal(inBox));
+        QApplication::sendEvent(window, &enter);
+    }
+    QTest::mouseMove(window, inBox);
+    const QImage idle = tabs_.grab(rows).toImage();
+    QTest::mousePress(window, Qt::LeftButton, {}, inBox);
+    QTest::mouseMove(window, onTab);
+    EXPECT_EQ(tabs_.grab(rows).toImage(), idle);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onTab);
+    // The same move without the button lights the tab.
+    QTest::mouseMove(window, inBox);
+    QTest::mouseMove(window, onTab);
+    EXPECT_NE(tabs_.grab(rows).toImage(), idle);
 }
 
 // ---- accessibility ----
