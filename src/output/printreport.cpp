@@ -424,7 +424,7 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
         QStringList notes;
     };
     std::vector<Placed> placed;
-    auto notesOf = [](const std::vector<const CtrlEntry*>& mine) {
+    auto limitedBy = [](const std::vector<const CtrlEntry*>& mine) {
         QStringList notes;
         for (const CtrlEntry* v : mine) notes << v->Limits;
         return notes;
@@ -436,7 +436,7 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
             if (printed(vi) && captionOf[vi] == static_cast<int>(ci)) mine.push_back(values[vi]);
         if (mine.empty()) continue;
         const CtrlEntry& c = *captions[ci];
-        placed.push_back({{c.Top, c.Left, c.Group, c.Text, joinedTexts(mine), c.Box}, {}, notesOf(mine)});
+        placed.push_back({{c.Top, c.Left, c.Group, c.Text, joinedTexts(mine), c.Box}, {}, limitedBy(mine)});
         used[ci] = true;
     }
     for (size_t vi = 0; vi < values.size(); ++vi) {
@@ -445,7 +445,7 @@ std::vector<PrintLine> PairLines(const std::vector<CtrlEntry>& entries)
         for (size_t wi = 0; wi < values.size(); ++wi)
             if (printed(wi) && captionOf[wi] < 0 && lineOf(wi) == vi) mine.push_back(values[wi]);
         const CtrlEntry& v = *values[vi];
-        placed.push_back({{v.Top, v.Left, v.Group, QString(), joinedTexts(mine), v.Box}, {}, notesOf(mine)});
+        placed.push_back({{v.Top, v.Left, v.Group, QString(), joinedTexts(mine), v.Box}, {}, limitedBy(mine)});
     }
     for (size_t ci = 0; ci < captions.size(); ++ci) {
         const CtrlEntry& c = *captions[ci];

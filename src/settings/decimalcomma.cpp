@@ -60,9 +60,6 @@ QString DecimalText(const QString& point)
 
 QString DecimalText(const char* point) { return DecimalText(QString::fromLatin1(point)); }
 
-// The comma mode's text has no point left for DecimalText to change.
-QString HandOffText(const QString& shown) { return DecimalText(shown); }
-
 void TForm4::ReadDecimalSeparator()
 {
     // The desktop's locale stands where the separator setting lives; reading it cannot fail.

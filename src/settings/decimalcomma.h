@@ -48,8 +48,3 @@ QString DecimalText(const char* point);
 
 // The separator text read at start-up (kept for the run; nothing else reads it).
 extern QString DecimalSeparatorText;
-
-// A number as a result box shows it (ResultText: a point, or a comma when the mode is on),
-// written into a box that reads it back, such as a hand-off to another calculator's input: in
-// the user's own form in every mode, as DecimalText writes a point text.
-QString HandOffText(const QString& shown);

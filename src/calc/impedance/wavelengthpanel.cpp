@@ -131,7 +131,8 @@ void TForm1::Button5Click(TObject* Sender)
     RadioGroup21->SetItemIndex(1);
     WavelengthHandOff = false;
     Edit103->SetText(Edit224->Text());
-    Edit150->SetText(HandOffText(Edit221->Text()));
+    // The box reads it back: the user's own form (a comma-mode result has no point left to change).
+    Edit150->SetText(DecimalText(Edit221->Text()));
     WavelengthCalculator1Click(Sender);
 }
 

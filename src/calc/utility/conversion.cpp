@@ -6,7 +6,6 @@
 #include "settings/decimalcomma.h"
 #include "calc/utility/unitconverters.h"
 #include "gui/panelstyle.h"
-#include "settings/decimalcomma.h"
 #include "gui/shell.h"
 
 using namespace unitconverters;
